@@ -17,6 +17,12 @@ def f(v):
     return "0" if s in ("-0", "") else s
 
 
+def pc(v):
+    """Gradient geometry as percentages: the rasteriser reads bare numbers as
+    user-space units even in bounding-box mode, so 0..1 would collapse."""
+    return f(v * 100) + "%"
+
+
 def attrs(**kw):
     out = []
     for k, v in kw.items():
@@ -43,7 +49,7 @@ class Svg:
         gid = f"g{self._gid}"
         s = "".join(self._stop(o, c) for o, c in stops)
         self.defs.append(
-            f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">{s}</linearGradient>')
+            f'<linearGradient id="{gid}" x1="{pc(x1)}" y1="{pc(y1)}" x2="{pc(x2)}" y2="{pc(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
@@ -51,7 +57,7 @@ class Svg:
         gid = f"g{self._gid}"
         s = "".join(self._stop(o, c) for o, c in stops)
         self.defs.append(
-            f'<radialGradient id="{gid}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}">{s}</radialGradient>')
+            f'<radialGradient id="{gid}" cx="{pc(cx)}" cy="{pc(cy)}" r="{pc(r)}">{s}</radialGradient>')
         return f"url(#{gid})"
 
     @staticmethod
