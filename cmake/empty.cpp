@@ -1,0 +1,1 @@
+// Keeps header-only folders buildable as libraries.

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/BaseSystem.h"
+
+namespace hl {
+
+// Only the common dialog behaviour so far; its own screen comes with its feature.
+class CreaterFamilySystem : public PopupSystem<CreaterFamilySystem> {
+ public:
+  const char* className() const override { return "CreaterFamilySystem"; }
+};
+
+}  // namespace hl

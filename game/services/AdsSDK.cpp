@@ -1,0 +1,12 @@
+#include "game/services/AdsSDK.h"
+
+namespace hl {
+
+void AdsSDK::InitSDK() { isLogin = true; }
+
+void AdsSDK::ShowInter(std::function<void()> action) {
+  ++interShown;
+  if (action) action();
+}
+
+}  // namespace hl
