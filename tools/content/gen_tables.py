@@ -59,9 +59,10 @@ INIT_STATS = [
     # A spouse is 3 years younger to 3 years older than the partner.
     {"ID": 2, "InitYare": s([-3, 3]), "Health": s([60, 101]), "Intelligence": s([30, 120]),
      "Charm": s([50, 140]), "Happy": s([50, 101]), "Proficiency": s([5, 30]), "Money": 0},
-    # A baby costs 25..37 a month; the yearly growth of child costs does the rest.
+    # A baby costs 20..30 a month; the yearly growth of child costs takes a
+    # 17-year-old to about 80..125, so three teenagers weigh on a young couple.
     {"ID": 3, "InitYare": s([1]), "Health": s([70, 101]), "Intelligence": s([20, 80]),
-     "Charm": s([20, 80]), "Happy": s([70, 101]), "Proficiency": s([0, 1]), "Money": -25},
+     "Charm": s([20, 80]), "Happy": s([70, 101]), "Proficiency": s([0, 1]), "Money": -20},
 ]
 
 # ---------------------------------------------------------------------------
