@@ -122,7 +122,7 @@ LANGUAGE_ROWS = [
      "Guide: building page 2"),
     ("guideUnitText3", "这里列出了住宅里的所有住户，以及住宅的等级和容量。",
      "這裡列出了住宅裡的所有住戶，以及住宅的等級和容量。",
-     "Here are everyone who lives in this home, and the home's level and capacity.",
+     "Here you see everyone who lives in this home, with the home's level and capacity.",
      "Guide: home page 1"),
     ("guideUnitText4", "住户超过容量时会变得拥挤，每年大家的快乐都会下降；住得宽敞，快乐每年都会上升。",
      "住戶超過容量時會變得擁擠，每年大家的快樂都會下降；住得寬敞，快樂每年都會上升。",
