@@ -311,12 +311,13 @@ POST_PAY = [[60, 240], [60, 240], [60, 240], [80, 320], [80, 320], [100, 400]]
 
 # Economy of a business level L (1-based):
 #   price(L)   = P1 * 1.5^(L-1)   (buy at L, or raise L -> L+1)
-#   max(L)     = P1 / 30 * 1.45^(L-1)   full staff at stat 100
+#   max(L)     = P1 / 30 * 1.48^(L-1)   full staff at stat 100
 #   min(L)     = max(L) / 5         no staff at all
 # A fully staffed level-1 business pays for itself in about 2.5 game years,
-# an empty one in about 12; each level-up pays back in 5.5..7 years when full.
+# an empty one in about 12; each level-up pays back in 5..6.5 years when full
+# (7..9.5 at typical stats), so upgrades stay worth it but never beat new sites.
 PRICE_GROWTH = 1.5
-INCOME_GROWTH = 1.45
+INCOME_GROWTH = 1.48
 PAYBACK_MONTHS = 30
 EMPTY_SHARE = 0.2
 
