@@ -232,6 +232,8 @@ LANGUAGE_ROWS = [
     ("Label_SaveBuildings", "建筑", "建築", "Buildings", "Save slots: caption of the building count"),
     ("Label_SaveDate", "日期", "日期", "Date", "Save slots: caption of the date"),
     ("Label_SaveMoney", "金币", "金幣", "Money", "Save slots: caption of the money"),
+    ("Text_AdsUnlock", "观看广告解锁", "觀看廣告解鎖", "Watch ads to unlock", "Save slots: beside the ad count"),
+    ("Text_PaidUnlock", "付费解锁", "付費解鎖", "Unlock with purchase", "Save slots: beside the price"),
 
     ("Title_MemberInfo", "成员信息", "成員資訊", "Member", "Member info: panel title"),
     ("Label_Age", "年龄", "年齡", "Age", "Member info: caption"),
@@ -273,11 +275,14 @@ LANGUAGE_ROWS = [
     ("Title_Achievements", "成就", "成就", "Achievements", "Achievements: panel title"),
     ("Label_Reached", "已达成", "已達成", "Achieved", "Achievements: reached mark"),
     ("Label_NotReached", "未达成", "未達成", "Locked", "Achievements: lock mark"),
+    ("Label_Progress", "进度", "進度", "Progress", "Achievements: caption of the progress bar"),
 
     ("Title_Statistics", "家族统计", "家族統計", "Family Statistics", "Statistics: panel title"),
     ("Title_Settings", "设置", "設定", "Settings", "Settings: panel title"),
     ("Label_Sound", "音效", "音效", "Sound", "Settings: sound switch"),
     ("Label_Music", "音乐", "音樂", "Music", "Settings: music switch"),
+    ("Label_On", "开", "開", "On", "Settings: switch state"),
+    ("Label_Off", "关", "關", "Off", "Settings: switch state"),
     ("Btn_PrivacyPolicy", "隐私政策", "隱私權政策", "Privacy Policy", "Settings: privacy button"),
     ("Btn_RemoveAds", "去除广告", "移除廣告", "Remove Ads", "Settings: purchase button"),
 
