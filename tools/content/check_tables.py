@@ -190,7 +190,7 @@ def check_occupations(t, bad):
     unique(name, rows, "ProfessionName", bad)
     ach = {r["ID"]: r for r in t["GameAcheve"]}
     spec_ids, spec_names = {}, {}
-    college, trade, locked = 0, 0, 0
+    locked = 0
     for r in rows:
         where = f"ID {r['ID']}"
         if r["Profession"] == 0:
@@ -208,7 +208,6 @@ def check_occupations(t, bad):
             bad(name, where, "SpecialtyID and SpecialtyName must be parallel and not empty")
         first = parse_int(r["SpecialtyID"][0]) if r["SpecialtyID"] else 0
         if first is not None and first > 0:
-            college += 1
             for sid, sname in zip(ints(r["SpecialtyID"]), r["SpecialtyName"]):
                 if sid <= 0:
                     bad(name, where, f"specialty id {sid} must be positive")
@@ -218,10 +217,6 @@ def check_occupations(t, bad):
                     bad(name, where, f"specialty {sname} also used by ID {spec_names[sname]}")
                 spec_ids[sid] = r["ID"]
                 spec_names[sname] = r["ID"]
-        else:
-            trade += 1
-            if r["ID"] > NO_COLLEGE_REROLL:
-                pass  # allowed, only ids 1..8 are required to be trades
         if r["ID"] <= NO_COLLEGE_REROLL and (first is None or first > 0 or r["AcheveID"] != 0):
             bad(name, where, "ids 1..8 must need no college and be unlocked (interview re-roll)")
         if r["AcheveID"]:
