@@ -26,6 +26,7 @@ class SequenceRunner;
 class OrthoCamera;
 class SceneLoader;
 class EventSystem;
+class SceneRenderer;
 
 struct EngineConfig {
   std::filesystem::path assetsRoot;
@@ -107,6 +108,7 @@ class Engine {
   std::unique_ptr<OrthoCamera> camera_;
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<Node> world_;
   std::unique_ptr<Node> canvas_;
   std::vector<std::weak_ptr<NodeToken>> pendingDestroy_;

@@ -45,6 +45,7 @@ class Behaviour : public Component {
   friend class Node;
   friend class Engine;
   bool created_ = false;
+  bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
 };
 
 // CRTP helper: `class Foo : public Cloneable<Foo, Behaviour>` gets clone() by copy.

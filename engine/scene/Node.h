@@ -1,6 +1,7 @@
 #pragma once
 // A scene node: name, active flag, parent and ordered children (sibling order is
 // draw order, last on top), transform, rect (for canvas nodes) and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct RectLayout {
 struct NodeToken {
   Node* node = nullptr;
   bool alive = true;
+  // Bumped each time the node leaves the active hierarchy: sequences and timers
+  // started before stop then.
+  uint32_t disables = 0;
 };
 
 class Node {
@@ -122,6 +126,9 @@ class Node {
   Engine* engine() const;
   // Only the engine sets this, on its two roots.
   void setEngineRoot(Engine* engine) { engine_ = engine; }
+  // True for nodes under a root marked as canvas (rect layout applies).
+  bool isCanvasNode() const;
+  void setCanvasRoot(bool canvas) { canvasRoot_ = canvas; }
 
   // Engine internals: run lifecycle hooks after hierarchy/activation changes.
   void refreshLifecycle();
@@ -137,6 +144,7 @@ class Node {
   bool lastActiveInHierarchy_ = false;
   Node* parent_ = nullptr;
   Engine* engine_ = nullptr;  // set on scene roots only
+  bool canvasRoot_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<NodeToken> token_;

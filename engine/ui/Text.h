@@ -1,0 +1,38 @@
+#pragma once
+// A label on the canvas, laid out with our own line breaker inside the node's rect.
+#include <string>
+
+#include "engine/scene/Graphic.h"
+
+namespace eng {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+
+enum class HorizontalOverflow { Wrap, Overflow };
+
+struct TextOutline {
+  bool enabled = false;
+  Color color{0, 0, 0, 1};
+  float width = 1;  // output pixels
+};
+
+class Text : public Cloneable<Text, Graphic> {
+ public:
+  const char* typeName() const override { return "Text"; }
+
+  std::string text;
+  int fontSize = 24;  // canvas units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  TextOutline outline;
+  float lineSpacing = 1;  // multiple of the font's line height
+  HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+  // Labels rarely catch taps; a label over a button is its child and bubbles anyway.
+  bool raycastTarget = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+// A thick polyline in the x-z plane (the tree's links), drawn as triangles with
+// mitred joins (bevelled where the angle is sharp).
+#include <vector>
+
+#include "engine/scene/Graphic.h"
+
+namespace eng {
+
+class LineRenderer : public Cloneable<LineRenderer, Graphic> {
+ public:
+  const char* typeName() const override { return "LineRenderer"; }
+
+  std::vector<Vec3> points;  // world space
+  float startWidth = 0.05f;  // world units
+  float endWidth = 0.05f;
+  int sortingOrder = 0;
+};
+
+// Triangles of a polyline in screen space, widths in pixels (pure, for tests).
+std::vector<Vec2> polylineTriangles(const std::vector<Vec2>& points, float startWidth, float endWidth);
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// The world camera: orthographic, looking straight down -y onto the x-z plane.
+// Screen right = +x, screen up = +z. It draws into the canvas viewport.
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Engine;
+class Collider;
+
+class OrthoCamera {
+ public:
+  explicit OrthoCamera(Engine& engine) : engine_(engine) {}
+
+  Vec3 position{0, 10, 0};
+  float orthographicSize = 5;  // half the view height in world units
+
+  Rect viewport() const;           // output pixels
+  float pixelsPerUnit() const;
+  Vec2 worldToScreen(Vec3 world) const;
+  Vec3 screenToWorld(Vec2 screen) const;  // on the plane y = 0
+  // Topmost collider under the point whose node layer is in the mask
+  // (bit 1 << layer): highest y first, then last in tree order.
+  Collider* raycast(Vec2 screen, unsigned layerMask = ~0u) const;
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace eng
