@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the contact-sheet renderer and draws review sheets of every picture
-# under assets/ into build/art/ (portraits, buildings, icons, ui, and the rest).
+# Draws review sheets of every picture under assets/ into build/art/ (portraits,
+# buildings, icons, ui), a strip of the celebration frames and composed mock screens.
 # usage: tools/art/contact_sheet.sh [OUTDIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -23,3 +23,9 @@ sheet portraits_nv 96 10 $(pics touxiang/nv)
 sheet buildings 160 6 $(pics changjing)
 sheet icons 96 10 $(pics icons family guide icon)
 sheet ui 200 5 $(pics ui)
+
+# Animation frames (fails when a frame does not cover the canvas) and composed screens.
+cc -O2 -o "$out/gif_strip" "$here/gif_strip.c" $(sdl2-config --cflags) -lSDL2_image $(sdl2-config --libs)
+"$out/gif_strip" "$root/assets/cd.gif" "$out/celebration.png" 3
+cc -O2 -o "$out/mockup" "$here/mockup.c" $(sdl2-config --cflags) -lSDL2_image -lSDL2_ttf $(sdl2-config --libs)
+"$out/mockup" "$root/assets" "$out/mockup_"
