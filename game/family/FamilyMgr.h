@@ -1,0 +1,98 @@
+#pragma once
+// The family tree model: the root of the save's record tree, the registry of
+// member nodes by person id, and the look-ups every other part finds people with.
+// Their search orders and tie-breaks decide whom an event or income lands on.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "game/core/Game.h"
+#include "game/family/MemberNode.h"
+#include "game/save/SaveRecords.h"
+
+namespace hl {
+
+// Person id -> member node, enumerated in the order of registration (a removal
+// closes the gap; later entries keep their relative order).
+class FamilyRegistry {
+ public:
+  struct Entry {
+    int id;
+    eng::Node* node;
+    std::weak_ptr<eng::NodeToken> token;
+  };
+
+  // False (nothing changes) when the id is already registered.
+  bool add(int id, eng::Node* node);
+  bool remove(int id);
+  void clear();
+  bool contains(int id) const { return index_.count(id) != 0; }
+  eng::Node* find(int id) const;
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+  // The record of a registered node (null when the node is gone or has none).
+  static RoleBaseData* RecordOf(const Entry& e);
+
+ private:
+  std::vector<Entry> entries_;
+  std::unordered_map<int, size_t> index_;
+};
+
+class FamilyMgr : public Singleton<FamilyMgr> {
+ public:
+  const char* typeName() const override { return "FamilyMgr"; }
+
+  static constexpr int FirstRoleID = 10000001;
+
+  // Always the save's roleTreeNode; reassigned by whoever changes the tree.
+  std::shared_ptr<TreeNode> roleData;
+  eng::Node* RootRoleObject = nullptr;
+  FamilyRegistry _DicFamily;
+
+  // --- record-tree look-ups (pre-order, children in list order, first match)
+  // Matches a member's own id, or the id of a member's spouse (returning the member's node).
+  static std::shared_ptr<TreeNode> FindTreeNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
+  // Matches a member's own id only.
+  static std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
+  // First node down the single-child line with two or more children; none for a single line.
+  static std::shared_ptr<TreeNode> GetChildRoot(const std::shared_ptr<TreeNode>& treeNode);
+  // Position of the child whose subtree holds `id` as a member's own id, or -1.
+  static int GetRootIndexNode(const std::shared_ptr<TreeNode>& treeNode, int id);
+  // Despite the name: the id of the right-most descendant (last child, repeatedly).
+  static int GetChildCount(const std::shared_ptr<TreeNode>& treeNode);
+  // 1: left half of the first branching generation (or not below it), 2: right half.
+  int FindthisParentMove(int roleID) const;
+
+  // --- member-node look-ups
+  static MemberNode* FindChildNoOneParent(MemberNode* game, MemberNode* oldobj);
+  static MemberNode* GetNodeToSceneNode(int roleId, MemberNode* game);
+  eng::Node* GetRoleToSceneNode(int roleId) const;
+
+  // --- counts and choices over the living (members and spouses)
+  int GetLivingPersonCount() const;
+  int GetFirstLivingRole() const;
+  // Oldest living person; among equals the last registered wins; 0 when nobody lives.
+  int GetRoleToMaxYearLiving() const;
+
+  // --- registry upkeep
+  void AddDicFamilyData(int roleID, eng::Node* roleObj);
+  void RemoveDicFamilyData(int roleID);
+
+  // The id for a new record: FirstRoleID + the number of registered nodes, as
+  // long as nobody has it. After a marriage has ended the registry counts fewer
+  // people than ids handed out, so that number can be a living person's id; the
+  // next id nobody in the registry or the tree holds is taken instead.
+  int NewRoleID() const;
+
+  // Seams for the member nodes: tear down every node of the tree / build the
+  // nodes of the save's tree.
+  void DeleteChildFamily();
+  void SetFamilyRoleRootData();
+};
+
+}  // namespace hl
