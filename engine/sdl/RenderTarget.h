@@ -1,0 +1,82 @@
+#pragma once
+// One SDL renderer executing DrawLists: the window's, or a software renderer on
+// an image. Textures are made per renderer from the shared pictures, lazily.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/sdl/Pictures.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng::sdl {
+
+class FontCache;
+
+// Pictures by texture handle, shared by every target of one SdlGraphics.
+struct PictureStore {
+  struct Entry {
+    SurfacePtr pixels;
+    float scale = 1;  // texture pixels per sprite pixel
+  };
+  std::vector<Entry> entries;  // index = handle
+};
+
+class RenderTarget {
+ public:
+  // Takes ownership of the renderer and (if given) of the surface it draws into.
+  RenderTarget(SDL_Renderer* renderer, SurfacePtr image, PictureStore& pictures, FontCache& fonts);
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Surface* image() const { return image_.get(); }  // null for a window
+  Vec2 outputSize() const;
+  void draw(const DrawList& list);
+
+ private:
+  struct TextKey {
+    std::string text;
+    int size, face, outline;
+    bool operator==(const TextKey&) const = default;
+  };
+  struct TextKeyHash {
+    size_t operator()(const TextKey& k) const;
+  };
+  struct TextEntry {
+    TextKey key;
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    int w = 0, h = 0, ow = 0, oh = 0;
+  };
+
+  SDL_Texture* texture(int handle);
+  const TextEntry* text(const TextCmd& t);
+  void setClip(const DrawCmd& cmd);
+  void drawQuad(const QuadCmd& q);
+  void drawSolid(const QuadCmd& q);
+  void drawSliced(const QuadCmd& q, SDL_Texture* tex, float scale, int texW, int texH);
+  void drawFilled(const QuadCmd& q, SDL_Texture* tex, int texW, int texH);
+  void drawRadial(const QuadCmd& q, SDL_Texture* tex);
+  void drawText(const TextCmd& t);
+  void drawTriangles(const TrianglesCmd& t);
+
+  SDL_Renderer* renderer_;
+  SurfacePtr image_;
+  PictureStore& pictures_;
+  FontCache& fonts_;
+  std::vector<SDL_Texture*> textures_;
+  // Least recently used text at the back; the bound keeps memory flat while
+  // counters and dates change every frame.
+  std::list<TextEntry> texts_;
+  std::unordered_map<TextKey, std::list<TextEntry>::iterator, TextKeyHash> textIndex_;
+  bool clipOn_ = false;
+  Rect clip_;
+};
+
+}  // namespace eng::sdl

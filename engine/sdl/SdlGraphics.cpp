@@ -1,0 +1,202 @@
+#include "engine/sdl/SdlGraphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/FontCache.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlSystem.h"
+
+namespace eng::sdl {
+
+namespace {
+
+bool envSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+const char* kHeadlessHint = " Run with --headless (add --frames N --screenshot FILE to see a frame), "
+                            "or start it under a display server, e.g. xvfb-run -a ./run";
+
+}  // namespace
+
+SdlGraphics::SdlGraphics() : pictures_(std::make_unique<PictureStore>()) {}
+
+SdlGraphics::~SdlGraphics() {
+  sprites_.clear();
+  animations_.clear();
+  image_.reset();
+  screen_.reset();
+  pictures_.reset();
+  fonts_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlGraphics::initFonts(const SdlGraphicsOptions& options) {
+  svgScale_ = options.svgScale;
+  fonts_ = std::make_unique<FontCache>(locateCjkFont(options.fontFile));
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions& options) {
+  // With no display SDL quietly falls back to an invisible "offscreen" window,
+  // so the missing display is caught here, by name.
+  const char* forced = std::getenv("SDL_VIDEODRIVER");
+  bool forcedReal = forced && *forced && std::strcmp(forced, "offscreen") != 0 && std::strcmp(forced, "dummy") != 0;
+  if (!forcedReal && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+    throw NoDisplayError(std::string("No display: neither DISPLAY nor WAYLAND_DISPLAY is set.") + kHeadlessHint);
+  std::unique_ptr<SdlGraphics> g(new SdlGraphics());
+  try {
+    g->system_ = std::make_unique<SdlSystem>(SDL_INIT_VIDEO, true);
+  } catch (const std::exception& e) {
+    throw NoDisplayError(std::string("Cannot open the display (") + e.what() + ")." + kHeadlessHint);
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
+    throw NoDisplayError(std::string("No display: SDL found only the \"") + (driver ? driver : "none") +
+                         "\" video driver." + kHeadlessHint);
+  g->initFonts(options);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  g->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.windowWidth, options.windowHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!g->window_) throw NoDisplayError(std::string("Cannot open a window: ") + SDL_GetError() + "." + kHeadlessHint);
+  SDL_Renderer* r = SDL_CreateRenderer(g->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) {
+    logInfo(std::string("No hardware renderer (") + SDL_GetError() + "): drawing in software");
+    r = SDL_CreateRenderer(g->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
+  g->screen_ = std::make_unique<RenderTarget>(r, nullptr, *g->pictures_, *g->fonts_);
+  SDL_StartTextInput();
+  return g;
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::createSoftware(Vec2 size, const SdlGraphicsOptions& options) {
+  std::unique_ptr<SdlGraphics> g(new SdlGraphics());
+  g->system_ = std::make_unique<SdlSystem>(0, true);
+  g->initFonts(options);
+  g->screen_ = g->makeSoftware(size);
+  return g;
+}
+
+std::unique_ptr<RenderTarget> SdlGraphics::makeSoftware(Vec2 size) {
+  int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) throw std::runtime_error(std::string("Cannot create an image: ") + SDL_GetError());
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface.get());
+  if (!r) throw std::runtime_error(std::string("Cannot create a software renderer: ") + SDL_GetError());
+  return std::make_unique<RenderTarget>(r, std::move(surface), *pictures_, *fonts_);
+}
+
+RenderTarget& SdlGraphics::current() const { return imageFrame_ && image_ ? *image_ : *screen_; }
+
+const std::filesystem::path& SdlGraphics::fontFile() const { return fonts_->file(); }
+
+Vec2 SdlGraphics::outputSize() const { return current().outputSize(); }
+
+void SdlGraphics::beginImageFrame(Vec2 size) {
+  if (!windowed()) return;
+  if (!image_ || image_->outputSize() != Vec2{std::max(1.0f, size.x), std::max(1.0f, size.y)})
+    image_ = makeSoftware(size);
+  imageFrame_ = true;
+}
+
+void SdlGraphics::endImageFrame() { imageFrame_ = false; }
+
+SDL_Surface* SdlGraphics::image() const {
+  if (!windowed()) return screen_->image();
+  return image_ ? image_->image() : nullptr;
+}
+
+SpriteRef SdlGraphics::loadSprite(const std::filesystem::path& file) {
+  std::string key = file.string();
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  std::string error;
+  Picture pic = readPicture(file, svgScale_, error);
+  if (!pic.pixels) {
+    logWarning("Cannot read picture \"" + key + "\": " + error);
+    return nullptr;
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = static_cast<int>(pictures_->entries.size());
+  sprite->width = pic.width;
+  sprite->height = pic.height;
+  sprite->path = key;
+  float scale = pic.width > 0 ? static_cast<float>(pic.pixels->w) / static_cast<float>(pic.width) : 1.0f;
+  pictures_->entries.push_back({std::move(pic.pixels), scale});
+  sprites_[key] = sprite;
+  return sprite;
+}
+
+AnimationRef SdlGraphics::loadAnimation(const std::filesystem::path& file) {
+  std::string key = file.string();
+  if (auto it = animations_.find(key); it != animations_.end()) return it->second;
+  std::string error;
+  AnimationFrames frames = readAnimation(file, error);
+  if (frames.frames.empty()) {
+    logWarning("Cannot read animation \"" + key + "\": " + error);
+    return nullptr;
+  }
+  auto anim = std::make_shared<Animation>();
+  anim->path = key;
+  anim->delaysMs = frames.delaysMs;
+  for (auto& f : frames.frames) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = static_cast<int>(pictures_->entries.size());
+    sprite->width = f->w;
+    sprite->height = f->h;
+    sprite->path = key;
+    pictures_->entries.push_back({std::move(f), 1.0f});
+    anim->frames.push_back(std::move(sprite));
+  }
+  animations_[key] = anim;
+  return anim;
+}
+
+float SdlGraphics::textWidth(std::string_view utf8, int pixelSize, int face) {
+  return fonts_->textWidth(utf8, pixelSize, face);
+}
+
+float SdlGraphics::lineHeight(int pixelSize, int face) { return fonts_->lineHeight(pixelSize, face); }
+
+void SdlGraphics::draw(const DrawList& list) {
+  current().draw(list);
+  if (current().image()) SDL_RenderFlush(current().renderer());
+  imageFresh_ = !windowed() || imageFrame_;
+  if (!imageFrame_) last_ = list;
+}
+
+void SdlGraphics::present() {
+  if (windowed() && !imageFrame_) SDL_RenderPresent(screen_->renderer());
+}
+
+bool SdlGraphics::saveScreenshot(const std::filesystem::path& file) {
+  if (windowed() && !imageFresh_) {
+    // No image frame was drawn: draw the window's last frame in software at the
+    // window's size, the same path a headless run takes.
+    image_ = makeSoftware(screen_->outputSize());
+    image_->draw(last_);
+    SDL_RenderFlush(image_->renderer());
+    imageFresh_ = true;
+  }
+  SDL_Surface* s = image();
+  if (!s) {
+    logError("Cannot save screenshot \"" + file.string() + "\": nothing drawn yet");
+    return false;
+  }
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (IMG_SavePNG(s, file.string().c_str()) != 0) {
+    logError("Cannot save screenshot \"" + file.string() + "\": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng::sdl
