@@ -1,0 +1,28 @@
+#include "game/config/TextLanguage.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Text.h"
+#include "game/config/LoadGameCfg.h"
+
+namespace hl {
+
+void TextLanguage::RestartText() {
+  eng::Text* text = node() ? node()->getComponent<eng::Text>() : nullptr;
+  if (!text || NameStr.empty()) return;
+  LoadGameCfg* cfg = LoadGameCfg::Instance();
+  if (!cfg) return;
+  std::string s = cfg->GetLanguageStr(NameStr);
+  if (!s.empty()) text->text = std::move(s);
+}
+
+void TextLanguage::Register() {
+  if (eng::SceneLoader::hasType("TextLanguage")) return;
+  eng::SceneLoader::registerType("TextLanguage", [](eng::FieldReader& r) {
+    auto c = std::make_unique<TextLanguage>();
+    r.getString("NameStr", c->NameStr);
+    return c;
+  });
+}
+
+}  // namespace hl
