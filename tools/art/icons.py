@@ -335,6 +335,27 @@ def g_city(s):
             s.rect(x + w - 13, yy, 6, 7, 1, fill="#FFF3B0")
 
 
+def g_no(s, col=P.RED):
+    s.circle(64, 64, 46, fill=col, **rim(col))
+    s.path("M46 46 L82 82 M82 46 L46 82", stroke="#FFFFFF", stroke_width=13, stroke_linecap="round", fill="none")
+
+
+def g_off_mark(s):
+    """Laid over a switch's icon when the setting is off."""
+    s.circle(64, 64, 50, fill="none", stroke=P.RED, stroke_width=12)
+    s.path("M30 30 L98 98", stroke=P.RED, stroke_width=12, stroke_linecap="round", fill="none")
+
+
+def g_stamp(s):
+    """Bought mark: a round gold seal with a check, tilted like a stamp."""
+    g = [
+        f'<circle cx="64" cy="64" r="52" fill="{P.GOLD}" stroke="{P.GOLD_DARK}" stroke-width="5"/>',
+        '<circle cx="64" cy="64" r="40" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="7 5"/>',
+        '<path d="M42 66 L58 82 L88 48" fill="none" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>',
+    ]
+    s.group(g, transform="rotate(-14 64 64)")
+
+
 def hand(s):
     """Pointing hand for the tutorial: the fingertip is the top-left point (20, 8)."""
     skin, ink = "#FFE0C4", "#8B5E3C"
@@ -403,6 +424,9 @@ ICONS = {
     "icons/sound_off": lambda s: g_sound(s, False),
     "icons/plus": lambda s: g_plus(s),
     "icons/check": lambda s: g_check(s),
+    "icons/cross": lambda s: g_no(s),
+    "icons/off_mark": g_off_mark,
+    "icons/stamp_bought": g_stamp,
     "icons/star": g_star,
     "icons/family": g_family,
     "icons/home": lambda s: g_house(s),
