@@ -19,6 +19,8 @@ enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
 void scaleTo(eng::Node* node, eng::Vec3 to, float seconds, Ease ease, std::function<void()> done = {});
 // Local position tween.
 void moveTo(eng::Node* node, eng::Vec3 to, float seconds, Ease ease, std::function<void()> done = {});
+// Rotation tween (degrees about the screen axis), linear.
+void rotateTo(eng::Node* node, float degrees, float seconds, std::function<void()> done = {});
 // Alpha tweens on a text or a picture.
 void fadeText(eng::Text* text, float alpha, float seconds, Ease ease, std::function<void()> done = {});
 void fadeImage(eng::Image* image, float alpha, float seconds, Ease ease, std::function<void()> done = {});

@@ -2,7 +2,9 @@
 
 namespace hl {
 
-void AdsSDK::InitSDK() { isLogin = true; }
+void AdsSDK::InitSDK() {}
+
+void AdsSDK::Login() { isLogin = true; }
 
 void AdsSDK::ShowInter(std::function<void()> action) {
   ++interShown;

@@ -15,6 +15,8 @@ class AdsSDK : public Singleton<AdsSDK> {
   int interShown = 0;  // interstitials asked for (diagnostics)
 
   void InitSDK();
+  // Seam: signs the player in; the login flag is `isLogin`.
+  void Login();
   // Seam: shows an interstitial advertisement, then runs the action.
   void ShowInter(std::function<void()> action = {});
 };

@@ -1,0 +1,28 @@
+#include "game/core/GameTypes.h"
+
+#include "engine/scene/SceneLoader.h"
+#include "game/core/AnimatedImage.h"
+#include "game/core/BaseView.h"
+#include "game/core/ViewLoad.h"
+#include "game/core/ViewMain.h"
+
+namespace hl {
+
+namespace {
+template <class T>
+void plain(const char* name) {
+  if (!eng::SceneLoader::hasType(name))
+    eng::SceneLoader::registerType(name, [](eng::FieldReader&) { return std::make_unique<T>(); });
+}
+}  // namespace
+
+// Each subsystem registers its own types; this is the core's list, and it calls
+// the hooks of the others.
+void RegisterGameComponentTypes() {
+  plain<PlainView>("PlainView");
+  plain<ViewMain>("ViewMain");
+  plain<ViewLoad>("ViewLoad");
+  plain<AnimatedImage>("AnimatedImage");
+}
+
+}  // namespace hl
