@@ -13,6 +13,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,6 +152,31 @@ TEST_F(AssetTest, EveryShippedPictureParses) {
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+TEST_F(AssetTest, EveryPictureThePanelFilesNameExists) {
+    // Panels and node templates name their pictures by path; a typo or a picture
+    // that was never made would only show up as a blank widget at run time.
+    const std::regex ref(R"re("(spritePath|pressedSprite|sprite[A-Za-z]*)"\s*:\s*"([^"]+)")re");
+    std::set<std::string> named;
+    for (const char* dir : {"panels", "familymould"}) {
+        if (!fs::exists(kAssets / dir)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(kAssets / dir)) {
+            if (e.path().extension() != ".json") continue;
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            for (std::sregex_iterator it(s.begin(), s.end(), ref), end; it != end; ++it)
+                named.insert((*it)[2].str() + "  (" + e.path().filename().string() + ")");
+        }
+    }
+    for (const auto& entry : named) {
+        const std::string path = entry.substr(0, entry.find("  ("));
+        if (path.empty()) continue;
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(loadPicture(path)) << "named by a panel but missing or unreadable";
+    }
 }
 
 TEST_F(AssetTest, DeadPortraitIsTheGreyFormOfTheLivingOne) {
