@@ -8,13 +8,13 @@ INK = "#4A3428"        # body text on light surfaces
 INK_SOFT = "#7A5F4E"   # secondary text on light surfaces
 WHITE = "#FFFFFF"
 
-CORAL = "#F28C5B"      # primary action
+CORAL = "#E07847"      # primary action
 CORAL_DARK = "#C9602F"
-TEAL = "#3FAE98"       # secondary / confirm
+TEAL = "#3AA48E"       # secondary / confirm
 TEAL_DARK = "#2A8572"
-SKY = "#5AA0E6"        # boy, info
+SKY = "#5498DD"        # boy, info
 SKY_DARK = "#3A78B8"
-ROSE = "#F07CA0"       # girl, love
+ROSE = "#E26D93"       # girl, love
 ROSE_DARK = "#C9507A"
 GOLD = "#F5C04A"       # money
 GOLD_DARK = "#C98F1E"
