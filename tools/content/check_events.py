@@ -168,6 +168,8 @@ def check(tables, load_other=None):
                     p.append(where + " must have 5 elements")
                     continue
                 p += latin_ok(lst[1], n, eid, "list %d" % k)
+                if typ == 10 and eid != 10081 and (lst[4] != "0" or "/" in e["EventOptions"][i]):
+                    p.append(where + ": job-search results show money as monthly income; change income instead")
                 amount_ok(lst[2], where)
                 amount_ok(lst[4], where)
                 if int(lst[3]) not in stats:
