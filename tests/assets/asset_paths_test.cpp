@@ -229,7 +229,63 @@ TEST_F(AssetTest, OwnedBuildingLooksDifferentFromForSale) {
     }
 }
 
-TEST_F(AssetTest, CelebrationIsAboutOneSecondOfFullCanvasFrames) {
+struct GifFrame {
+    int left, top, width, height;
+};
+
+// Walks the GIF blocks and returns every image descriptor, or nothing on a malformed file.
+std::vector<GifFrame> gifFrames(const std::vector<unsigned char>& d, int& canvasW, int& canvasH) {
+    std::vector<GifFrame> frames;
+    auto u16 = [&](size_t i) { return int(d[i] | (d[i + 1] << 8)); };
+    if (d.size() < 13 || std::memcmp(d.data(), "GIF89a", 6) != 0) return {};
+    canvasW = u16(6);
+    canvasH = u16(8);
+    size_t i = 13;
+    if (d[10] & 0x80) i += 3u << ((d[10] & 7) + 1);
+    auto skipSubBlocks = [&]() {
+        while (i < d.size() && d[i] != 0) i += d[i] + 1;
+        ++i;
+    };
+    while (i < d.size()) {
+        unsigned char b = d[i];
+        if (b == 0x3B) return frames;
+        if (b == 0x21) {
+            i += 2;
+            skipSubBlocks();
+        } else if (b == 0x2C) {
+            if (i + 10 > d.size()) return {};
+            frames.push_back({u16(i + 1), u16(i + 3), u16(i + 5), u16(i + 7)});
+            unsigned char flags = d[i + 9];
+            i += 10;
+            if (flags & 0x80) i += 3u << ((flags & 7) + 1);
+            ++i;  // LZW minimum code size
+            skipSubBlocks();
+        } else {
+            return {};
+        }
+    }
+    return {};  // no trailer
+}
+
+TEST_F(AssetTest, CelebrationFramesAreWrittenFullCanvas) {
+    // The image loader garbles animations whose frames are smaller than the canvas,
+    // so every frame in the file itself must start at (0, 0) and cover it.
+    std::ifstream in(kAssets / "cd.gif", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int w = 0, h = 0;
+    auto frames = gifFrames(data, w, h);
+    ASSERT_FALSE(frames.empty()) << "malformed GIF";
+    for (size_t k = 0; k < frames.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(frames[k].left, 0);
+        EXPECT_EQ(frames[k].top, 0);
+        EXPECT_EQ(frames[k].width, w);
+        EXPECT_EQ(frames[k].height, h);
+    }
+}
+
+TEST_F(AssetTest, CelebrationPlaysForAboutOneSecond) {
     fs::path file = kAssets / "cd.gif";
     IMG_Animation* anim = IMG_LoadAnimation(file.string().c_str());
     ASSERT_NE(anim, nullptr) << IMG_GetError();
