@@ -50,7 +50,8 @@ SCHEMAS = {
 
 # Keys that game code looks up by name.
 CODE_KEYS = """
-weijiesuo1 weijiesuo2 shiyongzhong shiyong cundangtitle xinyouxi jihui myhscy rizhizhuanye
+weijiesuo1 weijiesuo2 shiyongzhong shiyong cundangtitle xinyouxi cundangsunhuai chengjiusunhuai
+jihui myhscy rizhizhuanye
 daikaun daikuanjieqing zhishang meili jiankang kuaile shuliandu
 wu xiaogou xioamao wugz zhiye xueli
 hangyezgz zgzwork zgzgongzi zgzyaoqiu zgzshuliandured zgzshuliandublue zgzdaxue zgzzhuanye
@@ -70,6 +71,7 @@ FORMAT_KEYS = """
 jihui zgzgongzi zgzshuliandured zgzshuliandublue zgzzhuanyeblue zgzzhuanyered zgzdaxueblue
 zgzdaxuered jzdji juzhuren gangweishu zuigaoshour zuidishour jiazuchengyuan jiazushouru
 jiazushourufu jianzhushouru jianzhushourufu zongshouru zongshouru2 zhaiwu huankuan1
+cundangsunhuai chengjiusunhuai
 """.split()
 
 LEVEL_COUNT = 6          # proficiency levels 0..5

@@ -31,6 +31,14 @@ LANGUAGE_ROWS = [
 
     ("cundangtitle", "存档", "存檔", "Save ", "Save slots: card title, the slot number follows"),
     ("xinyouxi", "新游戏", "新遊戲", "New Game", "Save slots: label of an empty slot"),
+    ("cundangsunhuai", "存档无法读取，已另存为 {0}，新的家族即将开始。",
+     "存檔無法讀取，已另存為 {0}，新的家族即將開始。",
+     "The save could not be read. It has been kept as {0}. A new family begins.",
+     "Save slots: notice after a damaged save file, {0} = where it was kept"),
+    ("chengjiusunhuai", "成就记录无法读取，已另存为 {0}，并重新开始记录。",
+     "成就紀錄無法讀取，已另存為 {0}，並重新開始記錄。",
+     "The achievements record could not be read. It has been kept as {0}, and a new record has been started.",
+     "Save slots: notice after a damaged achievements file, {0} = where it was kept"),
 
     ("jihui", "成功率 {0}%", "成功率 {0}%", "Chance {0}%",
      "Event: chance label on an option, {0} = percent"),
