@@ -103,6 +103,24 @@ def emblem(s, cx, cy, k):
     s.path(heart_path(cx, base - h * 0.5, 34 * k), fill=P.HEART, stroke=P.HEART_DARK, stroke_width=5 * k)
 
 
+@item("ui/love_bg", 720, 1280, None, "love screen background (drawn unstretched)", f"text {P.INK} on the cards")
+def love_bg(s):
+    s.rect(0, 0, 720, 1280, fill=s.linear([(0, "#FDE3EA"), (0.6, "#FFF1E8"), (1, "#FCE0D2")]))
+    import random
+    rnd = random.Random(11)
+    for _ in range(26):
+        x, y, k = rnd.uniform(0, 720), rnd.uniform(0, 1280), rnd.uniform(12, 34)
+        s.path(heart_path(x, y, k), fill=rnd.choice([P.ROSE, P.HEART, "#FFFFFF"]), opacity=0.16)
+
+
+@item("ui/top_bar", 720, 150, (40, 0, 40, 40), "top band of the full-screen love and building screens (counters, back button)",
+      f"text {P.INK} 30 px")
+def top_bar(s):
+    s.path("M0 0 H720 V118 A32 32 0 0 1 688 150 H32 A32 32 0 0 1 0 118 Z", fill=P.TAN, opacity=0.7)
+    s.path("M0 0 H720 V110 A32 32 0 0 1 688 142 H32 A32 32 0 0 1 0 110 Z", fill=P.CREAM)
+    s.rect(0, 0, 720, 8, fill=P.SAND, opacity=0.5)
+
+
 @item("ui/dim", 16, 16, (0, 0, 0, 0), "full-screen dimming behind pop-ups and the guide (stretch over the canvas)")
 def dim(s):
     s.rect(0, 0, 16, 16, fill=P.NIGHT, opacity=0.6)
