@@ -98,6 +98,8 @@ def melody(rnd):
         tones = [t + 12 for t in chord[1]] + [t + 24 for t in chord[1]]
         pool = [m for m in tones if 64 <= m <= 79] if strong else \
             [F + 12 + d + o for d in PENTA for o in (0, 12) if 64 <= F + 12 + d + o <= 79]
+        # Step to a near note; never sit on one pitch, which is what makes a loop nag.
+        pool = [m for m in pool if m != prev] or pool
         pool.sort(key=lambda m: abs(m - prev))
         return rnd.choice(pool[:3])
 
@@ -111,10 +113,12 @@ def melody(rnd):
         return out, prev
 
     a, prev = phrase(range(0, 4), 69)
-    a2 = [(t + 16, ln, m) for t, ln, m in a[:-2]]
+    # The answer repeats the first two bars of the question, then goes its own way.
+    head = [(t, ln, m) for t, ln, m in a if t < 8]
+    a2 = [(t + 16, ln, m) for t, ln, m in head]
     tail, prev = phrase(range(6, 8), a2[-1][2])
     b, prev = phrase(range(8, 12), prev)
-    a3 = [(t + 48, ln, m) for t, ln, m in a[:-3]]
+    a3 = [(t + 48, ln, m) for t, ln, m in head]
     a3.append((14 * 4, 4, 72))  # land on the tonic's fifth, then rest
     a3.append((15 * 4 + 2, 1.5, 69))
     return a + a2 + tail + b + a3
