@@ -7,6 +7,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -62,6 +63,14 @@ class Game {
     if (it == systems_.end()) it = systems_.emplace(key, std::make_unique<T>()).first;
     return static_cast<T&>(*it->second);
   }
+
+  // Names of the clock's hooks as they run, when tracing is on (diagnostics and
+  // tests of the hook order).
+  void trace(const char* hook) {
+    if (traceHooks) hookTrace.emplace_back(hook);
+  }
+  bool traceHooks = false;
+  std::vector<std::string> hookTrace;
 
   // Runs the start-up order: creation of the services, then the save wait that
   // binds the panels. Called by the constructor when options.boot is set.

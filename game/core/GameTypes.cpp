@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/AnimatedImage.h"
 #include "game/core/BaseView.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/LoadGameCfg.h"
+#include "game/core/Anim.h"
 #include "game/core/PanelManager.h"
 #include "game/core/ViewMain.h"
 #include "game/events/EventCenter.h"

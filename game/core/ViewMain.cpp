@@ -56,15 +56,23 @@ void ViewMain::TickClock(float dt) {
       m.Timeyear += 1;
       m.Timemonst = 1;
       m.StoreFamilyTime();
+      Game& g = Game::current();
+      g.trace("ReflushRestartGameEvent");
       if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
+      g.trace("ReflushLoveEvent");
       LoveSystem::Instance().ReflushLoveEvent();
+      g.trace("ReflushFamilyStats");
       HoseSystem::Instance().ReflushFamilyStats();
+      g.trace("RefushRoleYearEvent");
       m.RefushRoleYearEvent();
     }
+    Game::current().trace("ReflushRoleMonthEvent");
     m.ReflushRoleMonthEvent();
+    Game::current().trace("ReflushAddFamilyMoney");
     ReflushAddFamilyMoney();
   }
   m.StoreFamilyTime();
+  Game::current().trace("ChackEventTimeIsSure");
   if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
   RefreshDateLabel();
 }

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "game/core/MainSystem.h"
+#include "game/core/PanelManager.h"
+#include "game/core/ViewMain.h"
+#include "game/guide/SettingSystem.h"
+#include "game/guide/StatisticsTipSystem.h"
+#include "game/save/PlayerPrefsMgr.h"
+#include "tests/support/GameFixture.h"
+
+namespace hl::test {
+namespace {
+
+class ClockTest : public GameFixture {
+ protected:
+  void SetUp() override { startToMain(); }
+  MainSystem& main() { return MainSystem::Instance(); }
+  ViewMain& view() { return *main().view(); }
+  void setDate(int y, int m, int d) {
+    main().Timeyear = y;
+    main().Timemonst = m;
+    main().Timeday = d;
+    main().timer = 0;
+  }
+};
+
+TEST_F(ClockTest, MainScreenRunsAfterLoading) {
+  ASSERT_TRUE(active("uiMain"));
+  EXPECT_FALSE(main().isPaused);
+  int before = main().PackedDate();
+  step(30);
+  EXPECT_NE(main().PackedDate(), before);
+}
+
+TEST_F(ClockTest, DayAdvanceStoresDateAndShowsLabel) {
+  main().isPaused = true;
+  setDate(2001, 3, 6);
+  main().isPaused = false;
+  view().TickClock(1.0f / 30.0f);
+  EXPECT_EQ(label("uiMain/top/txtDate"), "7.3.2001");
+  EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyTime(), 20010307);
+}
+
+struct RolloverCase {
+  int month;
+  std::vector<std::string> hooks;
+  int expectYear, expectMonth;
+};
+
+class RolloverTest : public ClockTest, public ::testing::WithParamInterface<RolloverCase> {};
+
+TEST_P(RolloverTest, HooksRunInOrder) {
+  const RolloverCase& c = GetParam();
+  setDate(2000, c.month, 30);
+  game().traceHooks = true;
+  view().TickClock(1.0f / 30.0f);
+  EXPECT_EQ(game().hookTrace, c.hooks);
+  EXPECT_EQ(main().Timeyear, c.expectYear);
+  EXPECT_EQ(main().Timemonst, c.expectMonth);
+  EXPECT_EQ(main().Timeday, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, RolloverTest,
+    ::testing::Values(
+        RolloverCase{12,
+                     {"ReflushRestartGameEvent", "ReflushLoveEvent", "ReflushFamilyStats", "RefushRoleYearEvent",
+                      "ReflushRoleMonthEvent", "ReflushAddFamilyMoney", "ChackEventTimeIsSure"},
+                     2001, 1},
+        RolloverCase{5, {"ReflushRoleMonthEvent", "ReflushAddFamilyMoney", "ChackEventTimeIsSure"}, 2000, 6}));
+
+TEST_F(ClockTest, MidMonthDayRunsOnlyTheDayHook) {
+  setDate(2000, 5, 10);
+  game().traceHooks = true;
+  view().TickClock(1.0f / 30.0f);
+  EXPECT_EQ(game().hookTrace, std::vector<std::string>{"ChackEventTimeIsSure"});
+}
+
+TEST_F(ClockTest, LongFrameAddsOneDayAndCarriesTheRest) {
+  setDate(2000, 5, 10);
+  view().TickClock(0.1f);  // three days' worth
+  EXPECT_EQ(main().Timeday, 11);
+  view().TickClock(0);
+  EXPECT_EQ(main().Timeday, 12);
+  view().TickClock(0);
+  EXPECT_EQ(main().Timeday, 13);
+  view().TickClock(0);
+  EXPECT_EQ(main().Timeday, 13);
+}
+
+TEST_F(ClockTest, PausedClockDoesNothing) {
+  setDate(2000, 5, 10);
+  main().isPaused = true;
+  view().TickClock(1.0f);
+  EXPECT_EQ(main().Timeday, 10);
+}
+
+TEST_F(ClockTest, ClosingTheLastOfTwoDialogsResumes) {
+  SettingSystem::Instance().Show();
+  StatisticsTipSystem::Instance().Show();
+  EXPECT_TRUE(main().isPaused);
+  step(20);
+  SettingSystem::Instance().Hide();
+  step(20);
+  EXPECT_FALSE(active("uiSetting"));
+  EXPECT_TRUE(main().isPaused) << "one dialog is still open";
+  StatisticsTipSystem::Instance().Hide();
+  step(20);
+  EXPECT_FALSE(main().isPaused);
+}
+
+TEST_F(ClockTest, StopButtonHoldsThePauseAcrossDialogs) {
+  ASSERT_TRUE(tap("uiMain/btnStop"));
+  EXPECT_TRUE(main().isPaused);
+  EXPECT_TRUE(main().isTouchStop);
+  EXPECT_TRUE(active("uiMain/btnStop/stopMark"));
+  SettingSystem::Instance().Show();
+  step(20);
+  SettingSystem::Instance().Hide();
+  step(20);
+  EXPECT_TRUE(main().isPaused) << "the player stopped the clock";
+  ASSERT_TRUE(tap("uiMain/btnStop"));
+  EXPECT_FALSE(main().isPaused);
+  EXPECT_FALSE(active("uiMain/btnStop/stopMark"));
+}
+
+}  // namespace
+}  // namespace hl::test

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/MainSystem.h"
+#include "game/core/PanelManager.h"
+#include "game/guide/SettingSystem.h"
+#include "tests/support/GameFixture.h"
+
+namespace hl::test {
+namespace {
+
+class PanelTest : public GameFixture {
+ protected:
+  void SetUp() override { startToMain(); }
+  PanelManager& pm() { return *PanelManager::Instance(); }
+};
+
+TEST_F(PanelTest, OpeningPausesScalesAndBringsToFront) {
+  SettingSystem& s = SettingSystem::Instance();
+  s.Show();
+  EXPECT_TRUE(active("uiSetting"));
+  EXPECT_TRUE(MainSystem::Instance().isPaused);
+  eng::Node* panel = node("uiSetting");
+  EXPECT_EQ(panel->siblingIndex(), static_cast<int>(panel->parent()->childCount()) - 1);
+  EXPECT_NEAR(s.rectPanel->scale.x, 0.4f, 0.05f);
+  step(15);
+  EXPECT_NEAR(s.rectPanel->scale.x, 1.0f, 1e-4);
+  EXPECT_TRUE(pm().ShowOtherUI());
+}
+
+TEST_F(PanelTest, CloseFadesThenRestoresColoursAndLanguageTexts) {
+  SettingSystem::Instance().Show();
+  step(15);
+  auto* title = node("uiSetting/roleback/title/label")->getComponent<eng::Text>();
+  auto* bg = node("uiSetting/roleback")->getComponent<eng::Image>();
+  const std::string titleText = title->text;
+  ASSERT_FALSE(titleText.empty());
+
+  SettingSystem::Instance().Hide();
+  EXPECT_TRUE(title->text.empty()) << "texts are emptied as the fade starts";
+  step(6);
+  EXPECT_LT(bg->color.a, 1.0f);
+  EXPECT_GT(bg->color.a, 0.0f);
+  SettingSystem::Instance().Hide();  // a second close during the fade is ignored
+  step(10);
+  EXPECT_FALSE(active("uiSetting"));
+  EXPECT_FLOAT_EQ(bg->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(title->color.a, 1.0f);
+  EXPECT_EQ(title->text, titleText) << "a text with a language key is filled again";
+  EXPECT_FALSE(MainSystem::Instance().isPaused);
+  EXPECT_TRUE(pm()._HideObj.empty());
+}
+
+TEST_F(PanelTest, TransparentPicturesAreNotFaded) {
+  SettingSystem::Instance().Show();
+  step(15);
+  auto* bg = node("uiSetting/roleback")->getComponent<eng::Image>();
+  bg->color.a = 0;
+  SettingSystem::Instance().Hide();
+  step(20);
+  EXPECT_FLOAT_EQ(bg->color.a, 0.0f);
+}
+
+TEST_F(PanelTest, PanelWithNothingVisibleStillFinishesClosing) {
+  SettingSystem::Instance().Show();
+  step(15);
+  std::vector<eng::Image*> images;
+  std::vector<eng::Text*> texts;
+  node("uiSetting")->getComponentsInChildren(images);
+  node("uiSetting")->getComponentsInChildren(texts);
+  for (auto* i : images) i->color.a = 0;
+  for (auto* t : texts) t->color.a = 0;
+  SettingSystem::Instance().Hide();
+  step(1);
+  EXPECT_FALSE(active("uiSetting"));
+  EXPECT_FALSE(MainSystem::Instance().isPaused) << "the clock must not stay paused for good";
+}
+
+TEST_F(PanelTest, OpeningWithoutAnimationRunsTheContinuationAtOnce) {
+  bool ran = false;
+  eng::Node* rect = node("uiSetting/roleback");
+  pm().StartPanelAnimator(rect, {0.4f, 0.4f, 0.4f}, {1, 1, 1}, 0.4f, false, [&] { ran = true; });
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(PanelTest, EffectParksThePictureAgainAfterASecond) {
+  bool done = false;
+  pm().PlayEffect([&] { done = true; });
+  EXPECT_FLOAT_EQ(pm().gifImage->position.y, 0);
+  step(29);
+  EXPECT_FALSE(done);
+  step(2);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(pm().gifImage->position.y, 10000);
+}
+
+class BindingTest : public GameFixture {};
+
+TEST_F(BindingTest, MissingPanelsAreReportedInBindingOrder) {
+  start({.boot = false});
+  PanelManager& pm = *PanelManager::Instance();
+  pm.uiMain = nullptr;
+  pm.uiSetting = nullptr;
+  pm.uiViewGuide = nullptr;
+  log().clear();
+  pm.InitPanelMgr();
+  std::vector<std::string> missing;
+  for (const auto& l : log().lines())
+    if (l.text.find(" Init Panel is null!") != std::string::npos) missing.push_back(l.text);
+  EXPECT_EQ(missing, (std::vector<std::string>{"MainSystem Init Panel is null!", "SettingSystem Init Panel is null!",
+                                               "GuideSystem Init Panel is null!"}));
+  EXPECT_EQ(engine().time().targetFrameRate, 30);
+  EXPECT_TRUE(active("uiLoading")) << "the loading screen opens after binding";
+  EXPECT_FALSE(active("uiHose")) << "bound panels start closed";
+}
+
+}  // namespace
+}  // namespace hl::test
