@@ -101,7 +101,7 @@ def melody(rnd):
         # Step to a near note; never sit on one pitch, which is what makes a loop nag.
         pool = [m for m in pool if m != prev] or pool
         pool.sort(key=lambda m: abs(m - prev))
-        return rnd.choice(pool[:3])
+        return rnd.choice(pool[:2])
 
     def phrase(bars, prev):
         out = []
