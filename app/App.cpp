@@ -1,0 +1,155 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "app/GameHook.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlGraphics.h"
+#include "engine/sdl/SdlInput.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sdl = eng::sdl;
+using Clock = std::chrono::steady_clock;
+
+// Screenshots are always the canvas at its reference size, so a window's match a
+// headless run's byte for byte.
+constexpr eng::Vec2 kShotSize{720, 1280};
+
+void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", text.c_str()); }
+
+// The font named by the settings ("fontPath"; relative paths are under the
+// assets), the data folder's copy overriding the shipped one.
+fs::path fontFromSettings(const fs::path& assets, const fs::path& data) {
+  eng::Settings s;
+  std::error_code ec;
+  for (const fs::path& f : {assets / "settings.json", data / "settings.json"})
+    if (fs::is_regular_file(f, ec)) s.loadFile(f);
+  fs::path font = s.getString("fontPath");
+  if (!font.empty() && font.is_relative()) font = assets / font;
+  return font;
+}
+
+bool writeText(const fs::path& file, const std::string& text) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+std::string sceneDump(eng::Engine& engine) {
+  return "{\n\"world\": " + eng::dumpScene(engine.world()) + ",\n\"canvas\": " + eng::dumpScene(engine.canvas()) +
+         "\n}\n";
+}
+
+}  // namespace
+
+int runApp(const AppOptions& options, const fs::path& executable) {
+  // A bad script stops the run before anything starts.
+  std::optional<ScriptRunner> runner;
+  Script script;
+  if (!options.script.empty()) {
+    std::string error;
+    if (!loadScript(options.script, script, error)) {
+      say(error);
+      return 2;
+    }
+  }
+
+  fs::path assets = resolveAssets(options, executable);
+  fs::path data = options.dataDir.empty() ? eng::DataFolder::defaultRoot() : options.dataDir;
+  sdl::SdlGraphicsOptions gopt;
+  gopt.fontFile = options.font.empty() ? fontFromSettings(assets, data) : options.font;
+
+  try {
+    std::unique_ptr<sdl::SdlGraphics> graphics =
+        options.headless ? sdl::SdlGraphics::createSoftware(kShotSize, gopt) : sdl::SdlGraphics::createWindow(gopt);
+    sdl::SdlGraphics& gfx = *graphics;
+    eng::EngineConfig config;
+    config.assetsRoot = assets;
+    config.dataRoot = data;
+    config.seed = options.effectiveSeed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+    config.graphics = std::move(graphics);
+    if (!options.headless) config.audio = std::make_unique<sdl::SdlAudio>();
+    eng::Engine engine(std::move(config));
+    std::unique_ptr<GameHandle> game = bootGame(engine, options);
+
+    bool drawn = false;
+    auto screenshot = [&](const fs::path& file) {
+      if (gfx.windowed()) {
+        gfx.beginImageFrame(kShotSize);
+        engine.render();
+        gfx.endImageFrame();
+      } else if (!drawn) {
+        engine.render();
+        drawn = true;
+      }
+      return gfx.saveScreenshot(file);
+    };
+    if (!options.script.empty())
+      runner.emplace(std::move(script), [&](const std::string& file) { return screenshot(file); });
+
+    const int frames = options.effectiveFrames();
+    const float fixedDt = 1.0f / static_cast<float>(engine.time().targetFrameRate);
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fixedDt));
+    auto last = Clock::now();
+    auto nextTick = last + period;
+    int failed = 0;
+    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
+      if (engine.quitRequested()) break;
+      if (gfx.windowed() && sdl::pumpSdlEvents(engine.input(), gfx).quit) break;
+      if (runner) {
+        ScriptRunner::Result r = runner->beforeFrame(engine);
+        if (r == ScriptRunner::Result::Failed) {
+          say(runner->error());
+          failed = 1;
+          break;
+        }
+        if (r == ScriptRunner::Result::Done) break;
+      }
+      float dt = fixedDt;
+      if (gfx.windowed()) {
+        auto now = Clock::now();
+        dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        last = now;
+      }
+      engine.step(dt);
+      engine.render();
+      drawn = true;
+      if (gfx.windowed()) {
+        std::this_thread::sleep_until(nextTick);
+        nextTick += period;
+        if (Clock::now() > nextTick + period) nextTick = Clock::now() + period;  // fell behind: don't race
+      }
+    }
+
+    if (!options.screenshot.empty() && !screenshot(options.screenshot)) failed = 1;
+    if (!options.dumpScene.empty() && !writeText(options.dumpScene, sceneDump(engine))) {
+      say("cannot write the scene dump \"" + options.dumpScene.string() + "\"");
+      failed = 1;
+    }
+    game.reset();
+    return failed ? failed : engine.exitCode();
+  } catch (const sdl::NoDisplayError& e) {
+    say(e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    say(e.what());
+    return 1;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <system_error>
+
+#ifndef HEARTHLINE_ASSETS_DIR
+#define HEARTHLINE_ASSETS_DIR ""
+#endif
+
+namespace app {
+
+namespace {
+
+void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
+  cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/30 s frames, as fast as possible)");
+  cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)");
+  cli.add_option("--seed", seedText, "Seed of the random generator (default: 1 headless, the clock otherwise)");
+  cli.add_option("--data-dir", o.dataDir, "Folder for saves and preferences (default: $XDG_DATA_HOME/hearthline)");
+  cli.add_option("--lang", o.lang, "Language: cn (Simplified), fcn (Traditional) or en")
+      ->check(CLI::IsMember({"cn", "fcn", "en"}));
+  cli.add_option("--script", o.script, "Play timed input from a script file")->check(CLI::ExistingFile);
+  cli.add_option("--dump-scene", o.dumpScene, "At exit, write the scene tree as JSON to FILE");
+  cli.add_option("--assets", o.assets, "Assets folder (default: the source tree's, or next to the program)")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)");
+  cli.add_option("--demo-family", o.demoFamily, "Developer option: start with a family of N people")
+      ->check(CLI::NonNegativeNumber);
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  CLI::App cli{"Hearthline: raise a family over the generations.", args.empty() ? "hearthline" : args[0]};
+  cli.footer(
+      "Examples:\n"
+      "  hearthline                                   play in a window\n"
+      "  hearthline --headless --frames 90 --screenshot shot.png\n"
+      "  hearthline --headless --script steps.txt --dump-scene scene.json\n"
+      "Script steps, one a line ('#' comments): wait N | tap PATH | tapxy X Y | drag DX DY [FRAMES] |\n"
+      "  wheel N | type TEXT | enter | backspace [N] | screenshot FILE");
+  std::string seedText;
+  declare(cli, out.options, seedText);
+  std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
+  std::reverse(rest.begin(), rest.end());  // CLI11 takes a reversed vector
+  try {
+    cli.parse(rest);
+    if (!seedText.empty()) {
+      size_t used = 0;
+      unsigned long long v = std::stoull(seedText, &used);
+      if (used != seedText.size() || seedText[0] == '-') throw std::invalid_argument("seed");
+      out.options.seed = static_cast<uint64_t>(v);
+    }
+  } catch (const CLI::Success&) {
+    out.exitCode = 0;
+    out.message = cli.help();
+  } catch (const CLI::ParseError& e) {
+    out.exitCode = 2;
+    out.message = std::string(e.what()) + "\nRun with --help for the options.";
+  } catch (const std::exception&) {
+    out.exitCode = 2;
+    out.message = "--seed: \"" + seedText + "\" is not a whole number of 0 or more";
+  }
+  return out;
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  return parseOptions(args);
+}
+
+std::filesystem::path resolveAssets(const AppOptions& options, const std::filesystem::path& executable) {
+  if (!options.assets.empty()) return options.assets;
+  std::error_code ec;
+  std::filesystem::path source = HEARTHLINE_ASSETS_DIR;
+  if (!source.empty() && std::filesystem::is_directory(source, ec)) return source;
+  return executable.parent_path() / "assets";
+}
+
+}  // namespace app
