@@ -1,0 +1,26 @@
+#pragma once
+// Proves a content folder of plain tables: every row maps onto its record, ids are
+// unique, every id a cell refers to exists and has the right kind, and the rules
+// the game's draws rely on hold. One fault per line: table, row ID, field, what.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hl::content {
+
+struct Fault {
+  std::string table;
+  int rowID = 0;  // 0: the table as a whole
+  std::string field;
+  std::string what;
+  std::string line() const;
+};
+
+struct Report {
+  std::vector<Fault> faults;
+  std::vector<std::string> stats;  // lines of --stats
+};
+
+Report CheckFolder(const std::filesystem::path& dir, bool withStats = false);
+
+}  // namespace hl::content
