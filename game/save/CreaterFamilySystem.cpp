@@ -1,0 +1,166 @@
+#include "game/save/CreaterFamilySystem.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/config/LoadGameCfg.h"
+#include "game/core/AudioManager.h"
+#include "game/core/GameConfigSetting.h"
+#include "game/core/MainSystem.h"
+#include "game/core/PanelManager.h"
+#include "game/events/EventCenter.h"
+#include "game/family/FamilyMgr.h"
+#include "game/save/PlayerPrefsMgr.h"
+
+namespace hl {
+
+namespace {
+
+using GC = GameConfigSetting;
+
+std::string Lang(const char* key) {
+  auto* cfg = LoadGameCfg::Instance();
+  return cfg ? cfg->GetLanguageStr(key) : std::string();
+}
+
+void OnClick(eng::Node* root, const char* path, std::function<void()> fn) {
+  eng::Node* n = root ? root->find(path) : nullptr;
+  auto* b = n ? n->getComponent<eng::Button>() : nullptr;
+  if (!b) {
+    eng::logError(std::string("uiCreaterFamily: no button ") + path);
+    return;
+  }
+  b->onClick.push_back(std::move(fn));
+}
+
+eng::Text* TextAt(eng::Node* root, const char* path) {
+  eng::Node* n = root ? root->find(path) : nullptr;
+  return n ? n->getComponent<eng::Text>() : nullptr;
+}
+
+void PlayClick() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- system
+
+void CreaterFamilySystem::InitData(eng::Node* panel) {
+  if (!BindPanel(panel, "roleback")) return;
+  // The view is the game's, not the panel file's: attach it when the file has none.
+  if (!baseView) baseView = panel->addComponent<CreaterFamily>();
+  view()->Bind();
+}
+
+void CreaterFamilySystem::Show() { OpenPanel(true); }
+
+void CreaterFamilySystem::Hide(std::function<void()> action) { ClosePopup(std::move(action), false); }
+
+// ---------------------------------------------------------------- view
+
+void CreaterFamily::Bind() {
+  if (bound_ || !node()) return;
+  bound_ = true;
+  eng::Node* root = node();
+  txtBoy = TextAt(root, "roleback/btnBoy/txtBoy");
+  txtGirl = TextAt(root, "roleback/btnGirl/txtGirl");
+  OnClick(root, "roleback/btnBoy", [this] { OnBtnSelectBoy(); });
+  OnClick(root, "roleback/btnGirl", [this] { OnBtnSelectGirl(); });
+  OnClick(root, "roleback/btnStart", [this] { OnBtnRestartGame(); });
+}
+
+void CreaterFamily::ShowChoice() {
+  if (txtBoy) txtBoy->text = Lang(mRoleSex == 0 ? "shiyongzhong" : "shiyong");
+  if (txtGirl) txtGirl->text = Lang(mRoleSex == 1 ? "shiyongzhong" : "shiyong");
+}
+
+void CreaterFamily::InitPanel() {
+  Bind();
+  mRoleSex = 0;
+  ShowChoice();
+  MainSystem::Instance().ReflushPausedState();
+}
+
+void CreaterFamily::Hide() {
+  if (txtBoy) txtBoy->text = Lang("shiyongzhong");
+  if (txtGirl) txtGirl->text = Lang("shiyong");
+}
+
+void CreaterFamily::OnBtnSelectBoy() {
+  PlayClick();
+  mRoleSex = 0;
+  ShowChoice();
+}
+
+void CreaterFamily::OnBtnSelectGirl() {
+  PlayClick();
+  mRoleSex = 1;
+  ShowChoice();
+}
+
+void CreaterFamily::OnBtnRestartGame() {
+  PlayClick();
+  LoadGameCfg& cfg = *LoadGameCfg::Instance();
+  PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
+  MainSystem& main = MainSystem::Instance();
+  eng::Random& random = engine()->random();
+
+  prefs.SetResertRoleFamilyTime(cfg.GetFamilyRoleFirstTime());
+  main.Timeyear = cfg.GetGameTime(DayType::Year);
+  main.Timemonst = cfg.GetGameTime(DayType::Month);
+  main.Timeday = cfg.GetGameTime(DayType::Day);
+
+  prefs.SetResertRoleFamilyGold(cfg.GetFamilyRoleFirstGold());
+  eng::logInfo("  ResertRoleFirstGame : " + std::to_string(prefs.ResertRoleFamilyGold()));
+
+  auto* queue = EventCenter::Instance();
+  if (queue) queue->ClearAllEventData();
+  if (auto* pm = PanelManager::Instance()) pm->RegistEvent();
+
+  auto save = std::make_shared<PlayerSaveData>();
+  for (const FreeUnit& unit : cfg.GetFreeUnit()) {
+    auto h = std::make_shared<HoseData>();
+    h->mUnitID = unit.mUnitID;
+    h->mLeve = unit.mLeve;
+    h->mRoleID = {};
+    save->hoseDatas.push_back(std::move(h));
+  }
+  save->NowYear = cfg.GetGameTime(DayType::Year);
+  save->RunEventID = 0;
+  save->triggerYear = save->NowYear + random.range(GC::YearMaxOtherEvent[0], GC::YearMaxOtherEvent[1]);
+  prefs.roleSaveData = save;
+  prefs.newFamilyRequested = false;
+
+  for (auto& day : prefs.GetRandEventDayList()) save->triggerEventDatas.push_back(day);
+  save->OldYearDead = 0;
+  save->YearEventRole = {};
+  if (queue)
+    for (const auto& entry : save->triggerEventDatas) queue->AddEventTrigger(entry);
+
+  save->roleTreeNode = prefs.CreaterMainRoleEmptyFamily(mRoleSex);
+
+  // Placing the founder in a home belongs to the buildings system (see the
+  // integration notes): its cached list is dropped and the founder moves in.
+
+  save->roleTreeNode->BRoot = 1;
+  save->roleTreeNode->JsonParent = nullptr;
+  FamilyMgr* family = FamilyMgr::Instance();
+  if (family) family->roleData = save->roleTreeNode;
+  prefs.SaveTreeJsonToFile();
+
+  if (family) {
+    family->DeleteChildFamily();
+    family->SetFamilyRoleRootData();
+  }
+
+  CreaterFamilySystem::Instance().Hide([] {
+    MainSystem& m = MainSystem::Instance();
+    m.isPaused = false;
+    m.isTouchStop = false;
+    m.Show();
+  });
+}
+
+}  // namespace hl

@@ -1,0 +1,320 @@
+#include "game/save/PlayerPrefsMgr.h"
+
+#include <ctime>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/config/LoadGameCfg.h"
+#include "game/core/GameConfigSetting.h"
+#include "game/core/PanelManager.h"
+#include "game/events/EventCenter.h"
+#include "game/family/FamilyMgr.h"
+#include "game/save/CreaterFamilySystem.h"
+#include "game/save/SaveJson.h"
+#include "game/save/SaveNoticeSystem.h"
+#include "game/services/AdsSDK.h"
+
+namespace hl {
+
+// ---------------------------------------------------------------- creation
+
+void PlayerPrefsMgr::onCreate() {
+  _RoleIconSprite.clear();
+  if (_RoleIconSprite.empty()) LoadRoleIconSprite();
+  StartAdsTimer();
+}
+
+void PlayerPrefsMgr::StartAdsTimer() {
+  // Real time: the interstitial keeps its rhythm while the game clock is stopped.
+  float period = GameConfigSetting::INTER_ADS_MILLISECONDS / 1000.0f;
+  engine()->sequences().everyRealSeconds(node(), period, [] {
+    eng::logInfo("Timer ticked every 3 minutes!");
+    if (auto* ads = AdsSDK::Instance()) ads->ShowInter();
+  });
+}
+
+// ---------------------------------------------------------------- key-value properties
+
+bool PlayerPrefsMgr::ResertRoleFirstGame() const { return engine()->prefs().getInt(RoleFirstGame) == 0; }
+void PlayerPrefsMgr::SetResertRoleFirstGame(bool value) { engine()->prefs().setInt(RoleFirstGame, value ? 1 : 0); }
+
+std::string PlayerPrefsMgr::ResertRoleFamilyName() {
+  eng::Prefs& prefs = engine()->prefs();
+  std::string key = SlotKey(RoleFamilyName);
+  if (prefs.getString(key).empty()) {
+    std::string name;
+    if (auto* cfg = LoadGameCfg::Instance()) name = cfg->GetRandomFamilyName();
+    prefs.setString(key, name);
+  }
+  return prefs.getString(key);
+}
+
+void PlayerPrefsMgr::SetResertRoleFamilyName(const std::string& value) {
+  eng::Prefs& prefs = engine()->prefs();
+  std::string key = SlotKey(RoleFamilyName);
+  if (prefs.getString(key) != value) prefs.setString(key, value);
+}
+
+int PlayerPrefsMgr::ResertRoleFamilyTime() const { return engine()->prefs().getInt(SlotKey(RoleFamilyTime)); }
+void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyTime), v); }
+int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
+void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
+int PlayerPrefsMgr::ResertRoleFamilyLove() const { return engine()->prefs().getInt(SlotKey(RoleFamilyLove)); }
+void PlayerPrefsMgr::SetResertRoleFamilyLove(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyLove), v); }
+int PlayerPrefsMgr::ResertRoleSettingAudio() const { return engine()->prefs().getInt(RoleSettingAudio); }
+void PlayerPrefsMgr::SetResertRoleSettingAudio(int v) { engine()->prefs().setInt(RoleSettingAudio, v); }
+int PlayerPrefsMgr::ResertRoleSettingMusic() const { return engine()->prefs().getInt(RoleSettingMusic); }
+void PlayerPrefsMgr::SetResertRoleSettingMusic(int v) { engine()->prefs().setInt(RoleSettingMusic, v); }
+int PlayerPrefsMgr::RestartSaveFileState() const { return engine()->prefs().getInt(SlotKey(savefileState)); }
+int PlayerPrefsMgr::GetSaveFileState(int id) const {
+  return engine()->prefs().getInt(savefileState + std::to_string(id));
+}
+int PlayerPrefsMgr::GetRoleFamilyTime(int saveID) const {
+  return engine()->prefs().getInt(RoleFamilyTime + std::to_string(saveID));
+}
+int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
+  return engine()->prefs().getInt(RoleFamilyGold + std::to_string(saveID));
+}
+
+// ---------------------------------------------------------------- files
+
+void PlayerPrefsMgr::LoadGameSaveFile() {
+  eng::DataFolder& data = engine()->data();
+  std::string saveName = SaveFileName();
+  eng::logInfo(" LoadGameSaveFile :" + saveName + " , " + std::to_string(ReadSaveID));
+  if (data.exists(saveName)) LoadFamilyJson(saveName);
+  else CreateInitFamily();
+  if (data.exists(readfileacheve)) LoadAcheveJson(readfileacheve);
+  else CreateInitAcheve();
+  SaveTreeJsonToFile();
+  SaveAcheveJsonToFile();
+  StartHandOver();
+}
+
+void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
+  eng::DataFolder& data = engine()->data();
+  if (!data.exists(name)) {
+    eng::logError("File does not exist: " + data.pathOf(name).string());
+    return;
+  }
+  std::optional<std::string> text = data.readText(name);
+  if (!text) {
+    KeepDamagedFile(name, "the file cannot be read");
+    newFamilyRequested = true;
+    return;
+  }
+  if (IsNoRecordText(*text)) {
+    // No family in the file: the new-family panel follows the loading screen
+    // (it cannot open before the panels are bound at start-up).
+    newFamilyRequested = true;
+    CreaterFamilySystem& panel = CreaterFamilySystem::Instance();
+    if (panel.uiPanel) panel.Show();
+    return;
+  }
+  std::shared_ptr<PlayerSaveData> save;
+  std::string problem;
+  try {
+    save = ReadSaveJson(*text);
+    problem = CheckSaveUsable(*save);
+  } catch (const SaveFormatError& e) {
+    problem = e.what();
+  }
+  if (!problem.empty()) {
+    // Kept aside, never overwritten: the player is told, and starts a new family.
+    KeepDamagedFile(name, problem);
+    newFamilyRequested = true;
+    return;
+  }
+  roleSaveData = std::move(save);
+  newFamilyRequested = false;
+  if (auto* fm = FamilyMgr::Instance()) fm->roleData = roleSaveData->roleTreeNode;
+  RebuildQueueFromSave();
+}
+
+void PlayerPrefsMgr::RebuildQueueFromSave() {
+  auto* queue = EventCenter::Instance();
+  auto& entries = roleSaveData->triggerEventDatas;
+  for (size_t i = 0; i < entries.size();) {
+    const auto& entry = entries[i];
+    if (entry->RoleID == 0) {
+      if (queue) queue->AddEventTrigger(entry);
+      ++i;
+      continue;
+    }
+    auto node = FamilyMgr::FindTreeNode(entry->RoleID, roleSaveData->roleTreeNode);
+    const RoleBaseData* person = nullptr;
+    if (node && node->familyData->RoleID == entry->RoleID) person = node->familyData.get();
+    else if (node && node->familyData->mateData && node->familyData->mateData->RoleID == entry->RoleID)
+      person = node->familyData->mateData.get();
+    if (!person) {
+      ++i;  // kept in the save, not queued
+      continue;
+    }
+    if (person->RoleDead == 1) {
+      entries.erase(entries.begin() + static_cast<long>(i));
+      continue;
+    }
+    if (queue) queue->AddEventTrigger(entry);
+    ++i;
+  }
+}
+
+void PlayerPrefsMgr::LoadAcheveJson(const std::string& name) {
+  eng::DataFolder& data = engine()->data();
+  if (!data.exists(name)) {
+    eng::logError("File does not exist: " + data.pathOf(name).string());
+    return;
+  }
+  std::optional<std::string> text = data.readText(name);
+  if (!text) {
+    KeepDamagedFile(name, "the file cannot be read");
+    CreateInitAcheve();
+    return;
+  }
+  if (IsNoRecordText(*text)) {
+    CreateInitAcheve();
+    return;
+  }
+  std::shared_ptr<PlayerAcheve> acheve;
+  std::string problem;
+  try {
+    acheve = ReadAcheveJson(*text);
+    problem = CheckAcheveUsable(*acheve);
+  } catch (const SaveFormatError& e) {
+    problem = e.what();
+  }
+  if (!problem.empty()) {
+    KeepDamagedFile(name, problem);
+    CreateInitAcheve();
+    return;
+  }
+  roleSaveAcheve = std::move(acheve);
+}
+
+bool PlayerPrefsMgr::SaveTreeJsonToFile() {
+  // Without a family there is nothing to write, and writing "null" would wipe
+  // the last good save on disk.
+  if (!roleSaveData) return false;
+  return engine()->data().writeTextKeepingBackup(SaveFileName(), WriteSaveJson(*roleSaveData));
+}
+
+bool PlayerPrefsMgr::SaveAcheveJsonToFile() {
+  if (!roleSaveAcheve) return false;
+  return engine()->data().writeTextKeepingBackup(readfileacheve, WriteAcheveJson(*roleSaveAcheve));
+}
+
+void PlayerPrefsMgr::CreateInitAcheve() {
+  auto acheve = std::make_shared<PlayerAcheve>();
+  if (auto* cfg = LoadGameCfg::Instance()) {
+    for (const auto& row : cfg->gameAcheve.datas) {
+      auto d = std::make_shared<AcheveData>();
+      d->AcheveID = row.ID;
+      acheve->acheveDatas.push_back(std::move(d));
+    }
+  }
+  roleSaveAcheve = std::move(acheve);
+}
+
+void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string& reason) {
+  eng::DataFolder& data = engine()->data();
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  std::string keptAs = name + ".damaged-" + stamp;
+  for (int n = 2; data.exists(keptAs); ++n) keptAs = name + ".damaged-" + stamp + "-" + std::to_string(n);
+  if (!data.rename(name, keptAs)) keptAs.clear();
+  eng::logError("The file " + name + " could not be read (" + reason + "); " +
+                (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs));
+  keptFiles.push_back({name, keptAs, reason});
+}
+
+std::string PlayerPrefsMgr::KeptFilesMessage() const {
+  std::string message;
+  auto* cfg = LoadGameCfg::Instance();
+  for (const auto& kept : keptFiles) {
+    bool isSave = kept.file != readfileacheve;
+    const char* key = isSave ? "cundangsunhuai" : "chengjiusunhuai";
+    std::string text = cfg ? cfg->GetLanguageStr(key) : "";
+    if (text.empty())
+      text = isSave ? "The save could not be read. It has been kept as {0}. A new family begins."
+                    : "The achievements record could not be read. It has been kept as {0}, and a new record "
+                      "has been started.";
+    std::string where = kept.keptAs.empty() ? kept.file : kept.keptAs;
+    if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
+    if (!message.empty()) message += "\n";
+    message += text;
+  }
+  return message;
+}
+
+// ---------------------------------------------------------------- hand-over
+
+void PlayerPrefsMgr::StartHandOver() { engine()->sequences().start(node(), HandOver()); }
+
+eng::Sequence PlayerPrefsMgr::HandOver() {
+  co_await eng::seconds(0.4f);
+  // A save that could not be used counts as "no save": the panels start anyway
+  // and the main screen opens the new-family panel.
+  co_await eng::until([this] { return roleSaveAcheve && (roleSaveData || newFamilyRequested); });
+  if (auto* pm = PanelManager::Instance()) pm->InitPanelMgr();
+  if (keptFiles.empty()) co_return;
+  // Told once the loading screen has given way to the first screen, so the
+  // notice is on top of it.
+  co_await eng::until([] {
+    auto* pm = PanelManager::Instance();
+    if (!pm) return true;
+    bool loading = pm->uiLoading && pm->uiLoading->activeSelf();
+    bool shown = (pm->uiMain && pm->uiMain->activeSelf()) || (pm->uiCreaterFamily && pm->uiCreaterFamily->activeSelf());
+    return !loading && shown;
+  });
+  SaveNoticeSystem::Instance().ShowMessage(KeptFilesMessage());
+  keptFiles.clear();
+}
+
+// ---------------------------------------------------------------- portraits
+
+void PlayerPrefsMgr::LoadRoleIconSprite() {
+  eng::Engine* e = engine();
+  for (int n = 1; n <= 5; ++n) {
+    std::vector<RoleIconImg> list;
+    for (int p = 1; p <= 5; ++p) {
+      RoleIconImg img;
+      img.ID = n;
+      std::string tail = std::to_string(n) + "_" + std::to_string(p) + "_";
+      img.BoyLiveing = e->sprite("touxiang/nan/nan_" + tail + "1");
+      img.BoyDead = e->sprite("touxiang/nan/nan_" + tail + "2");
+      img.GirlLiveing = e->sprite("touxiang/nv/nv_" + tail + "1");
+      img.GirlDead = e->sprite("touxiang/nv/nv_" + tail + "2");
+      list.push_back(std::move(img));
+    }
+    _RoleIconSprite[n] = std::move(list);
+  }
+}
+
+eng::SpriteRef PlayerPrefsMgr::GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId, bool bLiveing) const {
+  auto it = _RoleIconSprite.find(roleSpriteId);
+  if (it == _RoleIconSprite.end()) {
+    eng::logError("角色头像 id 错误, " + std::to_string(roleSpriteId));
+    return nullptr;
+  }
+  if (rolePhase < 0 || rolePhase >= static_cast<int>(it->second.size())) return nullptr;
+  const RoleIconImg& img = it->second[static_cast<size_t>(rolePhase)];
+  if (roleSex == 0) return bLiveing ? img.BoyLiveing : img.BoyDead;
+  return bLiveing ? img.GirlLiveing : img.GirlDead;
+}
+
+int PlayerPrefsMgr::GetRolePhase(int roleyear) {
+  if (roleyear < 6) return 0;
+  if (roleyear < 18) return 1;
+  if (roleyear <= 21) return 2;
+  if (roleyear < 60) return 3;
+  return 4;
+}
+
+std::shared_ptr<TreeNode> PlayerPrefsMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
+  return FamilyMgr::FindNode(roleid, treeNode);
+}
+
+}  // namespace hl
