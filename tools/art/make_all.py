@@ -96,7 +96,7 @@ def skin_md():
         "icons/stamp_bought": "bought mark of a love-offer card", "icons/star": "highlight, level", "icons/family": "family tab / members",
         "icons/home": "home tab, homes", "icons/city": "building map tab", "icons/clock": "time",
         "icons/calendar": "date", "icons/zoom": "zoom slider label", "icons/loading_ring": "turning ring of the loading screen",
-        "guide/hand": "tutorial pointing hand (fingertip at the top-left of the picture; swing about the wrist)",
+        "guide/hand": "tutorial pointing hand: fingertip at (37, 6) of 128, so set the pivot there or at the cuff (68, 120) for the swing",
     }
     for rel in icons.ICONS:
         lines.append(f"| `{rel}` | {icon_use.get(rel, '')} |")
