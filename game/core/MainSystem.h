@@ -40,6 +40,14 @@ class MainSystem : public BaseSystem<MainSystem> {
   void RefushRoleYearEvent();
   void ReflushRoleMonthEvent();
 
+  // --- family money
+  // Monthly income of the earning members and the businesses, less a running
+  // loan's instalment (sets up a new loan's schedule on first use).
+  int GetCurrentAllIncome();
+  int GetCurrentFirmAllIncome() const;
+  int GetCurrentBeingAliveNumber() const;
+  bool IsLiquidation();
+  void ReflushStatsInfo(int stats, int addnum);
   // Money format of every amount shown to the player.
   static std::string GetCurrentAllIncomeToString(long long count);
   void SetMainGoldTxt(const std::string& txt);

@@ -3,7 +3,14 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "game/buildings/HoseSystem.h"
+#include "game/core/GameConfigSetting.h"
+#include "game/events/WorkResultTipSystem.h"
+#include "game/family/FamilyMgr.h"
+#include "game/save/SaveRecords.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MainSystem.h"
 #include "game/events/EventCenter.h"
@@ -24,6 +31,9 @@ void ViewMain::onCreate() {
   txtDate = textAt(root, "top/txtDate");
   txtGold = textAt(root, "top/txtGold");
   txtLog = textAt(root, "txtLog");
+  monIncome = textAt(root, "top/monIncome");
+  uiLoveCount = textAt(root, "top/hearts/uiLoveCount");
+  input = textAt(root, "top/familyName");
   stopMark = root->find("btnStop/stopMark");
   if (eng::Node* b = root->find("btnStop")) {
     btnStop = b->getComponent<eng::Button>();
@@ -96,16 +106,107 @@ void ViewMain::OnBtnClickStopDay() {
   if (stopMark) stopMark->setActive(m.isPaused);
 }
 
+void ViewMain::WriteBalanceLabel() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!txtGold || !prefs) return;
+  long long balance = prefs->ResertRoleFamilyGold();
+  txtGold->text = balance <= 0
+                      ? "<color=#D71100> -" + MainSystem::GetCurrentAllIncomeToString(-balance) + "</color>"
+                      : "<color=#07911C> " + MainSystem::GetCurrentAllIncomeToString(balance) + "</color>";
+}
+
 void ViewMain::ReflushAddFamilyMoney() {
   MainSystem& m = MainSystem::Instance();
   if (stopMark) stopMark->setActive(m.isPaused);
-  // Seam: the income labels and the monthly settlement come with the money work.
   auto* prefs = PlayerPrefsMgr::Instance();
-  if (txtGold && prefs) {
-    long long balance = prefs->ResertRoleFamilyGold();
-    txtGold->text = balance <= 0 ? "<color=#D71100> -" + MainSystem::GetCurrentAllIncomeToString(-balance) + "</color>"
-                                 : "<color=#07911C> " + MainSystem::GetCurrentAllIncomeToString(balance) + "</color>";
+  if (prefs) {
+    if (input) input->text = prefs->ResertRoleFamilyName();
+    if (uiLoveCount) uiLoveCount->text = std::to_string(prefs->ResertRoleFamilyLove());
   }
+  int income = m.GetCurrentAllIncome();
+  if (monIncome) {
+    monIncome->outline.enabled = true;
+    if (income < 0) {
+      monIncome->text = "<color=#FF7F7F>-$" + MainSystem::GetCurrentAllIncomeToString(-static_cast<long long>(income)) +
+                        "/s</color>";
+      monIncome->outline.color = {0.66f, 0, 0, 1};
+    } else {
+      monIncome->text = "<color=#86FF4D>+$" + MainSystem::GetCurrentAllIncomeToString(income) + "/s</color>";
+      monIncome->outline.color = {0, 0.46f, 0.21f, 1};
+    }
+  }
+  if (!m.isPaused) {
+    StartFloatLabelAinm();
+    return;
+  }
+  WriteBalanceLabel();
+}
+
+void ViewMain::StartFloatLabelAinm() {
+  MainSystem& m = MainSystem::Instance();
+  if (dqMonth == m.Timemonst) return;
+  dqMonth = m.Timemonst;
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* family = FamilyMgr::Instance();
+  auto* events = EventCenter::Instance();
+  if (!prefs || !prefs->roleSaveData || !family || !events) return;
+  PlayerSaveData& save = *prefs->roleSaveData;
+  const int income = m.GetCurrentAllIncome();
+  eng::logInfo("刷新 月：" + std::to_string(income) + " ,总: " + std::to_string(prefs->ResertRoleFamilyGold()) +
+               " ,时间: " + std::to_string(m.PackedDate()));
+  prefs->SetResertRoleFamilyGold(prefs->ResertRoleFamilyGold() + income);
+  WriteBalanceLabel();
+  const int newYearDay = m.Timeyear * 10000 + 101;
+  auto entry = [&](int roleId, int eventId, bool fixed) {
+    auto e = std::make_shared<TriggerEventData>();
+    e->RoleID = roleId;
+    e->EventID = eventId;
+    e->EventYMD = newYearDay;
+    e->BGUDing = fixed;
+    return e;
+  };
+  auto endOfFamily = [&] {
+    auto e = entry(family->GetFirstLivingRole(), 10132, false);
+    events->AddEventTrigger(e);
+    if (save.triggerEventDatas.isNull) save.triggerEventDatas = {};
+    // The mirroring of AddEventTrigger may already have put it there.
+    if (std::find(save.triggerEventDatas.begin(), save.triggerEventDatas.end(), e) == save.triggerEventDatas.end())
+      save.triggerEventDatas.push_back(e);
+  };
+
+  if (save.loanMoney) {
+    LoanMoney& loan = *save.loanMoney;
+    if (loan.LoadMonth > 0) {
+      loan.LoanGold -= loan.MonthGold;
+      loan.LoadMonth -= 1;
+      if (prefs->ResertRoleFamilyGold() < 0) {
+        if (loan.LoanGold <= 0) save.loanMoney = std::make_shared<LoanMoney>();
+        endOfFamily();
+        return;
+      }
+      if (loan.LoanGold <= 0) {
+        save.loanMoney = std::make_shared<LoanMoney>();
+        WorkResultTipSystem::Instance().Show(4);
+      }
+    }
+    if (save.loanMoney->LoanGold > 0 && m.IsLiquidation() && save.loanMoney->PopUpGold == 0) {
+      auto e = entry(family->GetRoleToMaxYearLiving(), GameConfigSetting::LoanEventID, true);
+      events->AddEventTrigger(e);
+      if (save.triggerEventDatas.isNull) save.triggerEventDatas = {};
+      if (std::find(save.triggerEventDatas.begin(), save.triggerEventDatas.end(), e) == save.triggerEventDatas.end())
+        save.triggerEventDatas.push_back(e);
+      save.loanMoney->PopUpGold = 1;
+      prefs->SaveTreeJsonToFile();
+      return;
+    }
+  }
+  const int loanLeft = save.loanMoney ? save.loanMoney->LoanGold : 0;
+  if (prefs->ResertRoleFamilyGold() < 0 && loanLeft <= 0 && !events->WhethertoIncludeEventID(10129)) {
+    // Handed to the queue only: the queue's own mirroring decides whether the save lists it.
+    events->AddEventTrigger(entry(family->GetRoleToMaxYearLiving(), 10129, false));
+  }
+  if (family->GetLivingPersonCount() > 0) return;
+  endOfFamily();
 }
 
 void ViewMain::ReflushMoneyLog(const std::string& txt) {

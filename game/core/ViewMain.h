@@ -28,12 +28,19 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   void TickClock(float dt);
   void OnBtnClickStopDay();
   void ReflushAddFamilyMoney();
+  // The monthly settlement: income into the balance, loan instalments,
+  // running out of money, bankruptcy and the end of the family.
+  void StartFloatLabelAinm();
   void ReflushMoneyLog(const std::string& txt);
   void RefreshDateLabel();
+  void WriteBalanceLabel();
 
   // Parts found by path when the view is created.
   eng::Text* txtDate = nullptr;
   eng::Text* txtGold = nullptr;
+  eng::Text* monIncome = nullptr;
+  eng::Text* uiLoveCount = nullptr;
+  eng::Text* input = nullptr;
   eng::Text* txtLog = nullptr;
   eng::Node* stopMark = nullptr;
   eng::Button* btnStop = nullptr;

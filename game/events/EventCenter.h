@@ -1,6 +1,6 @@
 #pragma once
-// The event queue. For now only the operations start-up and the clock call;
-// the daily check, dispatch and queue rebuild come with the life-events work.
+// The event queue. The queueing operations are here; the daily check, dispatch
+// and the yearly rebuild come with the life events (named seams below).
 #include <memory>
 #include <vector>
 
@@ -14,15 +14,21 @@ class EventCenter : public Singleton<EventCenter> {
  public:
   const char* typeName() const override { return "EventCenter"; }
 
-  // The entry being played, if any: the clock stays paused while it is set.
-  std::shared_ptr<TriggerEventData> triggerEvent;
+  // The random list (draw slots and dated entries) and the fixed list, both
+  // kept sorted by date; the entry being played, if any.
   std::vector<std::shared_ptr<TriggerEventData>> triggerEventDatas;
+  std::vector<std::shared_ptr<TriggerEventData>> _GuDingEvent;
+  std::shared_ptr<TriggerEventData> triggerEvent;
 
   void RegistEvent() {}
-  // Seam: queues an entry (de-duplication and save mirroring come later).
+  // Queues an entry, skipping one that is already queued, and mirrors it into the save.
   void AddEventTrigger(std::shared_ptr<TriggerEventData> data);
   bool WhethertoIncludeEventID(int eventId) const;
+  // Empties the queue for a new game.
   void ClearAllEventData();
+  // An entry is fixed when its event is tied to an age or it is marked so.
+  static bool IsFixedEvent(const TriggerEventData& data);
+
   // Seam: the yearly rebuild of the queue.
   void ReflushRestartGameEvent();
   // Seam: the daily check for a due entry.

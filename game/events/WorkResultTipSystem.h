@@ -3,10 +3,18 @@
 
 namespace hl {
 
-// Only the common dialog behaviour so far; its own screen comes with its feature.
+// The result dialog. Only the common dialog behaviour so far; the result cases
+// come with the life events.
 class WorkResultTipSystem : public PopupSystem<WorkResultTipSystem> {
  public:
   const char* className() const override { return "WorkResultTipSystem"; }
+  using PopupSystem<WorkResultTipSystem>::Show;
+  // Seam: opens the dialog for one of the result cases (4: the loan is repaid).
+  void Show(int resultCase) {
+    lastCase = resultCase;
+    Show();
+  }
+  int lastCase = 0;
 };
 
 }  // namespace hl
