@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/config/LoadGameCfg.h"
+#include "game/config/TableErrorPanel.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BaseSystem.h"
 #include "game/core/GameMgr.h"
@@ -75,6 +76,14 @@ Game& Game::current() {
 
 Game* Game::currentOrNull() { return g_current; }
 
-void Game::boot() { services_->setActive(true); }
+void Game::boot() {
+  services_->setActive(true);
+  auto* cfg = LoadGameCfg::Instance();
+  if (cfg && cfg->loadError()) {
+    startupError_ = cfg->loadError().message;
+    eng::logError(startupError_);
+    ShowTableErrorPanel(engine_, startupError_);
+  }
+}
 
 }  // namespace hl

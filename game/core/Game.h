@@ -76,6 +76,10 @@ class Game {
   // binds the panels. Called by the constructor when options.boot is set.
   void boot();
 
+  // Why the game could not start (a damaged table): shown on the error screen,
+  // and headless runs print it and exit non-zero. Empty when all is well.
+  const std::string& startupError() const { return startupError_; }
+
  private:
   struct CachedService {
     eng::Component* component;
@@ -84,6 +88,7 @@ class Game {
   eng::Engine& engine_;
   GameOptions options_;
   eng::Node* services_ = nullptr;
+  std::string startupError_;
   Game* previous_ = nullptr;
   std::unordered_map<std::type_index, CachedService> serviceCache_;
   std::unordered_map<std::type_index, std::unique_ptr<SystemBase>> systems_;
