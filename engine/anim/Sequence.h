@@ -99,7 +99,7 @@ using SequenceId = uint64_t;
 
 class SequenceRunner {
  public:
-  SequenceRunner() = default;
+  SequenceRunner();
   ~SequenceRunner();
   SequenceRunner(const SequenceRunner&) = delete;
   SequenceRunner& operator=(const SequenceRunner&) = delete;
@@ -121,7 +121,13 @@ class SequenceRunner {
   size_t count() const;
   void clear();
 
-  // Called once a frame by the engine.
+  // The engine calls beginFrame at the start of a step and update after the
+  // behaviours: what starts during a step first counts in the next one, so
+  // frames(1) from an update resumes one frame later.
+  void beginFrame() {
+    ++frame_;
+    inFrame_ = true;
+  }
   void update(float gameDelta, float realDelta);
 
  private:
@@ -131,6 +137,8 @@ class SequenceRunner {
   bool tick(Entry& e, float gameDelta, float realDelta);
   std::vector<std::unique_ptr<Entry>> entries_;
   SequenceId nextId_ = 1;
+  uint64_t frame_ = 0;
+  bool inFrame_ = false;
 };
 
 }  // namespace eng

@@ -54,6 +54,7 @@ class Input {
   std::string text_;
   int backspaces_ = 0;
   bool enter_ = false;
+  int pointerTouch_ = 0;  // touch that drives the pointer while held
 };
 
 }  // namespace eng

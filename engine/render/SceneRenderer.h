@@ -2,13 +2,20 @@
 // Fills a DrawList from the scene: the world through the camera (sorted by
 // sortingOrder, then tree order), then the canvas in tree order, letterboxed.
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/RectLayout.h"
 
 namespace eng {
 
 class Engine;
+class Node;
+class Text;
+class Image;
+enum class TextAnchor;
 
 class SceneRenderer {
  public:
@@ -16,7 +23,22 @@ class SceneRenderer {
   void build(DrawList& out);
 
  private:
+  struct Clip {
+    bool on = false;
+    Rect rect;  // output pixels
+  };
+  void drawWorld(DrawList& out);
+  void drawCanvasNode(const Node& n, const Affine2& parentM, const Rect& parentLocal, Clip clip, DrawList& out);
+  void drawImage(const Node& n, Image& img, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out);
+  void drawText(const Text& t, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out);
+  // Text block inside a screen rect (or around a point when the rect is empty).
+  void emitText(std::string_view text, bool rich, Color color, int pixelSize, TextAnchor anchor, float lineSpacing,
+                Rect box, float wrapWidth, Color outlineColor, int outlinePx, const Clip& clip, DrawList& out);
+  float advance(char32_t c, int pixelSize, int face);
+
   Engine& engine_;
+  float scale_ = 1;  // canvas units -> output pixels
+  std::unordered_map<uint64_t, float> advances_;
 };
 
 }  // namespace eng

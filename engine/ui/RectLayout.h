@@ -27,10 +27,9 @@ struct Affine2 {
 
 namespace layout {
 
-// Reference size used for a node without a parent (the canvas root or a detached
-// template root).
-void setReferenceSize(Vec2 size);
-Vec2 referenceSize();
+// Rect of a node without a parent: the engine's canvas size for the canvas root,
+// the 720x1280 reference for a detached template.
+Rect rootParentRect(const Node& root);
 
 // Rect of `node` in its parent's space, given the parent's local rect.
 Rect rectInParent(const Node& node, const Rect& parentLocal);

@@ -1,0 +1,250 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/OrthoCamera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+
+namespace eng {
+
+namespace {
+
+Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+float worldRotation(const Node& n) {
+  float r = 0;
+  for (const Node* p = &n; p; p = p->parent()) r += p->rotation;
+  return r;
+}
+
+// Which way text sits in its box: 0 start, 0.5 centre, 1 end.
+void anchorFactors(TextAnchor a, float& fx, float& fy) {
+  int i = static_cast<int>(a);
+  fx = (i % 3) * 0.5f;
+  fy = (i / 3) * 0.5f;  // 0 upper (screen top), 1 lower
+}
+
+}  // namespace
+
+float SceneRenderer::advance(char32_t c, int pixelSize, int face) {
+  uint64_t key = (static_cast<uint64_t>(c) << 24) ^ (static_cast<uint64_t>(pixelSize) << 4) ^ static_cast<uint64_t>(face);
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  std::string s;
+  appendUtf8(s, c);
+  float w = engine_.graphics().textWidth(s, pixelSize, face);
+  advances_.emplace(key, w);
+  return w;
+}
+
+void SceneRenderer::build(DrawList& out) {
+  Rect vp = engine_.canvasViewport();
+  out.viewport = vp;
+  scale_ = vp.w / engine_.canvasSize().x;
+  if (advances_.size() > 20000) advances_.clear();
+  drawWorld(out);
+  Node& canvas = engine_.canvas();
+  drawCanvasNode(canvas, Affine2{}, layout::rootParentRect(canvas), Clip{}, out);
+}
+
+// --- world
+
+void SceneRenderer::drawWorld(DrawList& out) {
+  struct Item {
+    int order;
+    size_t seq;
+    const Node* node;
+    Component* comp;
+  };
+  std::vector<Item> items;
+  struct Walk {
+    static void run(const Node& n, std::vector<Item>& items) {
+      if (!n.activeSelf()) return;
+      for (auto& c : n.components()) {
+        if (!c->enabled) continue;
+        int order = 0;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) order = s->sortingOrder;
+        else if (auto* t = dynamic_cast<TextMesh*>(c.get())) order = t->sortingOrder;
+        else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) order = l->sortingOrder;
+        else continue;
+        items.push_back({order, items.size(), &n, c.get()});
+      }
+      for (auto& ch : n.children()) run(*ch, items);
+    }
+  };
+  Walk::run(engine_.world(), items);
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+
+  OrthoCamera& cam = engine_.camera();
+  float ppu = cam.pixelsPerUnit();
+  Clip clip{true, out.viewport};
+  for (const Item& it : items) {
+    const Node& n = *it.node;
+    Vec3 wp = n.worldPosition();
+    Vec3 ws = n.worldScale();
+    if (auto* s = dynamic_cast<SpriteRenderer*>(it.comp)) {
+      if (s->color.a <= 0) continue;
+      if (!s->sprite && !s->spritePath.empty()) s->sprite = engine_.sprite(s->spritePath);
+      Vec2 c = cam.worldToScreen(wp);
+      float w = s->size.x * std::fabs(ws.x) * ppu, h = s->size.y * std::fabs(ws.z) * ppu;
+      DrawCmd cmd{DrawCmd::Kind::Quad, {}, {}, {}, clip.on, clip.rect};
+      cmd.quad.sprite = s->sprite;
+      cmd.quad.dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+      cmd.quad.color = s->color;
+      cmd.quad.rotationDeg = -worldRotation(n);
+      out.cmds.push_back(std::move(cmd));
+    } else if (auto* t = dynamic_cast<TextMesh*>(it.comp)) {
+      if (t->color.a <= 0 || t->text.empty()) continue;
+      int px = static_cast<int>(std::lround(t->characterSize * std::fabs(ws.x) * ppu));
+      if (px < 1) continue;
+      Vec2 c = cam.worldToScreen(wp);
+      emitText(t->text, t->richText, t->color, px, t->anchor, 1, {c.x, c.y, 0, 0}, 0, {}, 0, clip, out);
+    } else if (auto* l = dynamic_cast<LineRenderer*>(it.comp)) {
+      if (l->color.a <= 0 || l->points.size() < 2) continue;
+      std::vector<Vec2> pts;
+      pts.reserve(l->points.size());
+      for (const Vec3& p : l->points) pts.push_back(cam.worldToScreen(p));
+      DrawCmd cmd{DrawCmd::Kind::Triangles, {}, {}, {}, clip.on, clip.rect};
+      for (Vec2 v : polylineTriangles(pts, l->startWidth * ppu, l->endWidth * ppu))
+        cmd.tris.vertices.push_back({v, l->color});
+      if (!cmd.tris.vertices.empty()) out.cmds.push_back(std::move(cmd));
+    }
+  }
+}
+
+// --- canvas
+
+void SceneRenderer::drawCanvasNode(const Node& n, const Affine2& parentM, const Rect& parentLocal, Clip clip,
+                                   DrawList& out) {
+  if (!n.activeSelf()) return;
+  Rect local = layout::localRectFromParent(n, parentLocal);
+  Affine2 m = parentM * layout::localToParent(n, parentLocal);
+  for (auto& c : n.components()) {
+    if (!c->enabled) continue;
+    if (auto* img = dynamic_cast<Image*>(c.get())) drawImage(n, *img, m, local, clip, out);
+    else if (auto* txt = dynamic_cast<Text*>(c.get())) drawText(*txt, m, local, clip, out);
+  }
+  if (auto* sv = n.getComponent<ScrollView>(); sv && sv->enabled && sv->clip) {
+    if (Node* v = sv->viewport()) {
+      Rect b = layout::canvasBounds(*v);
+      Vec2 tl = engine_.canvasToScreen({b.x, b.y + b.h});
+      Rect r{tl.x, tl.y, b.w * scale_, b.h * scale_};
+      clip.rect = clip.on ? intersect(clip.rect, r) : r;
+      clip.on = true;
+    }
+  }
+  for (auto& ch : n.children()) drawCanvasNode(*ch, m, local, clip, out);
+}
+
+void SceneRenderer::drawImage(const Node& n, Image& img, const Affine2& m, const Rect& localIn, const Clip& clip,
+                              DrawList& out) {
+  if (!img.sprite && !img.spritePath.empty()) img.sprite = engine_.sprite(img.spritePath);
+  SpriteRef sprite = img.sprite;
+  Color color = img.color;
+  if (auto* b = n.getComponent<Button>(); b && b->enabled) {
+    if (!b->interactable) {
+      color = mul(color, b->disabledTint);
+    } else if (b->pressed()) {
+      if (!b->pressedSprite.empty()) {
+        if (SpriteRef ps = engine_.sprite(b->pressedSprite)) sprite = ps;
+      } else {
+        color = mul(color, b->pressedTint);
+      }
+    }
+  }
+  if (color.a <= 0 || img.fillAmount <= 0) return;
+  Rect local = localIn;
+  if (local.w <= 0 || local.h <= 0) return;
+  if (img.preserveAspect && sprite && sprite->width > 0 && sprite->height > 0) {
+    float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+    float w = local.w, h = local.h;
+    if (w / h > aspect) w = h * aspect;
+    else h = w / aspect;
+    local = {local.x + (local.w - w) * 0.5f, local.y + (local.h - h) * 0.5f, w, h};
+  }
+  Vec2 axis = m.axisScale();
+  Vec2 origin = engine_.canvasToScreen(m.apply({0, 0}));
+  DrawCmd cmd{DrawCmd::Kind::Quad, {}, {}, {}, clip.on, clip.rect};
+  QuadCmd& q = cmd.quad;
+  q.sprite = sprite;
+  q.dst.w = local.w * axis.x * scale_;
+  q.dst.h = local.h * axis.y * scale_;
+  // The local origin is the node's pivot; on screen y runs down.
+  float px = -local.x / local.w, py = 1 - (-local.y / local.h);
+  q.dst.x = origin.x - px * q.dst.w;
+  q.dst.y = origin.y - py * q.dst.h;
+  q.pivot = {px, py};
+  q.rotationDeg = -m.rotationDeg();
+  q.color = color;
+  if (img.type == ImageType::Sliced)
+    for (int k = 0; k < 4; ++k) q.border[k] = img.border[k];
+  q.borderScale = scale_ * std::min(axis.x, axis.y);
+  q.fillAmount = std::min(1.0f, img.fillAmount);
+  q.fillMethod = img.fillMethod;
+  q.fillOrigin = img.fillOrigin;
+  out.cmds.push_back(std::move(cmd));
+}
+
+void SceneRenderer::drawText(const Text& t, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out) {
+  if (t.color.a <= 0 || t.text.empty()) return;
+  Vec2 axis = m.axisScale();
+  int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * axis.y * scale_));
+  if (px < 1) return;
+  Vec2 tl = engine_.canvasToScreen(m.apply({local.x, local.y + local.h}));
+  Rect box{tl.x, tl.y, local.w * axis.x * scale_, local.h * axis.y * scale_};
+  float wrap = t.horizontalOverflow == HorizontalOverflow::Wrap ? std::max(1.0f, box.w) : 0;
+  Color oc = t.outline.color;
+  oc.a *= t.color.a;
+  int opx = t.outline.enabled ? std::max(1, static_cast<int>(std::lround(t.outline.width))) : 0;
+  emitText(t.text, t.richText, t.color, px, t.alignment, t.lineSpacing, box, wrap, oc, opx, clip, out);
+}
+
+void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int px, TextAnchor anchor,
+                             float lineSpacing, Rect box, float wrapWidth, Color outlineColor, int outlinePx,
+                             const Clip& clip, DrawList& out) {
+  IGraphics& g = engine_.graphics();
+  int face = engine_.fontFace();
+  auto lines = layoutLines(
+      text, rich, color, wrapWidth, [&](char32_t c) { return advance(c, px, face); },
+      [&](std::string_view s) { return g.textWidth(s, px, face); });
+  float lh = g.lineHeight(px, face);
+  float step = lh * lineSpacing;
+  float total = lines.empty() ? 0 : step * static_cast<float>(lines.size() - 1) + lh;
+  float fx, fy;
+  anchorFactors(anchor, fx, fy);
+  float y = box.y + (box.h - total) * fy;
+  for (const LaidOutLine& line : lines) {
+    float x = box.x + (box.w - line.width) * fx;
+    for (const LaidOutRun& run : line.runs) {
+      if (run.color.a <= 0 || run.utf8.empty()) continue;
+      DrawCmd cmd{DrawCmd::Kind::Text, {}, {}, {}, clip.on, clip.rect};
+      TextCmd& tc = cmd.text;
+      tc.utf8 = run.utf8;
+      tc.pos = {x + run.x, y};
+      tc.pixelSize = px;
+      tc.face = face;
+      tc.color = run.color;
+      tc.outlineColor = outlineColor;
+      tc.outlinePx = outlinePx;
+      out.cmds.push_back(std::move(cmd));
+    }
+    y += step;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#include "engine/world/OrthoCamera.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/world/Collider.h"
+
+namespace eng {
+
+Rect OrthoCamera::viewport() const { return engine_.canvasViewport(); }
+
+float OrthoCamera::pixelsPerUnit() const {
+  Rect vp = viewport();
+  return orthographicSize > 0 ? vp.h / (2 * orthographicSize) : 1;
+}
+
+Vec2 OrthoCamera::worldToScreen(Vec3 w) const {
+  Rect vp = viewport();
+  float ppu = pixelsPerUnit();
+  return {vp.x + vp.w * 0.5f + (w.x - position.x) * ppu, vp.y + vp.h * 0.5f - (w.z - position.z) * ppu};
+}
+
+Vec3 OrthoCamera::screenToWorld(Vec2 s) const {
+  Rect vp = viewport();
+  float ppu = pixelsPerUnit();
+  return {position.x + (s.x - vp.x - vp.w * 0.5f) / ppu, 0, position.z - (s.y - vp.y - vp.h * 0.5f) / ppu};
+}
+
+namespace {
+
+void hitTest(Node& n, Vec3 p, unsigned mask, Collider*& best, float& bestY) {
+  if (!n.activeSelf()) return;
+  if (n.layer >= 0 && n.layer < 32 && (mask & (1u << n.layer))) {
+    for (auto& c : n.components()) {
+      auto* col = dynamic_cast<Collider*>(c.get());
+      if (!col || !col->enabled) continue;
+      Vec3 wp = n.worldPosition();
+      Vec3 ws = n.worldScale();
+      float cx = wp.x + col->center.x * ws.x, cz = wp.z + col->center.y * ws.z;
+      float hx = std::fabs(col->size.x * ws.x) * 0.5f, hz = std::fabs(col->size.y * ws.z) * 0.5f;
+      if (std::fabs(p.x - cx) <= hx && std::fabs(p.z - cz) <= hz && (!best || wp.y >= bestY)) {
+        best = col;
+        bestY = wp.y;
+      }
+    }
+  }
+  for (size_t i = 0; i < n.childCount(); ++i) hitTest(*n.child(i), p, mask, best, bestY);
+}
+
+}  // namespace
+
+Collider* OrthoCamera::raycast(Vec2 screen, unsigned layerMask) const {
+  if (!viewport().contains(screen)) return nullptr;
+  Vec3 p = screenToWorld(screen);
+  Collider* best = nullptr;
+  float bestY = 0;
+  hitTest(engine_.world(), p, layerMask, best, bestY);
+  return best;
+}
+
+}  // namespace eng
