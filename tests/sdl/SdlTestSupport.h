@@ -39,6 +39,7 @@ inline std::filesystem::path tempDir(const std::string& name) {
 struct GifFrame {
   int left, top, w, h;
   std::vector<uint8_t> indices;
+  int disposal = 1;  // 1 keep, 2 clear to transparent, 3 restore the previous picture
 };
 
 // Four colours: 0 red, 1 green, 2 blue, 3 transparent. The LZW stream resets
@@ -56,8 +57,8 @@ inline std::vector<uint8_t> writeGif(int w, int h, const std::vector<GifFrame>& 
   const uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0};
   out.insert(out.end(), loop, loop + sizeof loop);
   for (const GifFrame& f : frames) {
-    // Graphic control: disposal 1 (keep), transparent index 3, 100 ms.
-    const uint8_t gce[] = {0x21, 0xF9, 4, 0x05, 10, 0, 3, 0};
+    // Graphic control: disposal, transparent index 3, 100 ms.
+    const uint8_t gce[] = {0x21, 0xF9, 4, uint8_t((f.disposal << 2) | 1), 10, 0, 3, 0};
     out.insert(out.end(), gce, gce + sizeof gce);
     out.push_back(0x2C);
     u16(f.left), u16(f.top), u16(f.w), u16(f.h);
