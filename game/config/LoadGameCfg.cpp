@@ -5,6 +5,8 @@
 #include "game/config/SaveLink.h"
 #include "game/config/TextLanguage.h"
 #include "game/core/GameMgr.h"
+#include "game/family/FamilyMgr.h"
+#include "game/family/MemberNode.h"
 
 namespace hl {
 
@@ -146,6 +148,47 @@ std::vector<SchoolLogEntry> LoadGameCfg::GetRoleBasicsLog(int roleYear, const st
   GameMgr* mgr = GameMgr::Instance();
   return ConfigTables::GetRoleBasicsLog(roleYear, roleSchoolID, roleEducational, roleOccupation, familyTime(),
                                         mgr ? mgr->languageType : LanguageType::CN);
+}
+
+namespace {
+
+// The couple's tree node of the person a member node stands for, fresh from the save.
+std::shared_ptr<TreeNode> coupleNode(const MemberNode* node) {
+  if (!node) return nullptr;
+  int id = 0;
+  if (node->slefMateData) id = node->slefMateData->RoleID;
+  else if (node->treeNode1 && node->treeNode1->familyData) id = node->treeNode1->familyData->RoleID;
+  FamilyMgr* fm = FamilyMgr::Instance();
+  std::shared_ptr<TreeNode> tree = fm ? FamilyMgr::FindTreeNode(id, fm->roleData) : nullptr;
+  return tree ? tree : node->treeNode1;
+}
+
+}  // namespace
+
+int LoadGameCfg::GetFamilyRoleEventImmobilizationID(const MemberNode* family) const {
+  std::shared_ptr<TreeNode> tree = coupleNode(family);
+  if (!tree || !tree->familyData) return 0;
+  const RoleBaseData* rec = family->slefMateData ? static_cast<const RoleBaseData*>(tree->familyData->mateData.get())
+                                                 : tree->familyData.get();
+  return rec ? ConfigTables::GetFamilyRoleEventImmobilizationID(rec->RoleYear) : 0;
+}
+
+const GameTriggerChance* LoadGameCfg::GetTriggerChanceConfig(int age, const MemberNode* node) const {
+  std::shared_ptr<TreeNode> tree = coupleNode(node);
+  if (!tree || !tree->familyData || !tree->familyData->mateData) return nullptr;
+  const FamilyData& line = *tree->familyData;
+  bool mate = node->slefMateData != nullptr;
+  const RoleBaseData& rec = mate ? static_cast<const RoleBaseData&>(*line.mateData) : line;
+  TriggerMember m;
+  m.RoleID = rec.RoleID;
+  m.isMateNode = mate;
+  m.RoleMate = line.RoleMate;
+  m.RoleWork = rec.RoleWork;
+  m.RoleEntrepreneur = rec.RoleEntrepreneur;
+  m.RoleSchoolID.assign(rec.RoleSchoolID.begin(), rec.RoleSchoolID.end());
+  m.partnerDead = mate ? line.RoleDead : line.mateData->RoleDead;
+  m.childCount = static_cast<int>(tree->Children.size());
+  return ConfigTables::GetTriggerChanceConfig(age, m);
 }
 
 }  // namespace hl

@@ -12,6 +12,8 @@
 
 namespace hl {
 
+class MemberNode;
+
 class LoadGameCfg : public Singleton<LoadGameCfg>, public ConfigTables {
  public:
   const char* typeName() const override { return "LoadGameCfg"; }
@@ -60,6 +62,9 @@ class LoadGameCfg : public Singleton<LoadGameCfg>, public ConfigTables {
                                                int roleEducational, int roleOccupation) const;
   using ConfigTables::GetFamilyRoleEventImmobilizationID;
   using ConfigTables::GetTriggerChanceConfig;
+  // On a member node: the person's record as the saved tree holds it now.
+  int GetFamilyRoleEventImmobilizationID(const MemberNode* family) const;
+  const GameTriggerChance* GetTriggerChanceConfig(int age, const MemberNode* node) const;
 
   // The key-value family time of the current slot ("RoleFamilyTime_" + slot).
   int familyTime() const;

@@ -1,0 +1,202 @@
+// The table service inside a game: start-up loading and the hand-over to the save,
+// the slot locks, a damaged table, pictures, the TextLanguage component and the
+// error panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/config/LoadGameCfg.h"
+#include "game/config/TableErrorPanel.h"
+#include "game/config/TextLanguage.h"
+#include "game/core/GameMgr.h"
+#include "game/save/PlayerPrefsMgr.h"
+#include "tests/config/ConfigFixture.h"
+
+namespace hl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const std::string& tag) {
+  static int n = 0;
+  fs::path p = fs::temp_directory_path() / ("hl-config-" + std::to_string(::getpid()) + "-" + tag + std::to_string(n++));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+class Service : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::setLogEcho(false);
+    data = TempDir("data");
+    eng::EngineConfig cfg;
+    cfg.assetsRoot = HEARTHLINE_ASSETS_DIR;
+    cfg.dataRoot = data;
+    cfg.seed = 99;
+    engine = std::make_unique<eng::Engine>(std::move(cfg));
+    GameOptions o;
+    o.lang = "cn";
+    o.boot = false;
+    game = std::make_unique<Game>(*engine, o);
+    cfgSvc = LoadGameCfg::Instance();
+    ASSERT_NE(cfgSvc, nullptr);
+  }
+  void TearDown() override {
+    game.reset();
+    engine.reset();
+    fs::remove_all(data);
+  }
+  // Serves the fixture (or `texts`) enciphered in place of the shipped tables.
+  void serve(const std::map<std::string, std::string>& texts) {
+    AesKey key = ShippedKey();
+    for (const auto& [name, text] : texts)
+      engine->resources().overrideText("Json/" + name, JsonAes::EncryptStringToAes(text, key));
+  }
+
+  fs::path data;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<Game> game;
+  LoadGameCfg* cfgSvc = nullptr;
+};
+
+TEST_F(Service, LoadHandsOverToTheSaveAndRecordsSlotLocksOnTheFirstGame) {
+  serve(FixtureTexts());
+  ASSERT_TRUE(cfgSvc->InitLoadGameConfig()) << cfgSvc->loadError().message;
+  EXPECT_FALSE(cfgSvc->loadError());
+  EXPECT_TRUE(GameMgr::Instance()->isLoadOver);
+  PlayerPrefsMgr* prefsMgr = PlayerPrefsMgr::Instance();
+  EXPECT_EQ(prefsMgr->ReadSaveID, 1);
+  EXPECT_NE(prefsMgr->roleSaveData, nullptr);
+  eng::Prefs& prefs = engine->prefs();
+  EXPECT_EQ(prefs.getInt("roleLockSaveID_1", -1), 0);
+  EXPECT_EQ(prefs.getInt("roleLockSaveID_2", -1), 3);
+  EXPECT_EQ(prefs.getInt("roleLockSaveID_3", -1), 6);
+}
+
+TEST_F(Service, SlotLocksAreLeftAloneAfterTheFirstGame) {
+  serve(FixtureTexts());
+  engine->prefs().setInt("RoleFirstGame", 1);
+  engine->prefs().setInt("roleLockSaveID_2", 1);
+  ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
+  EXPECT_EQ(engine->prefs().getInt("roleLockSaveID_2", -1), 1);
+  EXPECT_FALSE(engine->prefs().hasKey("roleLockSaveID_3"));
+}
+
+TEST_F(Service, DamagedTableWritesNothingAndKeepsTheGameAtItsStart) {
+  auto texts = FixtureTexts();
+  serve(texts);
+  engine->resources().overrideText("Json/GameEvent", "not*base64");
+  eng::LogCapture log;
+  EXPECT_FALSE(cfgSvc->InitLoadGameConfig());
+  EXPECT_EQ(cfgSvc->loadError().table, "GameEvent");
+  EXPECT_EQ(cfgSvc->loadError().message, "GameEvent: not Base64 text");
+  EXPECT_TRUE(log.contains(eng::LogLevel::Error, "GameEvent: not Base64 text"));
+  EXPECT_FALSE(GameMgr::Instance()->isLoadOver);
+  EXPECT_EQ(PlayerPrefsMgr::Instance()->roleSaveData, nullptr);
+  EXPECT_FALSE(engine->prefs().hasKey("roleLockSaveID_2"));
+  EXPECT_TRUE(fs::is_empty(data) || !fs::exists(data / "roletreedata1.json"));
+  EXPECT_FALSE(engine->data().exists("roletreedata1.json"));
+  EXPECT_FALSE(engine->data().exists("roleacheve.json"));
+}
+
+TEST_F(Service, LookUpsUseTheGameLanguageAndFamilyTime) {
+  serve(FixtureTexts());
+  ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
+  GameMgr::Instance()->languageType = LanguageType::FCN;
+  EXPECT_EQ(cfgSvc->GetLanguageStr("xinyouxi"), "新遊戲");
+  engine->prefs().setInt("RoleFamilyTime_1", 20070315);
+  EXPECT_EQ(cfgSvc->GetGameTime(DayType::Year), 2007);
+  EXPECT_EQ(cfgSvc->GetGameTime(DayType::Month), 3);
+  EXPECT_EQ(cfgSvc->GetGameTime(DayType::Day), 15);
+  engine->random().planInt(2);
+  EXPECT_EQ(cfgSvc->GetRandomFamilyName(), "张");
+}
+
+TEST_F(Service, TextLanguageFillsItsTextAndKeepsTheDesignersWhenThereIsNone) {
+  serve(FixtureTexts());
+  ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
+  struct Case {
+    const char* key;
+    const char* shown;
+  } cases[] = {{"xinyouxi", "新游戏"}, {"nosuchkey", "designer"}, {"", "designer"}};
+  for (const Case& c : cases) {
+    eng::Node* n = engine->canvas().createChild("label");
+    n->setActive(false);
+    n->addComponent<eng::Text>()->text = "designer";
+    n->addComponent<TextLanguage>()->NameStr = c.key;
+    n->setActive(true);  // first shown
+    EXPECT_EQ(n->getComponent<eng::Text>()->text, c.shown) << c.key;
+    n->destroyImmediate();
+  }
+  eng::Node* n = engine->canvas().createChild("label");
+  n->addComponent<eng::Text>()->text = "designer";
+  auto* tl = n->addComponent<TextLanguage>();
+  tl->NameStr = "xinyouxi";
+  tl->RestartText();
+  EXPECT_EQ(n->getComponent<eng::Text>()->text, "新游戏");
+  GameMgr::Instance()->languageType = LanguageType::EN;
+  tl->RestartText();
+  EXPECT_EQ(n->getComponent<eng::Text>()->text, "New Game");
+}
+
+TEST_F(Service, PanelFilesCarryTextLanguage) {
+  TextLanguage::Register();
+  std::vector<std::string> errors;
+  auto root = engine->scenes().parse(
+      R"({"name": "p", "components": [{"type": "TextLanguage", "NameStr": "xinyouxi"}]})", "test.json", &errors);
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  auto* tl = root->getComponent<TextLanguage>();
+  ASSERT_NE(tl, nullptr);
+  EXPECT_EQ(tl->NameStr, "xinyouxi");
+}
+
+TEST_F(Service, ErrorPanelShowsTheReasonAndQuitsWithOne) {
+  eng::Node* panel = ShowTableErrorPanel(*engine, "GameSave: not JSON (byte 11)");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->find("message")->getComponent<eng::Text>()->text, "GameSave: not JSON (byte 11)");
+  EXPECT_FALSE(engine->quitRequested());
+  panel->find("btnClose")->getComponent<eng::Button>()->invokeClick();
+  EXPECT_TRUE(engine->quitRequested());
+  EXPECT_EQ(engine->exitCode(), 1);
+}
+
+TEST(ServicePictures, MissingBuildingPicturesAreSkippedQuietly) {
+  fs::path assets = TempDir("assets");
+  fs::path data = TempDir("data");
+  fs::create_directories(assets / "changjing");
+  fs::path shipped = fs::path(HEARTHLINE_ASSETS_DIR) / "changjing";
+  for (const char* f : {"jianzhu_5_1.svg", "jianzhu_3_1.svg", "jianzhu_3_2.svg", "jianzhu_10_1.svg"})
+    fs::copy_file(shipped / f, assets / "changjing" / f);
+  {
+    eng::EngineConfig cfg;
+    cfg.assetsRoot = assets;
+    cfg.dataRoot = data;
+    eng::Engine engine(std::move(cfg));
+    eng::Node* n = engine.world().createChild("services");
+    n->setActive(false);
+    auto* cfgSvc = n->addComponent<LoadGameCfg>();
+    eng::LogCapture log;
+    cfgSvc->LoadAllUnitSprite();
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 0);
+    ASSERT_EQ(cfgSvc->_DicUnitSprite.size(), 9u);  // types 1..9, Cinema never
+    EXPECT_EQ(cfgSvc->_DicUnitSprite.at(HoseUnitType::Shop).size(), 2u);
+    ASSERT_EQ(cfgSvc->_DicUnitSprite.at(HoseUnitType::Internet).size(), 1u);
+    EXPECT_EQ(cfgSvc->_DicUnitSprite.at(HoseUnitType::Internet)[0]->path, "changjing/jianzhu_5_1");
+    EXPECT_TRUE(cfgSvc->_DicUnitSprite.at(HoseUnitType::Hose).empty());
+    EXPECT_FALSE(cfgSvc->_DicUnitSprite.count(HoseUnitType::Cinema));
+  }
+  fs::remove_all(assets);
+  fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace hl::test
