@@ -61,7 +61,11 @@ bool SequenceRunner::ownerGone(const Entry& e) const {
   if (!e.owned) return false;
   auto t = e.owner.lock();
   if (!t || !t->alive || !t->node) return true;
-  return t->disables != e.disables || !t->node->activeInHierarchy();
+  if (t->disables != e.disables || !t->node->activeInHierarchy()) return true;
+  // A node waiting for its end-of-frame destroy is already gone for its timers.
+  for (const Node* n = t->node; n; n = n->parent())
+    if (n->destroyPending()) return true;
+  return false;
 }
 
 SequenceId SequenceRunner::start(Node* owner, Sequence seq) {
