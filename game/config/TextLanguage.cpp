@@ -25,4 +25,9 @@ void TextLanguage::Register() {
   });
 }
 
+namespace {
+// Panel files are read before any service starts; the type must be known by then.
+const bool kRegistered = (TextLanguage::Register(), true);
+}  // namespace
+
 }  // namespace hl

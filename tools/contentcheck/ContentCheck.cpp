@@ -39,6 +39,16 @@ bool datelessType(int t) {
   return t == int(EventType::EventSkip) || t == int(EventType::EventGameOver) || t == int(EventType::EventBroke);
 }
 
+const char* eventTypeName(int t) {
+  static const char* names[] = {"None", "EventImmobilization", "EventCollegiate", "EventBaby", "EventStudent",
+                                "EventSkip", "EventSingle", "EventBirth", "EventGeneral", "EventOccupation",
+                                "EventFindWork", "EventInvest", "EventOldYear", "EventOldYearDead", "EventPet",
+                                "EventAdsGold", "EventHappyLow", "EventHealthLow", "EventBroke", "EventRepayLoan",
+                                "EventGameOver", "EventHose", "EventLove", "EventPromotion", "EventBelongOccupation",
+                                "EventPetDead", "EventFamilyWork", "EventAccident"};
+  return t >= 0 && t <= 27 ? names[t] : "?";
+}
+
 class Checker {
  public:
   Checker(const fs::path& dir, Report& r) : dir_(dir), r_(r) {}
@@ -485,7 +495,7 @@ class Checker {
     std::map<int, int> byType;
     for (const auto& e : t_.gameEvent.datas) ++byType[e.EventType];
     s.push_back("events: " + std::to_string(t_.gameEvent.datas.size()));
-    for (auto [t, c] : byType) s.push_back("  type " + std::to_string(t) + ": " + std::to_string(c));
+    for (auto [t, c] : byType) s.push_back("  " + std::to_string(t) + " " + eventTypeName(t) + ": " + std::to_string(c));
     struct Phase {
       const char* name;
       int lo, hi;
