@@ -230,7 +230,8 @@ std::unique_ptr<Component> readImage(Reader& r) {
   auto i = std::make_unique<Image>();
   readSprite(r, "sprite", i->spritePath, &i->sprite);
   r.getColor("color", i->color);
-  r.getEnum("type", kImageTypes, i->type);
+  // "type" names the component, so the image kind has its own key.
+  r.getEnum("imageType", kImageTypes, i->type);
   if (const json* b = r.raw("border")) {
     float f[4];
     if (readVec(*b, 4, 4, f))
