@@ -25,7 +25,8 @@ std::string Lines(const content::Report& r) {
 }
 
 TEST(ContentCheck, ShippedContentAndFixturePass) {
-  content::Report shipped = content::CheckFolder(fs::path(HEARTHLINE_SOURCE_DIR) / "content/tables");
+  content::Report shipped = content::CheckFolder(fs::path(HEARTHLINE_SOURCE_DIR) / "content/tables", false,
+                                                 fs::path(HEARTHLINE_ASSETS_DIR) / "panels");
   EXPECT_TRUE(shipped.faults.empty()) << Lines(shipped);
   content::Report fixture = content::CheckFolder(kFixture, true);
   EXPECT_TRUE(fixture.faults.empty()) << Lines(fixture);
@@ -152,6 +153,16 @@ TEST_F(SeededFault, EachKindIsReported) {
     std::string lines = Lines(r);
     EXPECT_NE(lines.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot:\n" << lines;
   }
+}
+
+TEST_F(SeededFault, PanelKeyWithoutATextIsReported) {
+  fs::path panels = dir / "panels";
+  fs::create_directories(panels);
+  std::ofstream(panels / "uiTest.json") << R"({"name": "uiTest", "children": [{"name": "a", "components": [
+      {"type": "Text", "text": "x"}, {"type": "TextLanguage", "NameStr": "Btn_Close"}]}, {"name": "b",
+      "components": [{"type": "TextLanguage", "NameStr": "Btn_Nowhere"}]}]})";
+  content::Report r = content::CheckFolder(dir, false, panels);
+  EXPECT_EQ(Lines(r), "GameLanguage - NameStr: key \"Btn_Nowhere\" used by panel uiTest.json is missing\n");
 }
 
 TEST_F(SeededFault, MissingTableIsReported) {

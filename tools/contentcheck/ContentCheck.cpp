@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -52,6 +53,18 @@ const char* eventTypeName(int t) {
 class Checker {
  public:
   Checker(const fs::path& dir, Report& r) : dir_(dir), r_(r) {}
+
+  // Keys the panel files name in their TextLanguage components, with the file.
+  void addPanelKeys(const fs::path& panels) {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(panels, ec)) {
+      if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+      if (j.is_discarded()) continue;  // the scene loader reports broken panels
+      collectKeys(j, e.path().filename().string());
+    }
+  }
 
   void run(bool stats) {
     loadAll();
@@ -456,16 +469,19 @@ class Checker {
       if (!keys.emplace(r.NameStr, &r).second)
         fault("GameLanguage", r.ID, "NameStr", "key \"" + r.NameStr + "\" is repeated (the first row wins)");
     }
-    for (std::string_view k : kUsedLanguageKeys) {
-      auto it = keys.find(std::string(k));
+    std::vector<std::pair<std::string, std::string>> used;  // key, user
+    for (std::string_view k : kUsedLanguageKeys) used.emplace_back(std::string(k), "the code");
+    for (const auto& [k, file] : panelKeys_) used.emplace_back(k, "panel " + file);
+    for (const auto& [k, user] : used) {
+      auto it = keys.find(k);
       if (it == keys.end()) {
-        fault("GameLanguage", 0, "NameStr", "key \"" + std::string(k) + "\" used by the code is missing");
+        fault("GameLanguage", 0, "NameStr", "key \"" + k + "\" used by " + user + " is missing");
         continue;
       }
       const GameLanguage& r = *it->second;
       for (auto [name, text] : {std::pair<const char*, const std::string*>{"ChineseSimplified", &r.ChineseSimplified},
                                 {"ChineseTraditional", &r.ChineseTraditional}, {"English", &r.English}})
-        if (text->empty()) fault("GameLanguage", r.ID, name, "key \"" + r.NameStr + "\" used by the code has no text");
+        if (text->empty()) fault("GameLanguage", r.ID, name, "key \"" + r.NameStr + "\" used by " + user + " has no text");
     }
   }
 
@@ -541,8 +557,23 @@ class Checker {
                 std::to_string(t_.gameTriggerChance.datas.size()));
   }
 
+  void collectKeys(const nlohmann::json& j, const std::string& file) {
+    if (j.is_object()) {
+      auto type = j.find("type");
+      auto key = j.find("NameStr");
+      if (type != j.end() && *type == "TextLanguage" && key != j.end() && key->is_string() &&
+          !key->get_ref<const std::string&>().empty() && seenPanelKeys_.insert(key->get<std::string>()).second)
+        panelKeys_.emplace_back(key->get<std::string>(), file);
+      for (const auto& [_, v] : j.items()) collectKeys(v, file);
+    } else if (j.is_array()) {
+      for (const auto& v : j) collectKeys(v, file);
+    }
+  }
+
   fs::path dir_;
   Report& r_;
+  std::vector<std::pair<std::string, std::string>> panelKeys_;
+  std::set<std::string> seenPanelKeys_;
   ConfigTables t_;
   std::map<int, const GameEvent*> events_;
   std::set<int> costs_, chances_, statsIds_, acheves_, posts_, eventTypes_;
@@ -550,9 +581,11 @@ class Checker {
 
 }  // namespace
 
-Report CheckFolder(const fs::path& dir, bool withStats) {
+Report CheckFolder(const fs::path& dir, bool withStats, const fs::path& panelsDir) {
   Report r;
-  Checker(dir, r).run(withStats);
+  Checker c(dir, r);
+  if (!panelsDir.empty()) c.addPanelKeys(panelsDir);
+  c.run(withStats);
   return r;
 }
 

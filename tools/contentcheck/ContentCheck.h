@@ -21,6 +21,8 @@ struct Report {
   std::vector<std::string> stats;  // lines of --stats
 };
 
-Report CheckFolder(const std::filesystem::path& dir, bool withStats = false);
+// `panelsDir` (optional): panel files whose TextLanguage keys must exist too.
+Report CheckFolder(const std::filesystem::path& dir, bool withStats = false,
+                   const std::filesystem::path& panelsDir = {});
 
 }  // namespace hl::content
