@@ -1,5 +1,6 @@
 #include "game/save/PlayerPrefsMgr.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/Engine.h"
@@ -133,29 +134,23 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
 
 void PlayerPrefsMgr::RebuildQueueFromSave() {
   auto* queue = EventCenter::Instance();
-  auto& entries = roleSaveData->triggerEventDatas;
-  for (size_t i = 0; i < entries.size();) {
-    const auto& entry = entries[i];
-    if (entry->RoleID == 0) {
-      if (queue) queue->AddEventTrigger(entry);
-      ++i;
-      continue;
-    }
-    auto node = FamilyMgr::FindTreeNode(entry->RoleID, roleSaveData->roleTreeNode);
-    const RoleBaseData* person = nullptr;
-    if (node && node->familyData->RoleID == entry->RoleID) person = node->familyData.get();
-    else if (node && node->familyData->mateData && node->familyData->mateData->RoleID == entry->RoleID)
-      person = node->familyData->mateData.get();
-    if (!person) {
-      ++i;  // kept in the save, not queued
-      continue;
-    }
-    if (person->RoleDead == 1) {
-      entries.erase(entries.begin() + static_cast<long>(i));
-      continue;
+  auto& saved = roleSaveData->triggerEventDatas;
+  // Walks a copy: handing an entry to the queue may mirror it into the saved list.
+  std::vector<std::shared_ptr<TriggerEventData>> entries(saved.begin(), saved.end());
+  for (const auto& entry : entries) {
+    if (entry->RoleID != 0) {
+      auto node = FamilyMgr::FindTreeNode(entry->RoleID, roleSaveData->roleTreeNode);
+      const RoleBaseData* person = nullptr;
+      if (node && node->familyData->RoleID == entry->RoleID) person = node->familyData.get();
+      else if (node && node->familyData->mateData && node->familyData->mateData->RoleID == entry->RoleID)
+        person = node->familyData->mateData.get();
+      if (!person) continue;  // kept in the save, not queued
+      if (person->RoleDead == 1) {
+        saved.erase(std::remove(saved.begin(), saved.end(), entry), saved.end());
+        continue;
+      }
     }
     if (queue) queue->AddEventTrigger(entry);
-    ++i;
   }
 }
 

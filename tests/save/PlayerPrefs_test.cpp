@@ -1,0 +1,361 @@
+// The storage service on a booted game: the start-up load and its queue rebuild,
+// the hand-over to the panels, the key-value rules, portraits, and what happens
+// to saves that are damaged, empty or missing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/config/LoadGameCfg.h"
+#include "game/core/MainSystem.h"
+#include "game/core/PanelManager.h"
+#include "game/events/EventCenter.h"
+#include "game/family/FamilyMgr.h"
+#include "game/save/PlayerPrefsMgr.h"
+#include "game/save/SaveJson.h"
+#include "game/save/SaveNoticeSystem.h"
+#include "tests/support/GameFixture.h"
+
+namespace hl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+std::string Fixture(const std::string& name) {
+  return ReadFile(fs::path(HEARTHLINE_SOURCE_DIR) / "tests/fixtures/saves" / name);
+}
+
+// Files in the data folder whose name starts with `prefix`.
+std::vector<std::string> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) {
+    std::string n = e.path().filename().string();
+    if (n.rfind(prefix, 0) == 0) out.push_back(n);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class SaveStoreTest : public GameFixture {
+ protected:
+  PlayerPrefsMgr& prefs() { return *PlayerPrefsMgr::Instance(); }
+  fs::path file(const std::string& name) { return dataDir() / name; }
+  // Through the loading screen to whatever screen comes first.
+  void startThroughLoading() {
+    start();
+    engine().prefs().setInt("ysxy", 1);
+    stepUntil(
+        [&] {
+          return PanelManager::Instance()->initDone && !active("uiLoading") &&
+                 (active("uiMain") || active("uiCreaterFamily"));
+        },
+        900);
+    step(2);
+  }
+  // Everything the queue holds, dated and fixed entries alike.
+  std::vector<std::shared_ptr<TriggerEventData>> queued() {
+    auto* q = EventCenter::Instance();
+    auto all = q->triggerEventDatas;
+    all.insert(all.end(), q->_GuDingEvent.begin(), q->_GuDingEvent.end());
+    return all;
+  }
+};
+
+// ------------------------------------------------------------ first start
+
+TEST_F(SaveStoreTest, FirstStartMakesAFamilyWritesBothFilesAndSetsTheFirstGameKeys) {
+  start();
+  auto& cfg = *LoadGameCfg::Instance();
+  auto save = prefs().roleSaveData;
+  ASSERT_TRUE(save);
+  auto& founder = *save->roleTreeNode->familyData;
+  EXPECT_EQ(founder.RoleID, 10000001);
+  EXPECT_EQ(founder.RoleSex, 0);
+  EXPECT_EQ(save->roleTreeNode->BRoot, 1);
+  EXPECT_EQ(FamilyMgr::Instance()->roleData, save->roleTreeNode);
+  EXPECT_EQ(save->NowYear, cfg.GetFamilyRoleFirstTime() / 10000);
+  EXPECT_GE(save->triggerYear, save->NowYear + 15);
+  EXPECT_LT(save->triggerYear, save->NowYear + 30);
+  EXPECT_EQ(save->hoseDatas.size(), cfg.GetFreeUnit().size());
+  ASSERT_GE(save->triggerEventDatas.size(), 2u);
+  // The queue holds the very records of the save.
+  auto inQueue = queued();
+  EXPECT_EQ(inQueue.size(), save->triggerEventDatas.size());
+  for (auto& e : save->triggerEventDatas) {
+    EXPECT_EQ(e->RoleID, 0);
+    EXPECT_NE(std::find(inQueue.begin(), inQueue.end(), e), inQueue.end());
+  }
+
+  eng::Prefs& kv = engine().prefs();
+  EXPECT_EQ(kv.getInt("RoleFirstGame"), 1);
+  EXPECT_EQ(kv.getInt("RoleSettingMusic"), 1);
+  EXPECT_EQ(kv.getInt("RoleSettingAudio"), 1);
+  EXPECT_EQ(kv.getInt("RoleFamilyLove_1"), cfg.GetFamilyRoleFirstLove());
+  EXPECT_EQ(kv.getInt("RoleFamilyGold_1"), cfg.GetFamilyRoleFirstGold());
+  EXPECT_EQ(kv.getInt("RoleFamilyTime_1"), cfg.GetFamilyRoleFirstTime());
+  EXPECT_TRUE(log().contains("  CreateInitFamily 1: "));
+
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), WriteSaveJson(*save));
+  ASSERT_TRUE(prefs().roleSaveAcheve);
+  EXPECT_EQ(prefs().roleSaveAcheve->acheveDatas.size(), cfg.gameAcheve.datas.size());
+  EXPECT_EQ(ReadFile(file("roleacheve.json")), WriteAcheveJson(*prefs().roleSaveAcheve));
+}
+
+TEST_F(SaveStoreTest, ALaterStartWithoutASaveKeepsTheHearts) {
+  start();
+  prefs().SetResertRoleFamilyLove(42);
+  shutdown();
+  fs::remove(file("roletreedata1.json"));
+  start();
+  EXPECT_TRUE(log().contains("  CreateInitFamily 2: "));
+  EXPECT_EQ(prefs().ResertRoleFamilyLove(), 42);
+  EXPECT_TRUE(prefs().roleSaveData);
+}
+
+// ------------------------------------------------------------ loading a save
+
+TEST_F(SaveStoreTest, LoadRebuildsTheQueueDroppingEntriesOfTheDead) {
+  std::string text = Fixture("chinese_family.json");
+  WriteFile(file("roletreedata1.json"), text);
+  WriteFile(file("roleacheve.json"), Fixture("acheve.json"));
+  start();
+  auto save = prefs().roleSaveData;
+  ASSERT_TRUE(save);
+  EXPECT_EQ(FamilyMgr::Instance()->roleData, save->roleTreeNode);
+  // The fixture queues a draw slot, the dead daughter's promotion, the son's
+  // event, a family-wide loan entry (nobody's) and the son's wife's graduation.
+  std::vector<int> saved, inQueue;
+  for (auto& e : save->triggerEventDatas) saved.push_back(e->EventID);
+  for (auto& e : queued()) inQueue.push_back(e->EventID);
+  EXPECT_EQ(saved, (std::vector<int>{0, 10043, 10131, 10007}));
+  std::sort(inQueue.begin(), inQueue.end());
+  EXPECT_EQ(inQueue, (std::vector<int>{0, 10007, 10043, 10131}));
+
+  // The file is written back at once without the dropped entry; the old one is the backup.
+  auto expected = ReadSaveJson(text);
+  expected->triggerEventDatas.erase(expected->triggerEventDatas.begin() + 1);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), WriteSaveJson(*expected));
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), text);
+  EXPECT_EQ(ReadFile(file("roleacheve.json")), Fixture("acheve.json"));
+  EXPECT_EQ(prefs().roleSaveAcheve->BuildBaby, 7);
+}
+
+TEST_F(SaveStoreTest, AnEntryOfSomeoneNotInTheTreeIsKeptButNotQueued) {
+  WriteFile(file("roletreedata1.json"),
+            R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":10000001,"RoleMate":0}},)"
+            R"("triggerEventDatas":[{"RoleID":10000099,"EventID":5},{"RoleID":10000001,"EventID":6}]})");
+  start();
+  ASSERT_EQ(prefs().roleSaveData->triggerEventDatas.size(), 2u);
+  auto inQueue = queued();
+  ASSERT_EQ(inQueue.size(), 1u);
+  EXPECT_EQ(inQueue[0]->EventID, 6);
+}
+
+TEST_F(SaveStoreTest, PanelsAreBoundOnceBothRecordsExistAfterFourTenthsOfASecond) {
+  start();
+  auto* pm = PanelManager::Instance();
+  step(11);  // 0.37 s
+  EXPECT_FALSE(pm->initDone);
+  step(2);
+  EXPECT_TRUE(pm->initDone);
+}
+
+// ------------------------------------------------------------ damaged, empty and missing
+
+TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
+  const char* damaged[] = {
+      R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":100)",   // cut off mid-write
+      R"({"roleTreeNode":{"familyData":{"RoleID":"10000001"}}})",   // not the record
+      R"({"roleTreeNode":null,"NowYear":2000})",                    // nothing to play
+  };
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    WriteFile(file("roletreedata1.json"), text);
+    startThroughLoading();
+
+    auto kept = FilesStartingWith(dataDir(), "roletreedata1.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(file(kept[0])), text);  // nothing lost
+    EXPECT_FALSE(fs::exists(file("roletreedata1.json")));
+    EXPECT_TRUE(log().contains(eng::LogLevel::Error, "roletreedata1.json could not be read"));
+    EXPECT_FALSE(prefs().roleSaveData);
+
+    EXPECT_TRUE(active("uiCreaterFamily"));
+    ASSERT_TRUE(active("uiSaveNotice"));
+    EXPECT_NE(SaveNoticeSystem::Instance().message().find(kept[0]), std::string::npos);
+    EXPECT_TRUE(tap("uiSaveNotice/roleback/btnConfirm"));
+    step(30);
+    EXPECT_FALSE(active("uiSaveNotice"));
+
+    // The new family is written beside the kept file.
+    ASSERT_TRUE(tap("uiCreaterFamily/roleback/btnStart"));
+    step(30);
+    ASSERT_TRUE(prefs().roleSaveData);
+    auto written = ReadSaveJson(ReadFile(file("roletreedata1.json")));
+    EXPECT_EQ(written->roleTreeNode->familyData->RoleID, prefs().roleSaveData->roleTreeNode->familyData->RoleID);
+    EXPECT_EQ(written->roleTreeNode->familyData->Name, prefs().roleSaveData->roleTreeNode->familyData->Name);
+    EXPECT_EQ(ReadFile(file(kept[0])), text);
+    shutdown();
+    log().clear();
+  }
+}
+
+TEST_F(SaveStoreTest, ADamagedAchievementsFileIsKeptAndAFreshRecordStarts) {
+  start();
+  shutdown();
+  WriteFile(file("roleacheve.json"), R"({"BuildBaby":"many"})");
+  startThroughLoading();
+  auto kept = FilesStartingWith(dataDir(), "roleacheve.json.damaged-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadFile(file(kept[0])), R"({"BuildBaby":"many"})");
+  ASSERT_TRUE(prefs().roleSaveAcheve);
+  EXPECT_EQ(prefs().roleSaveAcheve->BuildBaby, 0);
+  EXPECT_EQ(ReadFile(file("roleacheve.json")), WriteAcheveJson(*prefs().roleSaveAcheve));
+  EXPECT_TRUE(active("uiMain"));  // the save itself was fine
+  EXPECT_TRUE(active("uiSaveNotice"));
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find(kept[0]), std::string::npos);
+}
+
+TEST_F(SaveStoreTest, AnEmptyOrNullSaveLeadsToTheNewFamilyPanelWithoutANotice) {
+  for (const char* text : {"", "null"}) {
+    SCOPED_TRACE(text);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    WriteFile(file("roletreedata1.json"), text);
+    WriteFile(file("roleacheve.json"), "null");
+    startThroughLoading();
+    EXPECT_FALSE(prefs().roleSaveData);
+    ASSERT_TRUE(prefs().roleSaveAcheve);  // made anew
+    EXPECT_TRUE(PanelManager::Instance()->initDone);
+    EXPECT_TRUE(active("uiCreaterFamily"));
+    EXPECT_FALSE(active("uiSaveNotice"));
+    EXPECT_TRUE(FilesStartingWith(dataDir(), "roletreedata1.json.damaged").empty());
+    EXPECT_EQ(ReadFile(file("roletreedata1.json")), text);  // never overwritten with "null"
+    shutdown();
+  }
+}
+
+TEST_F(SaveStoreTest, EverySaveKeepsThePreviousFileAsBackup) {
+  start();
+  std::string first = ReadFile(file("roletreedata1.json"));
+  prefs().roleSaveData->NowYear += 1;
+  ASSERT_TRUE(prefs().SaveTreeJsonToFile());
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), first);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), WriteSaveJson(*prefs().roleSaveData));
+  // A write that breaks off leaves the last good file in place.
+  std::string good = ReadFile(file("roletreedata1.json"));
+  prefs().roleSaveData->NowYear += 1;
+  engine().data().failNextWriteAfter(10);
+  EXPECT_FALSE(prefs().SaveTreeJsonToFile());
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), good);
+}
+
+// ------------------------------------------------------------ key-value rules
+
+TEST_F(SaveStoreTest, KeyValueRules) {
+  start();
+  PlayerPrefsMgr& p = prefs();
+  eng::Prefs& kv = engine().prefs();
+
+  // The first-game flag reads true while nothing is stored.
+  kv.deleteKey("RoleFirstGame");
+  EXPECT_TRUE(p.ResertRoleFirstGame());
+  p.SetResertRoleFirstGame(true);
+  EXPECT_EQ(kv.getInt("RoleFirstGame"), 1);
+  EXPECT_FALSE(p.ResertRoleFirstGame());
+  p.SetResertRoleFirstGame(false);
+  EXPECT_EQ(kv.getInt("RoleFirstGame"), 0);
+
+  // Reading a slot without a family name stores a random one.
+  kv.deleteKey("RoleFamilyName_1");
+  std::string name = p.ResertRoleFamilyName();
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(kv.getString("RoleFamilyName_1"), name);
+  EXPECT_EQ(p.ResertRoleFamilyName(), name);
+  kv.setString("RoleFamilyName_1", "");
+  EXPECT_FALSE(p.ResertRoleFamilyName().empty());
+  p.SetResertRoleFamilyName("陈");
+  EXPECT_EQ(kv.getString("RoleFamilyName_1"), "陈");
+
+  // Slot keys follow the current slot; the per-slot readers take any slot.
+  p.ReadSaveID = 3;
+  p.SetResertRoleFamilyGold(-500);
+  p.SetResertRoleFamilyTime(20300405);
+  p.SetResertRoleFamilyLove(9);
+  EXPECT_EQ(kv.getInt("RoleFamilyGold_3"), -500);
+  EXPECT_EQ(kv.getInt("RoleFamilyTime_3"), 20300405);
+  EXPECT_EQ(kv.getInt("RoleFamilyLove_3"), 9);
+  EXPECT_EQ(p.SaveFileName(), "roletreedata3.json");
+  kv.setInt("roleLockSaveID_3", 1);
+  EXPECT_EQ(p.RestartSaveFileState(), 1);
+  p.ReadSaveID = 1;
+  EXPECT_EQ(p.GetRoleFamilGold(3), -500);
+  EXPECT_EQ(p.GetRoleFamilyTime(3), 20300405);
+  EXPECT_EQ(p.GetSaveFileState(3), 1);
+  EXPECT_EQ(p.GetRoleFamilGold(4), 0);  // absent reads 0
+
+  p.SetResertRoleSettingAudio(0);
+  p.SetResertRoleSettingMusic(1);
+  EXPECT_EQ(kv.getInt("RoleSettingAudio"), 0);
+  EXPECT_EQ(kv.getInt("RoleSettingMusic"), 1);
+}
+
+// ------------------------------------------------------------ portraits
+
+TEST(SavePortraits, PhaseOfAnAge) {
+  struct {
+    int age, phase;
+  } cases[] = {{0, 0}, {5, 0}, {6, 1}, {17, 1}, {18, 2}, {21, 2}, {22, 3}, {59, 3}, {60, 4}, {120, 4}};
+  for (auto c : cases) EXPECT_EQ(PlayerPrefsMgr::GetRolePhase(c.age), c.phase) << "age " << c.age;
+}
+
+TEST_F(SaveStoreTest, PortraitsByNumberPhaseSexAndLife) {
+  start();
+  PlayerPrefsMgr& p = prefs();
+  ASSERT_EQ(p._RoleIconSprite.size(), 5u);
+  struct {
+    int sex, phase, id;
+    bool living;
+    const char* path;
+  } cases[] = {
+      {1, 1, 3, true, "touxiang/nv/nv_3_2_1"},
+      {0, 0, 1, true, "touxiang/nan/nan_1_1_1"},
+      {0, 4, 5, false, "touxiang/nan/nan_5_5_2"},
+      {7, 3, 2, false, "touxiang/nv/nv_2_4_2"},  // any sex but 0 is a girl
+  };
+  for (auto& c : cases) {
+    auto sprite = p.GetIconSpriteIndex(c.sex, c.phase, c.id, c.living);
+    ASSERT_TRUE(sprite) << c.path;
+    EXPECT_EQ(sprite->path, c.path);
+  }
+  for (int bad : {0, 6}) {
+    EXPECT_FALSE(p.GetIconSpriteIndex(0, 1, bad, true));
+    EXPECT_TRUE(log().contains(eng::LogLevel::Error, "角色头像 id 错误, " + std::to_string(bad)));
+  }
+}
+
+TEST_F(SaveStoreTest, TheInterstitialTimerRunsOnRealTimeEveryThreeMinutes) {
+  start();
+  engine().time().timeScale = 0;  // a stopped game clock does not stop it
+  for (int i = 0; i < 180 * 30 - 5; ++i) engine().step(1.0f / 30.0f);
+  EXPECT_FALSE(log().contains("Timer ticked every 3 minutes!"));
+  for (int i = 0; i < 10; ++i) engine().step(1.0f / 30.0f);
+  EXPECT_TRUE(log().contains(eng::LogLevel::Info, "Timer ticked every 3 minutes!"));
+}
+
+}  // namespace
+}  // namespace hl::test
