@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "game/core/BaseSystem.h"
+#include "game/save/SaveRecords.h"
 
 namespace hl {
 
@@ -7,6 +10,15 @@ namespace hl {
 class HoseFamilyTipSystem : public PopupSystem<HoseFamilyTipSystem> {
  public:
   const char* className() const override { return "HoseFamilyTipSystem"; }
+
+  using PopupSystem<HoseFamilyTipSystem>::Show;
+  // Seam: the dialog of one owned building. Its screen reads `hoseData`.
+  void Show(std::shared_ptr<HoseData> hose) {
+    hoseData = std::move(hose);
+    Show();
+  }
+
+  std::shared_ptr<HoseData> hoseData;  // the building the dialog is about
 };
 
 }  // namespace hl
