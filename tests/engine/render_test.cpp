@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/OrthoCamera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+
+using namespace eng;
+using enginetest::EngineTest;
+
+namespace {
+
+class RenderTest : public EngineTest {
+ protected:
+  const DrawList& draw() {
+    engine().render();
+    return static_cast<NullGraphics&>(engine().graphics()).lastFrame();
+  }
+  std::vector<const DrawCmd*> of(const DrawList& l, DrawCmd::Kind k) {
+    std::vector<const DrawCmd*> out;
+    for (auto& c : l.cmds)
+      if (c.kind == k) out.push_back(&c);
+    return out;
+  }
+};
+
+std::string png(int w, int h) {
+  std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (int v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
+  s += std::string("\x08\x06\0\0\0", 5);
+  return s;
+}
+
+TEST_F(RenderTest, PictureSizesComeFromTheFileHeaders) {
+  writeAsset("a.png", png(300, 20));
+  writeAsset("b.svg", "<?xml version='1.0'?>\n<svg xmlns='http://www.w3.org/2000/svg' width=\"48\" height=\"32\">");
+  writeAsset("c.svg", "<svg viewBox='0 0 10 12'></svg>");
+  writeAsset("d.png", "not a picture at all");
+  struct Case {
+    const char* path;
+    int w, h;
+  } cases[] = {{"a", 300, 20}, {"b", 48, 32}, {"c", 10, 12}, {"d", 64, 64}};
+  for (auto& c : cases) {
+    SpriteRef s = engine().sprite(c.path);
+    ASSERT_NE(s, nullptr) << c.path;
+    EXPECT_EQ(s->width, c.w) << c.path;
+    EXPECT_EQ(s->height, c.h) << c.path;
+    EXPECT_EQ(s->path, c.path);
+  }
+  EXPECT_EQ(engine().sprite("a"), engine().sprite("a")) << "cached";
+  LogCapture log;
+  EXPECT_EQ(engine().sprite("missing/x"), nullptr);
+  EXPECT_EQ(engine().sprite("missing/x"), nullptr);
+  EXPECT_EQ(log.count(LogLevel::Error), 1) << "one error per missing path";
+  EXPECT_FALSE(engine().graphics().saveScreenshot(root_ / "shot.png"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "shot.png"));
+}
+
+TEST_F(RenderTest, WorldFirstBySortingOrderThenCanvasInTreeOrder) {
+  engine().camera().position = {0, 10, 0};
+  engine().camera().orthographicSize = 6.4f;
+  Node* a = engine().world().createChild("a");
+  a->addComponent<SpriteRenderer>()->sortingOrder = 5;
+  Node* b = engine().world().createChild("b");
+  b->position = {1, 0, 1};
+  b->addComponent<SpriteRenderer>()->sortingOrder = 1;
+  Node* ui = engine().canvas().createChild("ui");
+  ui->addComponent<Image>()->color = {1, 0, 0, 1};
+  const DrawList& l = draw();
+  ASSERT_EQ(l.cmds.size(), 3u);
+  EXPECT_EQ(l.cmds[0].quad.dst, (Rect{360 + 100 - 50, 640 - 100 - 50, 100, 100})) << "b: sortingOrder 1";
+  EXPECT_EQ(l.cmds[1].quad.dst, (Rect{310, 590, 100, 100}));
+  EXPECT_EQ(l.cmds[2].quad.color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(l.cmds[2].quad.dst, (Rect{310, 590, 100, 100}));
+}
+
+TEST_F(RenderTest, ImageCarriesFillSlicesRotationAndButtonTint) {
+  Node* n = engine().canvas().createChild("bar");
+  n->rect = {{0, 0}, {0, 0}, {0, 0}, {200, 20}};
+  n->position = {100, 100, 0};
+  n->rotation = 90;
+  auto* img = n->addComponent<Image>();
+  img->fillAmount = 0.3f;
+  img->type = ImageType::Sliced;
+  img->border[0] = 4;
+  auto* btn = n->addComponent<Button>();
+  btn->interactable = false;
+  const DrawList& l = draw();
+  ASSERT_EQ(l.cmds.size(), 1u);
+  const QuadCmd& q = l.cmds[0].quad;
+  EXPECT_EQ(q.dst, (Rect{100, 1280 - 100 - 20, 200, 20}));
+  EXPECT_EQ(q.pivot, (Vec2{0, 1}));
+  EXPECT_NEAR(q.rotationDeg, -90, 1e-4) << "anticlockwise on the canvas is anticlockwise on screen";
+  EXPECT_FLOAT_EQ(q.fillAmount, 0.3f);
+  EXPECT_EQ(q.border[0], 4);
+  EXPECT_EQ(q.color, btn->disabledTint);
+}
+
+TEST_F(RenderTest, TextBecomesOneCommandPerLineAndColourRun) {
+  Node* n = engine().canvas().createChild("log");
+  n->rect = {{0, 0}, {0, 0}, {0, 0}, {100, 200}};
+  n->position = {0, 1080, 0};  // top-left of the screen
+  auto* t = n->addComponent<Text>();
+  t->fontSize = 20;  // 20 px per CJK character with the headless measure
+  t->text = "一二三<color=#D71100>四五六</color>七";
+  t->alignment = TextAnchor::UpperRight;
+  const DrawList& l = draw();
+  auto texts = of(l, DrawCmd::Kind::Text);
+  ASSERT_EQ(texts.size(), 4u);  // five characters fit on a 100 px line
+  EXPECT_EQ(texts[0]->text.utf8, "一二三");
+  EXPECT_EQ(texts[1]->text.utf8, "四五");
+  EXPECT_EQ(texts[1]->text.color.hex(), "#D71100FF");
+  EXPECT_EQ(texts[0]->text.pos, (Vec2{0, 0}));
+  EXPECT_EQ(texts[1]->text.pos, (Vec2{60, 0}));
+  EXPECT_EQ(texts[2]->text.utf8, "六");
+  EXPECT_EQ(texts[2]->text.color.hex(), "#D71100FF");
+  EXPECT_EQ(texts[3]->text.utf8, "七");
+  EXPECT_EQ(texts[2]->text.pos.x, 60) << "right-aligned second line";
+  EXPECT_EQ(texts[3]->text.pos.x, 80);
+  EXPECT_FLOAT_EQ(texts[2]->text.pos.y, 26);  // one line box (1.3 em)
+  EXPECT_EQ(texts[0]->text.pixelSize, 20);
+}
+
+TEST_F(RenderTest, ScrollViewClipsItsContent) {
+  Node* sv = engine().canvas().createChild("list");
+  sv->rect = {{0, 0}, {0, 0}, {0, 0}, {300, 200}};
+  sv->position = {10, 1070, 0};
+  sv->addComponent<ScrollView>()->viewportPath = "";
+  Node* item = sv->createChild("Viewport")->createChild("Content");
+  item->addComponent<Image>();
+  Node* outside = engine().canvas().createChild("after");
+  outside->addComponent<Image>();
+  const DrawList& l = draw();
+  ASSERT_EQ(l.cmds.size(), 2u);
+  EXPECT_TRUE(l.cmds[0].clipped);
+  EXPECT_EQ(l.cmds[0].clip, (Rect{10, 10, 300, 200}));
+  EXPECT_FALSE(l.cmds[1].clipped);
+}
+
+TEST_F(RenderTest, WorldTextAndLines) {
+  engine().camera().orthographicSize = 6.4f;
+  Node* label = engine().world().createChild("name");
+  auto* tm = label->addComponent<TextMesh>();
+  tm->text = "王<color=#07911C>五</color>";
+  tm->characterSize = 0.3f;  // 30 px
+  Node* link = engine().world().createChild("link");
+  auto* line = link->addComponent<LineRenderer>();
+  line->points = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+  line->startWidth = line->endWidth = 0.1f;
+  const DrawList& l = draw();
+  auto texts = of(l, DrawCmd::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->text.pixelSize, 30);
+  EXPECT_FLOAT_EQ(texts[0]->text.pos.x, 360 - 30);  // centred on the node
+  auto tris = of(l, DrawCmd::Kind::Triangles);
+  ASSERT_EQ(tris.size(), 1u);
+  EXPECT_EQ(tris[0]->tris.vertices.size(), 12u) << "two segments, mitred corner";
+}
+
+TEST(Polyline, SharpTurnsGetABevelInsteadOfASpike) {
+  auto straight = polylineTriangles({{0, 0}, {10, 0}, {20, 0}}, 2, 2);
+  EXPECT_EQ(straight.size(), 12u);
+  for (Vec2 v : straight) EXPECT_NEAR(std::fabs(v.y), 1, 1e-5);
+  auto hairpin = polylineTriangles({{0, 0}, {10, 0}, {0, 1}}, 2, 2);
+  EXPECT_EQ(hairpin.size(), 18u);
+  for (Vec2 v : hairpin) EXPECT_LT(v.x, 11.01f) << "no mitre spike past the corner";
+  EXPECT_TRUE(polylineTriangles({{1, 1}, {1, 1}}, 2, 2).empty());
+}
+
+}  // namespace
