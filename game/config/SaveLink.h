@@ -1,6 +1,5 @@
 #pragma once
-// The two calls the table loader makes into the save service, in one place so the
-// loader builds while the save service is still being written.
+// The two calls the table loader makes into the save service, kept in one place.
 namespace hl::savelink {
 
 // Sets PlayerPrefsMgr.ReadSaveID and runs its start-up load.
