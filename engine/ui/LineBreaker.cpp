@@ -18,7 +18,7 @@ std::u32string decodeUtf8(std::string_view s) {
     }
     // The whole sequence must fit: i + n is the index of its last byte.
     bool ok = n != 99 && i + n < s.size();
-    char32_t cp = c & (0x3Fu >> n);
+    char32_t cp = ok ? (c & (0x3Fu >> n)) : 0;
     for (size_t k = 1; ok && k <= n; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
       if ((cc & 0xC0) != 0x80) ok = false;
