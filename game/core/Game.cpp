@@ -13,6 +13,7 @@
 #include "game/core/PanelManager.h"
 #include "game/events/EventCenter.h"
 #include "game/family/FamilyMgr.h"
+#include "game/family/ZoomCamera.h"
 #include "game/save/PlayerPrefsMgr.h"
 #include "game/services/AdsSDK.h"
 
@@ -51,6 +52,7 @@ Game::Game(eng::Engine& engine, GameOptions options) : engine_(engine), options_
   services_->addComponent<PlayerPrefsMgr>();
   services_->addComponent<LoadGameCfg>();
   services_->addComponent<FamilyMgr>();
+  services_->createChild("Main Camera")->addComponent<ZoomCamera>();
   services_->addComponent<EventCenter>();
   services_->addComponent<PanelManager>();
   services_->addComponent<AudioManager>();

@@ -201,17 +201,7 @@ int FamilyMgr::NewRoleID() const {
   return candidate;
 }
 
-void FamilyMgr::DeleteChildFamily() {
-  for (const auto& e : _DicFamily) {
-    auto tok = e.token.lock();
-    if (tok && tok->alive && e.node && !e.node->destroyPending()) e.node->destroy();
-  }
-  _DicFamily.clear();
-  RootRoleObject = nullptr;
-}
-
-void FamilyMgr::SetFamilyRoleRootData() {
-  // Building the member nodes from the save belongs to the member-node code.
-}
+// DeleteChildFamily and SetFamilyRoleRootData live with the member nodes
+// (FamilyMgrNodes.cpp).
 
 }  // namespace hl

@@ -2,10 +2,13 @@
 // The family tree model: the root of the save's record tree, the registry of
 // member nodes by person id, and the look-ups every other part finds people with.
 // Their search orders and tie-breaks decide whom an event or income lands on.
+#include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/core/Game.h"
 #include "game/family/MemberNode.h"
@@ -26,6 +29,9 @@ class FamilyRegistry {
   // False (nothing changes) when the id is already registered.
   bool add(int id, eng::Node* node);
   bool remove(int id);
+  // Points an id at another node, keeping its place in the order (added at the
+  // end when it is new). Defined with the member-node code.
+  void replace(int id, eng::Node* node);
   void clear();
   bool contains(int id) const { return index_.count(id) != 0; }
   eng::Node* find(int id) const;
@@ -89,10 +95,60 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   // next id nobody in the registry or the tree holds is taken instead.
   int NewRoleID() const;
 
-  // Seams for the member nodes: tear down every node of the tree / build the
-  // nodes of the save's tree.
+  // Tears down every node of the tree / builds the nodes of the save's tree.
   void DeleteChildFamily();
-  void SetFamilyRoleRootData();
+  void SetFamilyRoleRootData(const std::function<void()>& action = {});
+
+  // ================================================================
+  // Member nodes, layout and lines (game/family/FamilyMgrNodes.cpp,
+  // game/family/FamilyMgrLayout.cpp)
+  // ================================================================
+  void onCreate() override;
+  void update(float dt) override;
+
+  const eng::Node* leadingMould = nullptr;  // "familymould/LeadingMould"
+  const eng::Node* mateMould = nullptr;     // "familymould/MateMould"
+  std::array<eng::SpriteRef, 2> iconbackground_light{};    // [boy, girl]
+  eng::SpriteRef iconbackground_dark;
+  std::array<eng::SpriteRef, 2> iconbackground_liveing{};  // [boy, girl]
+  eng::SpriteRef iconbackground_dead;
+
+  void LoadFamilyMould();
+  // The scene object the member nodes live under (made on first use).
+  eng::Node* FamilyRoot();
+  // A new member or mate node from its template (with its Family component).
+  eng::Node* CreaterRoleLeadingObject();
+  eng::Node* CreaterRoleMateObject();
+
+  void MoveAndChildPosition(float childcount, int direction, int rolenodeid);
+  void MoveChildPoint(float point, MemberNode* node);
+  void MoveChangeSelfPoint(float point, MemberNode* node, int childRoleID, bool left);
+  void MoveParentPosition(MemberNode* node);
+  // Asks for every line to be redrawn. While a tree or a birth is being laid
+  // out the request is only noted and carried out once at the end, so a build
+  // costs time linear in the family instead of a full redraw per parent.
+  void UpdateLineRender();
+  void FlushLineRender();
+  bool LinesDirty() const { return linesDirty_; }
+  // Layout operations nest; lines are redrawn when the outermost one ends.
+  void BeginLayout() { ++layoutDepth_; }
+  void EndLayout();
+
+  // The yearly pass over the family writes the save once at its end instead of
+  // once per person (the file comes out the same, at a fraction of the cost).
+  bool deferSaveWrites = false;
+  bool saveWritePending = false;
+
+  // The press on a member node this frame, cast once for all nodes.
+  eng::Node* PressedMemberNode();
+
+ private:
+  bool linesDirty_ = false;
+  int layoutDepth_ = 0;
+  eng::Node* familyRoot_ = nullptr;
+  std::weak_ptr<eng::NodeToken> familyRootToken_;
+  int64_t pressFrame_ = -1;
+  eng::Node* pressHit_ = nullptr;
 };
 
 }  // namespace hl

@@ -1,0 +1,82 @@
+#pragma once
+// The member-node component: keeps its node in step with the person's records,
+// makes the nodes of new children and spouses, places its children, redraws
+// what the node shows and runs the person's yearly and monthly routines.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/family/BaseFamily.h"
+
+namespace hl {
+
+class Family : public BaseFamily {
+ public:
+  const char* typeName() const override { return "Family"; }
+  std::unique_ptr<eng::Component> clone() const override { return std::make_unique<Family>(*this); }
+
+  eng::Node* _RoleMateObject = nullptr;
+  eng::Node* cubeLineRender = nullptr;     // "line", kept inactive
+  std::vector<eng::Node*> _LineRender;     // only cleared
+  eng::Node* uiAnimObj = nullptr;          // "Anim/num", the floating-text template
+  std::vector<eng::Node*> _LoopAnimObj;    // pool of floating income labels
+  bool isDragging = false;
+  eng::Vec2 prevMousePosition;
+
+  // Links to the children, one per child node, kept and reused so a redraw of
+  // the lines only moves or reshapes what changed.
+  std::vector<eng::Node*> childLines;
+
+  static constexpr int FloatLabelPoolSize = 12;
+
+  void onCreate() override;
+  void update(float dt) override;
+
+  // Binds the parts and fills the label pool once.
+  void Create();
+
+  // ---- the node and its records
+  void SetFamily(const std::shared_ptr<TreeNode>& treeNode, MemberNode* parentobj) override;
+  void InitFamilyShowState();
+  void ShowChildToWorld();
+  void ShowMateToWorld();
+  void RemoveMateData();
+  void ReflushSlefMateData();
+  void ReflushAddChildToWord();
+  void OpenOtherTipPanel();
+  void RemoveAllListener() {}
+
+  // The person's id (spouse id on a mate node), 0 without a record.
+  int RoleID() const;
+  bool IsMateNode() const { return slefMateData != nullptr; }
+
+  // ---- layout
+  float X() const;
+  void SetX(float x);
+  // x of the middle of the first and last child node, or of the only one.
+  void Recentre();
+  // Only the spouse's position (the redraw is unchanged by a move).
+  void PlaceMate();
+  void MovePosition(float jul, int childRoleID);
+  void MoveParentPosition(Family* from);
+  void MoveChildPoint(float point);
+  void UpdateLineRender();
+
+  // ---- yearly and monthly routines
+  void ReflushYearRoleData();
+  void ReflushMonthStartFloatLabelAinm();
+
+  // A label back from its flight.
+  void ReturnFloatLabel(eng::Node* label);
+
+ private:
+  void PlaceChildrenAtBuild();                    // children of a tree being built
+  void PlaceChildrenAfterBirth(size_t oldCount);  // children after a birth
+  void PlaceAroundCentre(float centre, float z, bool absoluteEven);
+  eng::Node* MakeMateNode(int mateId);
+  void DestroyMateNode();
+  void QueueEvent(int roleId, int eventId);
+  bool created_ = false;
+};
+
+}  // namespace hl
