@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "game/config/tables/ConfigTables.h"
@@ -164,6 +165,29 @@ TEST(TableLoader, MissingKeysKeepTheirDefaults) {
   ConfigTables t;
   ASSERT_FALSE(t.LoadTables(EncipheredSource(texts, ShippedKey()), ShippedKey()));
   EXPECT_EQ(t.gameHose.datas[0].UnitLock, 0);
+}
+
+TEST(TableLoader, DamagedBytesGiveAReasonNeverACrash) {
+  // Seeded byte damage anywhere in a table: the loader names the table or copes.
+  auto texts = FixtureTexts();
+  const std::string original = texts["GameEvent"];
+  std::mt19937 gen(2024);
+  for (int i = 0; i < 300; ++i) {
+    std::string damaged = original;
+    int flips = 1 + static_cast<int>(gen() % 4);
+    for (int k = 0; k < flips; ++k) damaged[gen() % damaged.size()] = static_cast<char>(gen() % 256);
+    if (gen() % 3 == 0) damaged.resize(gen() % damaged.size());
+    texts["GameEvent"] = damaged;
+    ConfigTables t;
+    eng::LogCapture quiet;
+    TableLoadError e;
+    ASSERT_NO_THROW(e = t.LoadPlainTables([&](const std::string& p) -> std::optional<std::string> {
+      return texts.at(p.substr(5));
+    })) << i;
+    if (e) {
+      EXPECT_EQ(e.message.rfind("GameEvent: ", 0), 0u) << e.message;
+    }
+  }
 }
 
 }  // namespace
