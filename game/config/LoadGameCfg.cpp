@@ -86,6 +86,11 @@ bool LoadGameCfg::InitLoadGameConfig() {
     eng::logError(loadError_.message);
     return false;
   }
+  // Labels of panels already on screen were created before there were texts.
+  std::vector<TextLanguage*> labels;
+  e.canvas().getComponentsInChildren(labels, true);
+  for (TextLanguage* l : labels)
+    if (l->created() && !l->filled()) l->RestartText();
   recordSlotLocks();
   ReadSaveID = 1;
   savelink::HandOver(ReadSaveID);

@@ -13,7 +13,9 @@ void TextLanguage::RestartText() {
   LoadGameCfg* cfg = LoadGameCfg::Instance();
   if (!cfg) return;
   std::string s = cfg->GetLanguageStr(NameStr);
-  if (!s.empty()) text->text = std::move(s);
+  if (s.empty()) return;
+  text->text = std::move(s);
+  filled_ = true;
 }
 
 void TextLanguage::Register() {

@@ -147,6 +147,22 @@ TEST_F(Service, TextLanguageFillsItsTextAndKeepsTheDesignersWhenThereIsNone) {
   EXPECT_EQ(n->getComponent<eng::Text>()->text, "New Game");
 }
 
+TEST_F(Service, LabelsShownBeforeTheTablesGetTheirTextsOnceLoaded) {
+  eng::Node* shown = engine->canvas().createChild("shown");
+  shown->addComponent<eng::Text>()->text = "designer";
+  shown->addComponent<TextLanguage>()->NameStr = "xinyouxi";
+  eng::Node* hidden = engine->canvas().createChild("hidden");
+  hidden->addComponent<eng::Text>()->text = "designer";
+  hidden->addComponent<TextLanguage>()->NameStr = "Btn_Close";
+  hidden->setActive(false);
+  EXPECT_EQ(shown->getComponent<eng::Text>()->text, "designer");
+  serve(FixtureTexts());
+  ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
+  EXPECT_EQ(shown->getComponent<eng::Text>()->text, "新游戏");
+  hidden->setActive(true);
+  EXPECT_EQ(hidden->getComponent<eng::Text>()->text, "关闭");
+}
+
 TEST_F(Service, PanelFilesCarryTextLanguage) {
   TextLanguage::Register();
   std::vector<std::string> errors;
