@@ -8,6 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/world/OrthoCamera.h"
 
 namespace eng {
@@ -136,6 +137,7 @@ AudioClipRef Engine::clip(const std::string& path) {
 void Engine::step(float realSeconds) {
   time_.advance(realSeconds);
   sequences_->beginFrame();
+  applyLayouts(*canvas_);  // taps hit where the rows are drawn
   events_->update();
 
   // Snapshot first: updates may create or destroy nodes and components.
@@ -173,6 +175,7 @@ void Engine::step(float realSeconds) {
 void Engine::render() {
   DrawList& list = caches_->drawList;
   list.clear();
+  applyLayouts(*canvas_);
   renderer_->build(list);
   graphics_->draw(list);
   graphics_->present();

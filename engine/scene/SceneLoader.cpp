@@ -11,6 +11,7 @@
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -294,6 +295,25 @@ std::unique_ptr<Component> readScrollView(Reader& r) {
   return s;
 }
 
+constexpr std::pair<const char*, LayoutDirection> kDirections[] = {{"Vertical", LayoutDirection::Vertical},
+                                                                     {"Horizontal", LayoutDirection::Horizontal}};
+
+std::unique_ptr<Component> readLayoutGroup(Reader& r) {
+  auto g = std::make_unique<LayoutGroup>();
+  r.getEnum("direction", kDirections, g->direction);
+  r.getFloat("spacing", g->spacing);
+  r.getEnum("childAlignment", kAnchors, g->childAlignment);
+  r.getBool("fitContent", g->fitContent);
+  if (auto p = r.object("padding", "{\"left\", \"right\", \"top\", \"bottom\"}")) {
+    p->getFloat("left", g->padding.left);
+    p->getFloat("right", g->padding.right);
+    p->getFloat("top", g->padding.top);
+    p->getFloat("bottom", g->padding.bottom);
+    p->reportUnknown();
+  }
+  return g;
+}
+
 std::unique_ptr<Component> readPointerHandler(Reader&) { return std::make_unique<PointerHandler>(); }
 std::unique_ptr<Component> readDragHandler(Reader&) { return std::make_unique<DragHandler>(); }
 
@@ -354,6 +374,7 @@ const std::unordered_map<std::string, BuiltIn>& builtIns() {
       {"Button", readButton},       {"Slider", readSlider},
       {"InputField", readInputField}, {"ScrollView", readScrollView},
       {"PointerHandler", readPointerHandler}, {"DragHandler", readDragHandler},
+      {"LayoutGroup", readLayoutGroup},
       {"SpriteRenderer", readSpriteRenderer}, {"TextMesh", readTextMesh},
       {"LineRenderer", readLineRenderer}, {"Collider", readCollider}};
   return table;

@@ -7,6 +7,19 @@
 
 namespace eng {
 
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}
+
+float OrthoCamera::fieldOfView() const {
+  if (position.y <= 0) return 0;
+  return 2 * std::atan(orthographicSize / position.y) / kDegToRad;
+}
+
+void OrthoCamera::setFieldOfView(float degrees) {
+  orthographicSize = std::fabs(position.y) * std::tan(degrees * 0.5f * kDegToRad);
+}
+
 Rect OrthoCamera::viewport() const { return engine_.canvasViewport(); }
 
 float OrthoCamera::pixelsPerUnit() const {

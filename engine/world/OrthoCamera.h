@@ -15,6 +15,11 @@ class OrthoCamera {
   Vec3 position{0, 10, 0};
   float orthographicSize = 5;  // half the view height in world units
 
+  // The view as a perspective camera at this height would frame the ground: the
+  // vertical field of view in degrees maps to orthographicSize = y * tan(fov / 2).
+  float fieldOfView() const;
+  void setFieldOfView(float degrees);
+
   Rect viewport() const;           // output pixels
   float pixelsPerUnit() const;
   Vec2 worldToScreen(Vec3 world) const;

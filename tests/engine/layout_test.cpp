@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/world/Collider.h"
 #include "engine/world/OrthoCamera.h"
@@ -75,7 +76,47 @@ TEST_F(LayoutTest, CanvasIsLetterboxedIntoTheOutput) {
   EXPECT_EQ(wide.screenToCanvas({500, 640}), (Vec2{360, 640}));
 }
 
+TEST_F(LayoutTest, LayoutGroupStacksActiveChildrenAndFitsTheirLength) {
+  Node* list = engine().canvas().createChild("list");
+  list->rect = {{0, 0}, {0, 0}, {0, 1}, {300, 10}};  // top-left pivot at (100, 1000)
+  list->position = {100, 1000, 0};
+  auto* g = list->addComponent<LayoutGroup>();
+  g->spacing = 10;
+  g->padding = {5, 0, 20, 30};
+  g->fitContent = true;
+  g->childAlignment = TextAnchor::UpperCenter;
+  Node* rows[3];
+  for (int i = 0; i < 3; ++i) {
+    rows[i] = list->createChild("row" + std::to_string(i));
+    rows[i]->rect.size = {200, 50};
+  }
+  rows[1]->setActive(false);
+  Node* extra = list->createChild("tall");
+  extra->rect.size = {100, 80};
+  frames(1);
+  EXPECT_FLOAT_EQ(list->rect.size.y, 20 + 50 + 10 + 50 + 10 + 80 + 30);
+  expectRect(layout::canvasBounds(*rows[0]), {150, 1000 - 20 - 50, 200, 50}, "first row under the top padding");
+  expectRect(layout::canvasBounds(*rows[2]), {150, 1000 - 20 - 110, 200, 50}, "the inactive row takes no room");
+  expectRect(layout::canvasBounds(*extra), {200, 1000 - 20 - 200, 100, 80}, "centred across");
+
+  g->direction = LayoutDirection::Horizontal;
+  g->childAlignment = TextAnchor::MiddleLeft;
+  g->apply();
+  EXPECT_FLOAT_EQ(list->rect.size.x, 5 + 200 + 10 + 200 + 10 + 100);
+  Rect last = layout::canvasBounds(*extra);
+  EXPECT_NEAR(last.x, 100 + 5 + 420, 1e-3);
+}
+
 using CameraTest = EngineTest;
+
+TEST_F(CameraTest, FieldOfViewMapsToTheGroundSeenFromItsHeight) {
+  OrthoCamera& cam = engine().camera();
+  cam.position = {0, 10, 0};
+  cam.setFieldOfView(90);
+  EXPECT_NEAR(cam.orthographicSize, 10, 1e-4);
+  cam.setFieldOfView(26);
+  EXPECT_NEAR(cam.fieldOfView(), 26, 1e-3);
+}
 
 TEST_F(CameraTest, WorldAndScreenRoundTrip) {
   OrthoCamera& cam = engine().camera();
