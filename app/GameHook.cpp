@@ -55,6 +55,7 @@ struct DemoHandle : GameHandle {};
 }  // namespace
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
+  engine.setFontFace(options.lang == "fcn" ? 3 : 2);
   eng::Node* demo = engine.canvas().createChild("demo");
   demo->rect.anchorMin = {0, 0};
   demo->rect.anchorMax = {1, 1};

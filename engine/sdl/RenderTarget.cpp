@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/sdl/FontCache.h"
@@ -14,14 +15,14 @@ namespace eng::sdl {
 namespace {
 
 constexpr size_t kMaxTexts = 1024;
+constexpr size_t kMaxTints = 256;
 
 Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
-
-void tint(SDL_Texture* tex, Color c) {
-  SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
-  SDL_SetTextureAlphaMod(tex, to8(c.a));
-}
+uint32_t packed(Color c) { return uint32_t(to8(c.r)) << 24 | uint32_t(to8(c.g)) << 16 | uint32_t(to8(c.b)) << 8 | to8(c.a); }
+bool isWhite(Color c) { return packed(c) == 0xFFFFFFFFu; }
+// x / 255, rounded, for x in 0..255*255.
+inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
 // Rotates `p` about `c`, clockwise on a y-down screen.
 SDL_FPoint rotate(SDL_FPoint p, SDL_FPoint c, float deg) {
@@ -52,6 +53,7 @@ void linearFill(const QuadCmd& q, float& u0, float& v0, float& u1, float& v1) {
 size_t RenderTarget::TextKeyHash::operator()(const TextKey& k) const {
   size_t h = std::hash<std::string>()(k.text);
   h ^= std::hash<int>()(k.size * 31 + k.face * 7 + k.outline * 1009) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  h ^= std::hash<uint64_t>()(uint64_t(k.color) << 32 | k.outlineColor) + 0x9e3779b9 + (h << 6) + (h >> 2);
   return h;
 }
 
@@ -65,6 +67,7 @@ RenderTarget::~RenderTarget() {
     if (t.fill) SDL_DestroyTexture(t.fill);
     if (t.outline) SDL_DestroyTexture(t.outline);
   }
+  for (auto& t : tints_) SDL_DestroyTexture(t.tex);
   for (SDL_Texture* t : textures_)
     if (t) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(renderer_);
@@ -90,21 +93,106 @@ SDL_Texture* RenderTarget::texture(int handle) {
   return tex;
 }
 
+SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
+  SDL_Texture* base = texture(handle);
+  if (!base) return nullptr;
+  if (!image_) {
+    SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(base, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(base, c.a);
+    return base;
+  }
+  SDL_SetTextureColorMod(base, 255, 255, 255);
+  SDL_SetTextureAlphaMod(base, 255);
+  if (isWhite(tint)) return base;
+  TintKey key{handle, packed(tint)};
+  if (auto it = tintIndex_.find(key); it != tintIndex_.end()) {
+    tints_.splice(tints_.end(), tints_, it->second);
+    return it->second->tex;
+  }
+  SDL_Surface* src = pictures_.entries[static_cast<size_t>(handle)].pixels.get();
+  SurfacePtr copy(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!copy) return base;
+  SDL_Color c = toSdl(tint);
+  const uint32_t m[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is R, G, B, A in memory
+  for (int y = 0; y < copy->h; ++y) {
+    uint8_t* p = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
+    for (int x = 0; x < copy->w * 4; x += 4)
+      for (int k = 0; k < 4; ++k) p[x + k] = static_cast<uint8_t>(div255(p[x + k] * m[k]));
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, copy.get());
+  if (!tex) return base;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (tints_.size() >= kMaxTints) {
+    SDL_DestroyTexture(tints_.front().tex);
+    tintIndex_.erase(tints_.front().key);
+    tints_.pop_front();
+  }
+  tints_.push_back({key, tex});
+  tintIndex_.emplace(key, std::prev(tints_.end()));
+  return tex;
+}
+
+void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
+  SDL_Surface* s = image_.get();
+  SDL_Rect r = rect;
+  SDL_Rect bounds{0, 0, s->w, s->h};
+  if (clipOn_) {
+    SDL_RenderGetClipRect(renderer_, &bounds);
+    SDL_Rect all{0, 0, s->w, s->h};
+    SDL_IntersectRect(&bounds, &all, &bounds);
+  }
+  if (!SDL_IntersectRect(&r, &bounds, &r)) return;
+  SDL_RenderFlush(renderer_);  // queued draws land first
+  SDL_Color c = toSdl(color);
+  Uint32 px = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
+  if (c.a == 255) {
+    SDL_FillRect(s, &r, px);
+    return;
+  }
+  uint8_t bytes[4];
+  std::memcpy(bytes, &px, 4);
+  const int alphaByte = static_cast<int>(s->format->Ashift / 8);
+  const uint32_t a = c.a, ia = 255 - c.a;
+  uint32_t src[4];
+  for (int k = 0; k < 4; ++k) src[k] = (k == alphaByte ? 255u : bytes[k]) * a;
+  const size_t n = static_cast<size_t>(r.w) * 4;
+  // The colour's share, repeated along a row, so the loop below reads it straight.
+  std::vector<uint16_t> pattern(n);
+  for (size_t i = 0; i < n; ++i) pattern[i] = static_cast<uint16_t>(src[i & 3]);
+  const uint16_t ia16 = static_cast<uint16_t>(ia);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+      // One flat run of bytes per row, so the compiler can vectorise it.
+    uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + r.x * 4;
+    for (size_t i = 0; i < n; ++i) {
+      // 16-bit arithmetic is exact here (at most 255 * 255 + 255) and packs more lanes.
+      uint16_t v = static_cast<uint16_t>(pattern[i] + p[i] * ia16 + 128);
+      p[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+    }
+  }
+}
+
 void RenderTarget::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
-  // Letterbox bars first, then the canvas area in the clear colour.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Letterbox bars, then the canvas area in the clear colour (opaque, so no blending).
   SDL_Color c = toSdl(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  if (list.viewport.w > 0 && list.viewport.h > 0) {
-    SDL_Rect vp{static_cast<int>(std::lround(list.viewport.x)), static_cast<int>(std::lround(list.viewport.y)),
-                static_cast<int>(std::lround(list.viewport.w)), static_cast<int>(std::lround(list.viewport.h))};
+  Vec2 out = outputSize();
+  SDL_Rect vp{static_cast<int>(std::lround(list.viewport.x)), static_cast<int>(std::lround(list.viewport.y)),
+              static_cast<int>(std::lround(list.viewport.w)), static_cast<int>(std::lround(list.viewport.h))};
+  bool bars = vp.w > 0 && vp.h > 0 && (vp.x > 0 || vp.y > 0 || vp.w < out.x || vp.h < out.y);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRect(renderer_, &vp);
   } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCmd& cmd : list.cmds) {
     setClip(cmd);
     switch (cmd.kind) {
@@ -136,25 +224,37 @@ void RenderTarget::setClip(const DrawCmd& cmd) {
 void RenderTarget::drawQuad(const QuadCmd& q) {
   if (q.fillAmount <= 0 || q.color.a <= 0 || q.dst.w == 0 || q.dst.h == 0) return;
   if (!q.sprite) return drawSolid(q);
-  SDL_Texture* tex = texture(q.sprite->texture);
+  bool radial = q.fillAmount < 1 && q.fillMethod == FillMethod::Radial360;
+  if (radial) {
+    // Geometry takes the tint from its vertices.
+    SDL_Texture* plain = tinted(q.sprite->texture, {1, 1, 1, 1});
+    if (!plain) return drawSolid(q);
+    return drawRadial(q, plain, q.color);
+  }
+  SDL_Texture* tex = tinted(q.sprite->texture, q.color);
   if (!tex) return drawSolid(q);
   int texW = 0, texH = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
   float scale = pictures_.entries[static_cast<size_t>(q.sprite->texture)].scale;
-  tint(tex, q.color);
   bool sliced = q.border[0] > 0 || q.border[1] > 0 || q.border[2] > 0 || q.border[3] > 0;
   if (sliced) return drawSliced(q, tex, scale, texW, texH);
-  if (q.fillAmount < 1 && q.fillMethod == FillMethod::Radial360) return drawRadial(q, tex);
   drawFilled(q, tex, texW, texH);
 }
 
 void RenderTarget::drawSolid(const QuadCmd& q) {
-  if (q.fillAmount < 1 && q.fillMethod == FillMethod::Radial360) return drawRadial(q, nullptr);
+  if (q.fillAmount < 1 && q.fillMethod == FillMethod::Radial360) return drawRadial(q, nullptr, q.color);
   float u0, v0, u1, v1;
   linearFill(q, u0, v0, u1, v1);
   SDL_FRect r{q.dst.x + u0 * q.dst.w, q.dst.y + v0 * q.dst.h, (u1 - u0) * q.dst.w, (v1 - v0) * q.dst.h};
   SDL_Color c = toSdl(q.color);
   if (q.rotationDeg == 0) {
+    if (image_) {
+      // Edges at whole pixels, as SDL rounds them.
+      int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+      int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+      SDL_Rect ir{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+      return fillImage(ir, q.color);
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
@@ -222,7 +322,7 @@ void RenderTarget::drawSliced(const QuadCmd& q, SDL_Texture* tex, float scale, i
   }
 }
 
-void RenderTarget::drawRadial(const QuadCmd& q, SDL_Texture* tex) {
+void RenderTarget::drawRadial(const QuadCmd& q, SDL_Texture* tex, Color vertexColor) {
   // A fan from the centre sweeping clockwise from the origin side (0 top, 1 right,
   // 2 bottom, 3 left), with a vertex at each corner it passes.
   const float pi = std::numbers::pi_v<float>;
@@ -247,12 +347,7 @@ void RenderTarget::drawRadial(const QuadCmd& q, SDL_Texture* tex) {
     if (std::abs(dy) > 1e-6f) t = std::min(t, std::abs(hh / dy));
     return SDL_FPoint{c.x + dx * t, c.y + dy * t};
   };
-  SDL_Color col = tex ? SDL_Color{255, 255, 255, 255} : toSdl(q.color);
-  if (tex) {
-    col = toSdl(q.color);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-  }
+  SDL_Color col = toSdl(vertexColor);
   SDL_FPoint pivot = pivotOf(q);
   auto vert = [&](SDL_FPoint p) {
     SDL_FPoint uv{(p.x - q.dst.x) / q.dst.w, (p.y - q.dst.y) / q.dst.h};
@@ -270,17 +365,17 @@ void RenderTarget::drawRadial(const QuadCmd& q, SDL_Texture* tex) {
 }
 
 const RenderTarget::TextEntry* RenderTarget::text(const TextCmd& t) {
-  TextKey key{t.utf8, t.pixelSize, t.face, std::max(0, t.outlinePx)};
+  int outline = t.outlineColor.a > 0 ? std::max(0, t.outlinePx) : 0;
+  TextKey key{t.utf8, t.pixelSize, t.face, outline, packed(t.color), outline ? packed(t.outlineColor) : 0u};
   if (auto it = textIndex_.find(key); it != textIndex_.end()) {
     texts_.splice(texts_.end(), texts_, it->second);
     return &*it->second;
   }
   TextEntry e;
   e.key = key;
-  // White glyphs, tinted per draw: one texture serves every colour.
-  const SDL_Color white{255, 255, 255, 255};
-  auto make = [&](TTF_Font* font, int& w, int& h) -> SDL_Texture* {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
+  // Glyphs in their own colour: a colour modulation would take SDL's slow blitter.
+  auto make = [&](TTF_Font* font, Color color, int& w, int& h) -> SDL_Texture* {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), toSdl(color));
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
     w = s->w, h = s->h;
@@ -288,8 +383,8 @@ const RenderTarget::TextEntry* RenderTarget::text(const TextCmd& t) {
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return tex;
   };
-  e.fill = make(fonts_.font(key.size, key.face), e.w, e.h);
-  if (key.outline > 0) e.outline = make(fonts_.font(key.size, key.face, key.outline), e.ow, e.oh);
+  e.fill = make(fonts_.font(key.size, key.face), t.color, e.w, e.h);
+  if (key.outline > 0) e.outline = make(fonts_.font(key.size, key.face, key.outline), t.outlineColor, e.ow, e.oh);
   if (texts_.size() >= kMaxTexts) {
     TextEntry& old = texts_.front();
     if (old.fill) SDL_DestroyTexture(old.fill);
@@ -311,12 +406,10 @@ void RenderTarget::drawText(const TextCmd& t) {
   float box = fonts_.lineHeight(t.pixelSize, t.face);
   int x = static_cast<int>(std::lround(t.pos.x));
   int y = static_cast<int>(std::lround(t.pos.y + (box - static_cast<float>(e->h)) / 2));
-  if (e->outline && t.outlineColor.a > 0) {
-    tint(e->outline, t.outlineColor);
+  if (e->outline) {
     SDL_Rect o{x - e->key.outline, y - e->key.outline, e->ow, e->oh};
     SDL_RenderCopy(renderer_, e->outline, nullptr, &o);
   }
-  tint(e->fill, t.color);
   SDL_Rect r{x, y, e->w, e->h};
   SDL_RenderCopy(renderer_, e->fill, nullptr, &r);
 }

@@ -11,6 +11,7 @@
 #include "engine/sdl/Pictures.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace eng::sdl {
@@ -43,6 +44,7 @@ class RenderTarget {
   struct TextKey {
     std::string text;
     int size, face, outline;
+    uint32_t color, outlineColor;  // packed RGBA; glyphs are drawn in their colour
     bool operator==(const TextKey&) const = default;
   };
   struct TextKeyHash {
@@ -56,13 +58,19 @@ class RenderTarget {
   };
 
   SDL_Texture* texture(int handle);
+  // The picture with the tint applied: a tinted copy on a software image (SDL's
+  // software blitter is several times slower with a colour modulation), the
+  // texture with a colour modulation on the window's renderer.
+  SDL_Texture* tinted(int handle, Color tint);
+  // Solid rectangle straight into the software image (SDL's blended fill is slow there).
+  void fillImage(const SDL_Rect& r, Color c);
   const TextEntry* text(const TextCmd& t);
   void setClip(const DrawCmd& cmd);
   void drawQuad(const QuadCmd& q);
   void drawSolid(const QuadCmd& q);
   void drawSliced(const QuadCmd& q, SDL_Texture* tex, float scale, int texW, int texH);
   void drawFilled(const QuadCmd& q, SDL_Texture* tex, int texW, int texH);
-  void drawRadial(const QuadCmd& q, SDL_Texture* tex);
+  void drawRadial(const QuadCmd& q, SDL_Texture* tex, Color vertexColor);
   void drawText(const TextCmd& t);
   void drawTriangles(const TrianglesCmd& t);
 
@@ -75,6 +83,20 @@ class RenderTarget {
   // counters and dates change every frame.
   std::list<TextEntry> texts_;
   std::unordered_map<TextKey, std::list<TextEntry>::iterator, TextKeyHash> textIndex_;
+  struct TintKey {
+    int handle;
+    uint32_t rgba;
+    bool operator==(const TintKey&) const = default;
+  };
+  struct TintKeyHash {
+    size_t operator()(const TintKey& k) const { return std::hash<uint64_t>()((uint64_t(uint32_t(k.handle)) << 32) | k.rgba); }
+  };
+  struct TintEntry {
+    TintKey key;
+    SDL_Texture* tex;
+  };
+  std::list<TintEntry> tints_;
+  std::unordered_map<TintKey, std::list<TintEntry>::iterator, TintKeyHash> tintIndex_;
   bool clipOn_ = false;
   Rect clip_;
 };

@@ -87,7 +87,9 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createSoftware(Vec2 size, const SdlGra
 
 std::unique_ptr<RenderTarget> SdlGraphics::makeSoftware(Vec2 size) {
   int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  // ARGB8888 is the software renderer's own format: its fast blitters only
+  // cover that one.
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw std::runtime_error(std::string("Cannot create an image: ") + SDL_GetError());
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface.get());
   if (!r) throw std::runtime_error(std::string("Cannot create a software renderer: ") + SDL_GetError());

@@ -168,6 +168,30 @@ TEST_F(SoftwareDraw, ClipRectangleHidesWhatLiesOutside) {
   EXPECT_EQ(at(550, 550), clearRgba()) << "an empty clip hides everything";
 }
 
+TEST_F(SoftwareDraw, TranslucentDrawsBlendAndHonourTheClip) {
+  DrawList list = emptyList();
+  list.clearColor = {1, 1, 1, 1};
+  DrawCmd q = quad({0, 0, 400, 400}, {0, 0, 0, 0.5f});
+  q.clipped = true;
+  q.clip = {100, 100, 100, 100};
+  list.cmds.push_back(q);
+  list.cmds.push_back(text("一", {300, 500}, 60, {0, 0, 0, 1}));
+  list.cmds.push_back(text("一", {300, 700}, 60, {0, 0, 0, 0.5f}));
+  g->draw(list);
+  EXPECT_EQ(at(150, 150), (Rgba{127, 127, 127, 255}));
+  EXPECT_EQ(at(50, 50), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(at(250, 150), (Rgba{255, 255, 255, 255}));
+  // The darkest pixel of each glyph: the half-transparent one is mid grey.
+  auto darkest = [&](int y0) {
+    int d = 255;
+    for (int y = y0; y < y0 + 90; ++y)
+      for (int x = 300; x < 370; ++x) d = std::min<int>(d, at(x, y).r);
+    return d;
+  };
+  EXPECT_LT(darkest(500), 10);
+  EXPECT_NEAR(darkest(700), 128, 8);
+}
+
 TEST_F(SoftwareDraw, TrianglesAreFilled) {
   DrawList list = emptyList();
   DrawCmd t{DrawCmd::Kind::Triangles, {}, {}, {}, false, {}};
