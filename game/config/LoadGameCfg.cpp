@@ -67,15 +67,14 @@ bool LoadGameCfg::InitLoadGameConfig() {
   loadError_ = {};
   AesKey key;
   std::string keyError;
-  bool haveKey = JsonAes::KeyFromSettings(e.settings(), key, &keyError);
-  if (!haveKey) {
-    // The engine may not have read the shipped settings file: read it here.
+  bool haveKey;
+  if (e.settings().has(JsonAes::kKeySetting) || e.settings().has(JsonAes::kIvSetting)) {
+    haveKey = JsonAes::KeyFromSettings(e.settings(), key, &keyError);
+  } else {
+    // The engine was started without the shipped settings file: read it here.
     eng::Settings shipped;
-    std::string fileError;
-    if (shipped.loadFile(e.resources().root() / "settings.json", &fileError))
-      haveKey = JsonAes::KeyFromSettings(shipped, key, &keyError);
-    else
-      keyError = fileError;
+    haveKey = shipped.loadFile(e.resources().root() / "settings.json", &keyError) &&
+              JsonAes::KeyFromSettings(shipped, key, &keyError);
   }
   if (!haveKey) {
     loadError_ = {"settings", "tables cannot be read: " + keyError};

@@ -107,6 +107,15 @@ TEST_F(Service, DamagedTableWritesNothingAndKeepsTheGameAtItsStart) {
   EXPECT_FALSE(engine->data().exists("roleacheve.json"));
 }
 
+TEST_F(Service, MalformedKeySettingIsTheReasonAndIsNotShown) {
+  serve(FixtureTexts());
+  engine->settings().set("JsonAes.Key", "0123456789abcdef");
+  EXPECT_FALSE(cfgSvc->InitLoadGameConfig());
+  EXPECT_EQ(cfgSvc->loadError().message,
+            "tables cannot be read: setting JsonAes.Key must be 64 hex digits (a 32-byte key)");
+  EXPECT_EQ(cfgSvc->loadError().table, "settings");
+}
+
 TEST_F(Service, LookUpsUseTheGameLanguageAndFamilyTime) {
   serve(FixtureTexts());
   ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
