@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/config/LoadGameCfg.h"
 #include "game/core/GameConfigSetting.h"
+#include "game/core/GameMgr.h"
 #include "game/core/PanelManager.h"
 #include "game/events/EventCenter.h"
 #include "game/family/FamilyMgr.h"
@@ -225,6 +226,23 @@ void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string&
   keptFiles.push_back({name, keptAs, reason});
 }
 
+namespace {
+
+// The notice must reach the player even before its texts are in the tables.
+std::string BuiltInNotice(bool isSave) {
+  auto* gm = GameMgr::Instance();
+  LanguageType lang = gm ? gm->languageType : LanguageType::CN;
+  if (lang == LanguageType::EN)
+    return isSave ? "The save could not be read. It has been kept as {0}. A new family begins."
+                  : "The achievements record could not be read. It has been kept as {0}, and a new record has "
+                    "been started.";
+  if (lang == LanguageType::FCN)
+    return isSave ? "存檔無法讀取，已另存為 {0}。將開始新的家族。" : "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。";
+  return isSave ? "存档无法读取，已另存为 {0}。将开始新的家族。" : "成就记录无法读取，已另存为 {0}，并已重新开始记录。";
+}
+
+}  // namespace
+
 std::string PlayerPrefsMgr::KeptFilesMessage() const {
   std::string message;
   auto* cfg = LoadGameCfg::Instance();
@@ -232,10 +250,7 @@ std::string PlayerPrefsMgr::KeptFilesMessage() const {
     bool isSave = kept.file != readfileacheve;
     const char* key = isSave ? "cundangsunhuai" : "chengjiusunhuai";
     std::string text = cfg ? cfg->GetLanguageStr(key) : "";
-    if (text.empty())
-      text = isSave ? "The save could not be read. It has been kept as {0}. A new family begins."
-                    : "The achievements record could not be read. It has been kept as {0}, and a new record "
-                      "has been started.";
+    if (text.empty()) text = BuiltInNotice(isSave);
     std::string where = kept.keptAs.empty() ? kept.file : kept.keptAs;
     if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
     if (!message.empty()) message += "\n";
