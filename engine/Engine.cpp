@@ -175,6 +175,7 @@ void Engine::step(float realSeconds) {
 void Engine::render() {
   DrawList& list = caches_->drawList;
   list.clear();
+  list.clearColor = clearColor;
   applyLayouts(*canvas_);
   renderer_->build(list);
   graphics_->draw(list);

@@ -81,6 +81,8 @@ class Engine {
   void step(float realSeconds);
   // Draws the scene through the graphics backend.
   void render();
+  // Behind the world and around the letterboxed canvas.
+  Color clearColor{0.96f, 0.93f, 0.88f, 1};
   void destroyLater(Node* node);
 
   void requestQuit(int exitCode = 0) { quit_ = true; exitCode_ = exitCode; }

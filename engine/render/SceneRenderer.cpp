@@ -14,6 +14,7 @@
 #include "engine/world/OrthoCamera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "engine/world/WorldTransform.h"
 
 namespace eng {
 
@@ -25,12 +26,6 @@ Rect intersect(Rect a, Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-float worldRotation(const Node& n) {
-  float r = 0;
-  for (const Node* p = &n; p; p = p->parent()) r += p->rotation;
-  return r;
 }
 
 // Which way text sits in its box: 0 start, 0.5 centre, 1 end.
@@ -68,12 +63,12 @@ void SceneRenderer::drawWorld(DrawList& out) {
   struct Item {
     int order;
     size_t seq;
-    const Node* node;
+    WorldTransform xf;
     Component* comp;
   };
   std::vector<Item> items;
   struct Walk {
-    static void run(const Node& n, std::vector<Item>& items) {
+    static void run(const Node& n, const WorldTransform& xf, std::vector<Item>& items) {
       if (!n.activeSelf()) return;
       for (auto& c : n.components()) {
         if (!c->enabled) continue;
@@ -82,21 +77,20 @@ void SceneRenderer::drawWorld(DrawList& out) {
         else if (auto* t = dynamic_cast<TextMesh*>(c.get())) order = t->sortingOrder;
         else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) order = l->sortingOrder;
         else continue;
-        items.push_back({order, items.size(), &n, c.get()});
+        items.push_back({order, items.size(), xf, c.get()});
       }
-      for (auto& ch : n.children()) run(*ch, items);
+      for (auto& ch : n.children()) run(*ch, xf.child(*ch), items);
     }
   };
-  Walk::run(engine_.world(), items);
+  Walk::run(engine_.world(), WorldTransform::ofRoot(engine_.world()), items);
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
 
   OrthoCamera& cam = engine_.camera();
   float ppu = cam.pixelsPerUnit();
   Clip clip{true, out.viewport};
   for (const Item& it : items) {
-    const Node& n = *it.node;
-    Vec3 wp = n.worldPosition();
-    Vec3 ws = n.worldScale();
+    Vec3 wp = it.xf.position;
+    Vec3 ws = it.xf.scale;
     if (auto* s = dynamic_cast<SpriteRenderer*>(it.comp)) {
       if (s->color.a <= 0) continue;
       if (!s->sprite && !s->spritePath.empty()) s->sprite = engine_.sprite(s->spritePath);
@@ -106,7 +100,7 @@ void SceneRenderer::drawWorld(DrawList& out) {
       cmd.quad.sprite = s->sprite;
       cmd.quad.dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
       cmd.quad.color = s->color;
-      cmd.quad.rotationDeg = -worldRotation(n);
+      cmd.quad.rotationDeg = -it.xf.rotation;
       out.cmds.push_back(std::move(cmd));
     } else if (auto* t = dynamic_cast<TextMesh*>(it.comp)) {
       if (t->color.a <= 0 || t->text.empty()) continue;

@@ -7,6 +7,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/world/WorldTransform.h"
 
 namespace eng {
 
@@ -155,12 +156,6 @@ Vec2 rotate2(Vec2 v, float deg) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float worldRotation(const Node& n) {
-  float r = 0;
-  for (const Node* p = &n; p; p = p->parent()) r += p->rotation;
-  return r;
-}
-
 }  // namespace
 
 Vec3 Node::worldPosition() const {
@@ -168,12 +163,7 @@ Vec3 Node::worldPosition() const {
     Vec2 p = layout::localToCanvas(*this).apply({0, 0});
     return {p.x, p.y, position.z};
   }
-  if (!parent_) return position;
-  // World nodes live in the x-z plane; rotation turns about the y axis.
-  Vec3 ps = parent_->worldScale();
-  Vec3 local = position.mul(ps);
-  Vec2 r = rotate2({local.x, local.z}, worldRotation(*parent_));
-  return parent_->worldPosition() + Vec3{r.x, local.y, r.y};
+  return WorldTransform::of(*this).position;
 }
 
 Vec3 Node::worldScale() const {
@@ -197,9 +187,10 @@ void Node::setWorldPosition(Vec3 p) {
     position.z = p.z;
     return;
   }
-  Vec3 d = p - parent_->worldPosition();
-  Vec2 r = rotate2({d.x, d.z}, -worldRotation(*parent_));
-  Vec3 ps = parent_->worldScale();
+  WorldTransform pt = WorldTransform::of(*parent_);
+  Vec3 d = p - pt.position;
+  Vec2 r = rotate2({d.x, d.z}, -pt.rotation);
+  Vec3 ps = pt.scale;
   auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
   position = {div(r.x, ps.x), div(d.y, ps.y), div(r.y, ps.z)};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/world/Collider.h"
+#include "engine/world/WorldTransform.h"
 
 namespace eng {
 
@@ -41,14 +42,14 @@ Vec3 OrthoCamera::screenToWorld(Vec2 s) const {
 
 namespace {
 
-void hitTest(Node& n, Vec3 p, unsigned mask, Collider*& best, float& bestY) {
+void hitTest(Node& n, const WorldTransform& xf, Vec3 p, unsigned mask, Collider*& best, float& bestY) {
   if (!n.activeSelf()) return;
   if (n.layer >= 0 && n.layer < 32 && (mask & (1u << n.layer))) {
     for (auto& c : n.components()) {
       auto* col = dynamic_cast<Collider*>(c.get());
       if (!col || !col->enabled) continue;
-      Vec3 wp = n.worldPosition();
-      Vec3 ws = n.worldScale();
+      Vec3 wp = xf.position;
+      Vec3 ws = xf.scale;
       float cx = wp.x + col->center.x * ws.x, cz = wp.z + col->center.y * ws.z;
       float hx = std::fabs(col->size.x * ws.x) * 0.5f, hz = std::fabs(col->size.y * ws.z) * 0.5f;
       if (std::fabs(p.x - cx) <= hx && std::fabs(p.z - cz) <= hz && (!best || wp.y >= bestY)) {
@@ -57,7 +58,7 @@ void hitTest(Node& n, Vec3 p, unsigned mask, Collider*& best, float& bestY) {
       }
     }
   }
-  for (size_t i = 0; i < n.childCount(); ++i) hitTest(*n.child(i), p, mask, best, bestY);
+  for (size_t i = 0; i < n.childCount(); ++i) hitTest(*n.child(i), xf.child(*n.child(i)), p, mask, best, bestY);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ Collider* OrthoCamera::raycast(Vec2 screen, unsigned layerMask) const {
   Vec3 p = screenToWorld(screen);
   Collider* best = nullptr;
   float bestY = 0;
-  hitTest(engine_.world(), p, layerMask, best, bestY);
+  hitTest(engine_.world(), WorldTransform::ofRoot(engine_.world()), p, layerMask, best, bestY);
   return best;
 }
 
