@@ -37,14 +37,11 @@ bool Lists(const HoseData& h, int roleID) {
 
 // ---------------------------------------------------------------- the list
 
-HoseSystem::HoseList* HoseSystem::Hoses(bool takeSave) {
+HoseSystem::HoseList* HoseSystem::Hoses() {
   auto save = CurrentSave();
-  if (save) {
-    bool sameSave = listHose && !listHose.owner_before(save) && !save.owner_before(listHose);
-    bool stale = listHose && !sameSave;
-    if (stale || (takeSave && (!listHose || listHose->empty())))
-      listHose = std::shared_ptr<HoseList>(save, &save->hoseDatas);
-  }
+  if (!save) return nullptr;
+  bool sameSave = listHose && !listHose.owner_before(save) && !save.owner_before(listHose);
+  if (!sameSave) listHose = std::shared_ptr<HoseList>(save, &save->hoseDatas);
   return listHose.get();
 }
 
@@ -71,7 +68,7 @@ RoleBaseData* HoseSystem::PersonOf(int roleID, const std::shared_ptr<TreeNode>& 
 void HoseSystem::InitData(eng::Node* panel) { BindPanel(panel); }
 
 void HoseSystem::Show() {
-  if (auto save = CurrentSave()) listHose = std::shared_ptr<HoseList>(save, &save->hoseDatas);
+  Hoses();
   // Opening initialises the panel's view (the map) once it is in front.
   OpenPanel(false);
 }
@@ -102,7 +99,7 @@ eng::Node* HoseSystem::GetChildObj() {
 bool HoseSystem::BLockUnit(int unitID) { return GetLockHose(unitID) != nullptr; }
 
 std::shared_ptr<HoseData> HoseSystem::GetLockHose(int unitID) {
-  if (HoseList* list = Hoses(true))
+  if (HoseList* list = Hoses())
     for (const auto& h : *list)
       if (h && h->mUnitID == unitID) return h;
   return nullptr;
@@ -124,7 +121,7 @@ int HoseSystem::GetMaxRoleInUnit(int unitID, int lv) const {
 // ---------------------------------------------------------------- homes
 
 void HoseSystem::HoseAddHomeRoleID(int roleID, bool isAdd) {
-  HoseList* list = Hoses(true);
+  HoseList* list = Hoses();
   if (!list) return;
   if (!isAdd) {
     for (const auto& h : *list) {
@@ -152,7 +149,7 @@ void HoseSystem::HoseAddHomeRoleID(int roleID, bool isAdd) {
 // ---------------------------------------------------------------- posts
 
 void HoseSystem::UnitAddRole(int unitID, int roleID, int index) {
-  HoseList* list = Hoses(false);
+  HoseList* list = Hoses();
   if (!list) return;
   for (const auto& h : *list) {
     if (!h || h->mUnitID != unitID || Lists(*h, roleID)) continue;
@@ -167,7 +164,7 @@ void HoseSystem::UnitAddRole(int unitID, int roleID, int index) {
 }
 
 void HoseSystem::UnitRemoveRole(int roleID) {
-  HoseList* list = Hoses(false);
+  HoseList* list = Hoses();
   if (!list || roleID == 0) return;
   for (const auto& h : *list) {
     if (!h || !IsBusiness(*h)) continue;
@@ -177,7 +174,7 @@ void HoseSystem::UnitRemoveRole(int roleID) {
 }
 
 int HoseSystem::GetRoleIndexWork(int UnitID, int roleID) {
-  HoseList* list = Hoses(false);
+  HoseList* list = Hoses();
   if (!list || roleID == 0) return -1;  // 0 marks a vacant post, not a person
   for (const auto& h : *list) {
     if (!h || h->mUnitID != UnitID || !IsBusiness(*h)) continue;
@@ -188,7 +185,7 @@ int HoseSystem::GetRoleIndexWork(int UnitID, int roleID) {
 }
 
 int HoseSystem::GetUnitID(int roleID) {
-  HoseList* list = Hoses(false);
+  HoseList* list = Hoses();
   if (!list || roleID == 0) return -1;
   for (const auto& h : *list)
     if (h && IsBusiness(*h) && !h->mRoleID.empty() && Lists(*h, roleID)) return h->mUnitID;
@@ -198,7 +195,7 @@ int HoseSystem::GetUnitID(int roleID) {
 bool HoseSystem::BOtherUnitWork(int roleID) { return GetUnitID(roleID) != -1; }
 
 std::shared_ptr<HoseData> HoseSystem::GetRoleWorkUnit(int roleID) {
-  HoseList* list = Hoses(true);
+  HoseList* list = Hoses();
   if (!list || roleID == 0) return nullptr;
   for (const auto& h : *list)
     if (h && IsBusiness(*h) && !h->mRoleID.empty() && Lists(*h, roleID)) return h;
@@ -257,7 +254,7 @@ bool HoseSystem::ReflushWorkerPay(RoleBaseData& person) {
 // ---------------------------------------------------------------- economy
 
 void HoseSystem::ReflushUnitGold(int unitID) {
-  HoseList* list = Hoses(false);
+  HoseList* list = Hoses();
   auto* cfg = LoadGameCfg::Instance();
   if (!list || !cfg) return;
   auto tree = SaveTree();
@@ -288,7 +285,7 @@ void HoseSystem::ReflushUnitGold(int unitID) {
 }
 
 int HoseSystem::GetNoHoseUnitGold() {
-  HoseList* list = Hoses(true);
+  HoseList* list = Hoses();
   if (!list) return 0;
   int sum = 0;
   for (const auto& h : *list)
@@ -297,7 +294,7 @@ int HoseSystem::GetNoHoseUnitGold() {
 }
 
 void HoseSystem::ReflushFamilyStats() {
-  HoseList* list = Hoses(true);
+  HoseList* list = Hoses();
   if (!list || list->empty()) return;
   auto tree = SaveTree();
   for (const auto& h : *list) {
@@ -351,7 +348,7 @@ void HoseSystem::ConsumptionOrGrowthFamilyHapply(int costStats, const std::vecto
 }
 
 void HoseSystem::SellUnitData(int unitID) {
-  HoseList* list = Hoses(true);
+  HoseList* list = Hoses();
   if (!list) return;
   auto it = std::find_if(list->begin(), list->end(), [&](const auto& h) { return h && h->mUnitID == unitID; });
   if (it == list->end()) return;
@@ -364,7 +361,7 @@ void HoseSystem::ReflushHoseData(const std::shared_ptr<HoseData>& hoseData) {
     if (baseView) baseView->InitPanel();
     return;
   }
-  HoseList* list = Hoses(false);
+  HoseList* list = Hoses();
   if (!list) return;
   int replaced = 0;
   for (auto& h : *list) {

@@ -24,7 +24,7 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
   const char* className() const override { return "HoseSystem"; }
 
   // The save's own hoseDatas (an aliasing pointer that keeps that save alive),
-  // so a change through either is the same change. Null until first taken.
+  // so a change through either is the same change. Null until first used.
   std::shared_ptr<HoseList> listHose;
 
   // ---- panel
@@ -82,10 +82,11 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
   void ReflushHoseView(int stats, int addnum);
 
  private:
-  // The list to work on. `takeSave`: bind the save's list when ours is empty.
-  // A list left from another save (a new game or another slot replaced the
-  // save object) is never worked on: the current save's list is taken instead.
-  HoseList* Hoses(bool takeSave);
+  // The list to work on: always the current save's own list. Binding it on
+  // every use (not only when ours is found empty) also covers a new game or
+  // another slot replacing the save object, so an old game's list is never
+  // changed or read. Null when there is no save.
+  HoseList* Hoses();
   // The slot's kind (HoseUnitType as int); 0 when the slot is not in the table.
   int KindOf(const HoseData& hose) const;
   bool IsHome(const HoseData& hose) const { return KindOf(hose) == 1; }
