@@ -31,7 +31,7 @@ TEST(ContentCheck, ShippedContentAndFixturePass) {
   content::Report fixture = content::CheckFolder(kFixture, true);
   EXPECT_TRUE(fixture.faults.empty()) << Lines(fixture);
   ASSERT_FALSE(fixture.stats.empty());
-  EXPECT_EQ(fixture.stats.front(), "events: 9");
+  EXPECT_EQ(fixture.stats.front(), "events: 15");
 }
 
 TEST(ContentCheck, EveryUsedLanguageKeyIsUnique) {
@@ -103,6 +103,15 @@ TEST_F(SeededFault, EachKindIsReported) {
        "GameEvent 10020 ResultIndex1[1]: \"mz\" names participant 3, but the event has at most 2"},
       {"GameEvent", [&](json& j) { row(j, 10010)["ResultIndex4"] = json::array({"1", "text"}); },
        "GameEvent 10010 ResultIndex4: an outcome needs at least 5 elements"},
+      {"GameEvent", [&](json& j) { j["datas"].erase(8); }, "GameEvent - ID: event 10121 (the old-age death draw) is missing"},
+      {"GameEvent", [&](json& j) { row(j, 10132)["EventType"] = 18; }, "GameEvent 10132 EventType: game over must have type 20"},
+      {"GameEvent", [&](json& j) { row(j, 10141)["EventType"] = 8; }, "GameEvent - EventType: no event of type 16 EventHappyLow"},
+      {"GameEvent", [&](json& j) { row(j, 10142)["EventType"] = 24; row(j, 10142)["Conditions"] = 1; },
+       "GameOccupation - Profession: occupation 2 has no EventBelongOccupation event"},
+      {"GameEvent", [&](json& j) { row(j, 10142)["EventType"] = 24; row(j, 10142)["Conditions"] = 8; },
+       "GameEvent 10142 Conditions: occupation 8 does not exist"},
+      {"GameTriggerChance", [&](json& j) { row(j, 4)["ConditionsThree"] = 0; },
+       "GameTriggerChance 4 ConditionsThree: offers births (type 7) but does not require a married member"},
       {"GameTriggerChance", [&](json& j) { row(j, 2)["EventChance"] = json::array({70, 90}); },
        "GameTriggerChance 2 EventChance: cumulative values must end at 100"},
       {"GameTriggerChance", [&](json& j) { row(j, 2)["EventChance"] = json::array({70, 60, 100}); },

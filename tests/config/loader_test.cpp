@@ -39,7 +39,7 @@ TEST(JsonAes, KeySettingsMustBeHexOfTheRightLength) {
 TEST(TableLoader, FixtureBuildsTheIndexes) {
   ConfigTables t;
   LoadFixture(t);
-  ASSERT_EQ(t.gameEvent.datas.size(), 9u);
+  ASSERT_EQ(t.gameEvent.datas.size(), 15u);
   // Events of one type stay in file order.
   const auto& skips = t._GameEventDic.at(EventType::EventSkip);
   ASSERT_EQ(skips.size(), 2u);

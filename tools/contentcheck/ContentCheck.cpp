@@ -13,6 +13,7 @@
 #include "game/config/tables/RecordFields.h"
 #include "game/config/tables/TableMapper.h"
 #include "game/core/Enums.h"
+#include "game/core/GameConfigSetting.h"
 
 namespace hl::content {
 
@@ -76,6 +77,7 @@ class Checker {
     checkSchools();
     checkBuildings();
     checkEvents();
+    checkEventsTheGameNeeds();
     checkChances();
     checkCosts();
     checkTriggers();
@@ -382,6 +384,52 @@ class Checker {
         }
       }
     }
+  }
+
+  // Events the game queues or draws by id or type, whatever the trigger rows say.
+  void checkEventsTheGameNeeds() {
+    struct Need {
+      int id;
+      int type;  // -1: any
+      const char* why;
+    } needs[] = {
+        {GameConfigSetting::OldROleDeadEventID, -1, "the old-age death draw"},
+        {GameConfigSetting::LoanEventID, -1, "the low-money loan notice"},
+        {10129, int(EventType::EventBroke), "bankruptcy"},
+        {10132, int(EventType::EventGameOver), "game over"},
+    };
+    for (const Need& n : needs) {
+      auto it = events_.find(n.id);
+      if (it == events_.end())
+        fault("GameEvent", 0, "ID", "event " + std::to_string(n.id) + " (" + n.why + ") is missing");
+      else if (n.type >= 0 && it->second->EventType != n.type)
+        fault("GameEvent", n.id, "EventType", std::string(n.why) + " must have type " + std::to_string(n.type));
+    }
+    for (EventType t : {EventType::EventAccident, EventType::EventHappyLow, EventType::EventHealthLow})
+      if (!eventTypes_.count(int(t)))
+        fault("GameEvent", 0, "EventType", "no event of type " + std::to_string(int(t)) + " " + eventTypeName(int(t)));
+    // An occupation event tied to an occupation is drawn again for the member's own one:
+    // then every occupation a member can hold needs one.
+    std::set<int> professions, covered;
+    bool tied = false;
+    for (const auto& r : t_.occuData.datas)
+      if (r.Profession != 0) professions.insert(r.Profession);
+    for (const GameEvent& e : t_.gameEvent.datas) {
+      if (e.EventType != int(EventType::EventBelongOccupation) || e.Conditions == 0) continue;
+      tied = true;
+      covered.insert(e.Conditions);
+      if (!professions.count(e.Conditions))
+        fault("GameEvent", e.ID, "Conditions", "occupation " + std::to_string(e.Conditions) + " does not exist");
+    }
+    if (tied)
+      for (int p : professions)
+        if (!covered.count(p))
+          fault("GameOccupation", 0, "Profession", "occupation " + std::to_string(p) + " has no EventBelongOccupation event");
+    // Births are meant for couples: a single member has no spouse record to pair with.
+    for (const auto& r : t_.gameTriggerChance.datas)
+      for (int t : r.EventType)
+        if (t == int(EventType::EventBirth) && r.ConditionsThree != 2)
+          fault("GameTriggerChance", r.ID, "ConditionsThree", "offers births (type 7) but does not require a married member");
   }
 
   void resultList(const GameEvent& e, int ri, bool unused) {
