@@ -13,21 +13,34 @@ namespace app {
 
 namespace {
 
+// A check that leaves the help's type name alone ("FILE", not "FILE:FILE").
+CLI::Validator quiet(CLI::Validator v) {
+  v.description("");
+  return v;
+}
+
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+      bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+      return digits && text.size() < 10 ? "" : "\"" + text + "\" is not a whole number of 0 or more";
+    },
+    "");
+
 void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/30 s frames, as fast as possible)");
-  cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)");
-  cli.add_option("--seed", seedText, "Seed of the random generator (default: 1 headless, the clock otherwise)");
-  cli.add_option("--data-dir", o.dataDir, "Folder for saves and preferences (default: $XDG_DATA_HOME/hearthline)");
+  cli.add_option("--frames", o.frames, "Stop after N frames")->check(kWholeNumber)->type_name("N");
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)")->type_name("FILE");
+  cli.add_option("--seed", seedText, "Seed of the random generator (default: 1 headless, the clock otherwise)")->type_name("N");
+  cli.add_option("--data-dir", o.dataDir, "Folder for saves and preferences (default: $XDG_DATA_HOME/hearthline)")->type_name("DIR");
   cli.add_option("--lang", o.lang, "Language: cn (Simplified), fcn (Traditional) or en")
-      ->check(CLI::IsMember({"cn", "fcn", "en"}));
-  cli.add_option("--script", o.script, "Play timed input from a script file")->check(CLI::ExistingFile);
-  cli.add_option("--dump-scene", o.dumpScene, "At exit, write the scene tree as JSON to FILE");
+      ->check(quiet(CLI::IsMember({"cn", "fcn", "en"})))->type_name("cn|fcn|en");
+  cli.add_option("--script", o.script, "Play timed input from a script file")->check(quiet(CLI::ExistingFile))->type_name("FILE");
+  cli.add_option("--dump-scene", o.dumpScene, "At exit, write the scene tree as JSON to FILE")->type_name("FILE");
   cli.add_option("--assets", o.assets, "Assets folder (default: the source tree's, or next to the program)")
-      ->check(CLI::ExistingDirectory);
-  cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)");
+      ->check(quiet(CLI::ExistingDirectory))->type_name("DIR");
+  cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)")->type_name("FILE");
   cli.add_option("--demo-family", o.demoFamily, "Developer option: start with a family of N people")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kWholeNumber)->type_name("N");
 }
 
 }  // namespace
