@@ -2,10 +2,13 @@
 // reason given for each kind of damaged table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/config/tables/ConfigTables.h"
 #include "game/config/tables/JsonAes.h"
 #include "tests/config/ConfigFixture.h"
@@ -56,6 +59,20 @@ TEST(TableLoader, FixtureBuildsTheIndexes) {
   // Fields that no operation reads are still carried.
   EXPECT_EQ(t.schoolData.datas[0].SchoolGrade, "小学");
   EXPECT_EQ(t.gameEventChance.datas[0].OperationMode, "除法");
+}
+
+TEST(TableLoader, ShippedTablesLoadAsBuilt) {
+  // assets/Json is made by the build from content/tables with the shipped key.
+  eng::Resources res(HEARTHLINE_ASSETS_DIR);
+  ConfigTables t;
+  TableLoadError e = t.LoadTables([&](const std::string& p) { return res.loadText(p); }, ShippedKey());
+  ASSERT_FALSE(e) << e.message;
+  ConfigTables plain;
+  eng::Resources content(std::filesystem::path(HEARTHLINE_SOURCE_DIR) / "content/tables");
+  ASSERT_FALSE(plain.LoadPlainTables([&](const std::string& p) { return content.loadText(p.substr(5)); }));
+  EXPECT_EQ(t.gameEvent.datas.size(), plain.gameEvent.datas.size());
+  EXPECT_EQ(t.gameLanguage.datas.size(), plain.gameLanguage.datas.size());
+  EXPECT_EQ(t.GetFamilyRoleFirstTime(), plain.GetFamilyRoleFirstTime());
 }
 
 TEST(TableLoader, RepeatedLanguageKeyKeepsTheFirstRowAndLogsTheLaterID) {
