@@ -310,7 +310,11 @@ void HoseSystem::ReflushFamilyStats() {
       MessageLog("年 建筑ID:" + std::to_string(h->mUnitID) + "拥挤");
       costStats = GC::FamilyUnitStats[0];
     }
+    // One write for the whole pass instead of one per home: the file ends the
+    // same, and the yearly pass stays cheap in long autoplay runs.
+    yearPass_ = true;
     ConsumptionOrGrowthFamilyHapply(costStats, ids);
+    yearPass_ = false;
   }
   SaveHoseList();
 }
@@ -344,7 +348,7 @@ void HoseSystem::ConsumptionOrGrowthFamilyHapply(int costStats, const std::vecto
     ReflushWorkerPay(*person);
   }
   if (family) family->roleData = tree;
-  SaveHoseList();
+  if (!yearPass_) SaveHoseList();
 }
 
 void HoseSystem::SellUnitData(int unitID) {

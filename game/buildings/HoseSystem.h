@@ -95,6 +95,7 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
   // member's spouse; null when the id resolves to nobody.
   static RoleBaseData* PersonOf(int roleID, const std::shared_ptr<TreeNode>& tree);
   void SaveHoseList();
+  bool yearPass_ = false;  // inside ReflushFamilyStats, which writes the save once at its end
 
   // Seams of the map view (ViewHose), which comes with the map: its money and
   // hearts refresh, and its first tile.

@@ -486,7 +486,7 @@ TEST_F(Buildings, OnlyOwnedBuildingsOpenTheirDialog) {
 // The whole game: the founder of a new family moves into the first home.
 class BuildingsInGame : public test::GameFixture {};
 
-TEST_F(BuildingsInGame, TheFounderLivesInTheFirstHome) {
+TEST_F(BuildingsInGame, TheFounderLivesInTheFirstHomeAndGainsFromIt) {
   startToMain();
   auto save = PlayerPrefsMgr::Instance()->roleSaveData;
   ASSERT_TRUE(save);
@@ -495,6 +495,12 @@ TEST_F(BuildingsInGame, TheFounderLivesInTheFirstHome) {
   EXPECT_EQ(HoseSystem::Instance().GetLockHose(save->hoseDatas[0]->mUnitID), save->hoseDatas[0]);
   EXPECT_EQ(save->hoseDatas[0]->mRoleID, Ids{founder});
   EXPECT_EQ(HoseSystem::Instance().listHose.get(), &save->hoseDatas);
+
+  // The yearly pass reaches the founder through its real member node.
+  auto& founderData = *save->roleTreeNode->familyData;
+  founderData.RoleHappy = 40;
+  HoseSystem::Instance().ReflushFamilyStats();
+  EXPECT_EQ(founderData.RoleHappy, 41);
 }
 
 }  // namespace
