@@ -230,6 +230,7 @@ std::unique_ptr<Component> readText(Reader& r) {
 std::unique_ptr<Component> readImage(Reader& r) {
   auto i = std::make_unique<Image>();
   readSprite(r, "sprite", i->spritePath, &i->sprite);
+  readSprite(r, "spritePath", i->spritePath, &i->sprite);  // the field's C++ name reads too
   r.getColor("color", i->color);
   // "type" names the component, so the image kind has its own key.
   r.getEnum("imageType", kImageTypes, i->type);
@@ -266,6 +267,8 @@ std::unique_ptr<Component> readSlider(Reader& r) {
   r.getBool("interactable", s->interactable);
   r.getString("fillPath", s->fillPath);
   r.getString("handlePath", s->handlePath);
+  r.getString("fill", s->fillPath);  // short names of the same paths
+  r.getString("handle", s->handlePath);
   float v = s->minValue;
   r.getFloat("value", v);
   s->setValueWithoutNotify(v);
@@ -320,6 +323,7 @@ std::unique_ptr<Component> readDragHandler(Reader&) { return std::make_unique<Dr
 std::unique_ptr<Component> readSpriteRenderer(Reader& r) {
   auto s = std::make_unique<SpriteRenderer>();
   readSprite(r, "sprite", s->spritePath, &s->sprite);
+  readSprite(r, "spritePath", s->spritePath, &s->sprite);
   r.getColor("color", s->color);
   r.getVec2("size", s->size);
   r.getInt("sortingOrder", s->sortingOrder);

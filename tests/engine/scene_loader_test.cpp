@@ -48,7 +48,7 @@ const char* kPanel = R"({
          "outline": {"color": "#FFFFFF", "width": 2}},
         {"type": "TestLabel", "NameStr": "main_date", "size": 3}]}]},
     {"name": "btnStop", "active": false, "scale": [0.5, 0.5], "rotation": 10, "layer": 5, "components": [
-      {"type": "Image", "sprite": "ui/btn", "color": "#FFFFFF80", "imageType": "Sliced", "border": [8, 8, 8, 8]},
+      {"type": "Image", "spritePath": "ui/btn", "color": "#FFFFFF80", "imageType": "Sliced", "border": [8, 8, 8, 8]},
       {"type": "Button", "interactable": false}]},
     {"name": "vol", "components": [{"type": "Slider", "value": 0.25}], "children": [
       {"name": "Fill Area", "children": [{"name": "Fill"}]}]},
