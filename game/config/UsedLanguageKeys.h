@@ -7,7 +7,11 @@
 namespace hl {
 
 inline constexpr std::string_view kUsedLanguageKeys[] = {
-    "rizhizhuanye",  // config: prefix of the major in a college log entry
+    "rizhizhuanye",     // config: prefix of the major in a college log entry
+    "shiyongzhong",     // save: new-family panel, the chosen founder button
+    "shiyong",          // save: new-family panel, the other founder button
+    "cundangsunhuai",   // save: notice when the save file could not be read
+    "chengjiusunhuai",  // save: notice when the achievements file could not be read
 };
 
 }  // namespace hl
