@@ -18,6 +18,14 @@ using json = nlohmann::json;
 
 const fs::path kFixture = fs::path(HEARTHLINE_SOURCE_DIR) / "tests/fixtures/content-min";
 
+// The fixture carries only the keys the config code itself looks up; the game's
+// whole list is proved on the shipped content.
+const std::vector<std::string_view> kFixtureKeys{"rizhizhuanye"};
+
+content::Report CheckFixtureCopy(const fs::path& dir, const fs::path& panels = {}) {
+  return content::CheckFolder(dir, false, panels, &kFixtureKeys);
+}
+
 std::string Lines(const content::Report& r) {
   std::string s;
   for (const auto& f : r.faults) s += f.line() + "\n";
@@ -28,7 +36,7 @@ TEST(ContentCheck, ShippedContentAndFixturePass) {
   content::Report shipped = content::CheckFolder(fs::path(HEARTHLINE_SOURCE_DIR) / "content/tables", false,
                                                  fs::path(HEARTHLINE_ASSETS_DIR) / "panels");
   EXPECT_TRUE(shipped.faults.empty()) << Lines(shipped);
-  content::Report fixture = content::CheckFolder(kFixture, true);
+  content::Report fixture = content::CheckFolder(kFixture, true, {}, &kFixtureKeys);
   EXPECT_TRUE(fixture.faults.empty()) << Lines(fixture);
   ASSERT_FALSE(fixture.stats.empty());
   EXPECT_EQ(fixture.stats.front(), "events: 15");
@@ -158,7 +166,7 @@ TEST_F(SeededFault, EachKindIsReported) {
     json j = table(c.table);
     c.damage(j);
     save(c.table, j);
-    content::Report r = content::CheckFolder(dir);
+    content::Report r = CheckFixtureCopy(dir);
     std::string lines = Lines(r);
     EXPECT_NE(lines.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot:\n" << lines;
   }
@@ -170,13 +178,13 @@ TEST_F(SeededFault, PanelKeyWithoutATextIsReported) {
   std::ofstream(panels / "uiTest.json") << R"({"name": "uiTest", "children": [{"name": "a", "components": [
       {"type": "Text", "text": "x"}, {"type": "TextLanguage", "NameStr": "Btn_Close"}]}, {"name": "b",
       "components": [{"type": "TextLanguage", "NameStr": "Btn_Nowhere"}]}]})";
-  content::Report r = content::CheckFolder(dir, false, panels);
+  content::Report r = CheckFixtureCopy(dir, panels);
   EXPECT_EQ(Lines(r), "GameLanguage - NameStr: key \"Btn_Nowhere\" used by panel uiTest.json is missing\n");
 }
 
 TEST_F(SeededFault, MissingTableIsReported) {
   fs::remove(dir / "GameHoseGold.json");
-  content::Report r = content::CheckFolder(dir);
+  content::Report r = CheckFixtureCopy(dir);
   EXPECT_NE(Lines(r).find("GameHoseGold -: file GameHoseGold.json is missing"), std::string::npos) << Lines(r);
 }
 

@@ -53,7 +53,8 @@ const char* eventTypeName(int t) {
 
 class Checker {
  public:
-  Checker(const fs::path& dir, Report& r) : dir_(dir), r_(r) {}
+  Checker(const fs::path& dir, Report& r, std::vector<std::string_view> usedKeys)
+      : dir_(dir), r_(r), usedKeys_(std::move(usedKeys)) {}
 
   // Keys the panel files name in their TextLanguage components, with the file.
   void addPanelKeys(const fs::path& panels) {
@@ -518,7 +519,7 @@ class Checker {
         fault("GameLanguage", r.ID, "NameStr", "key \"" + r.NameStr + "\" is repeated (the first row wins)");
     }
     std::vector<std::pair<std::string, std::string>> used;  // key, user
-    for (std::string_view k : kUsedLanguageKeys) used.emplace_back(std::string(k), "the code");
+    for (std::string_view k : usedKeys_) used.emplace_back(std::string(k), "the code");
     for (const auto& [k, file] : panelKeys_) used.emplace_back(k, "panel " + file);
     for (const auto& [k, user] : used) {
       auto it = keys.find(k);
@@ -598,7 +599,7 @@ class Checker {
     s.push_back("love offers: " + std::to_string(t_.gameLoveEvent.datas.size()) + ", achievements: " +
                 std::to_string(t_.gameAcheve.datas.size()) + ", save slots: " + std::to_string(t_.gameSave.datas.size()));
     s.push_back("language keys: " + std::to_string(t_.gameLanguage.datas.size()) + " (" +
-                std::to_string(std::size(kUsedLanguageKeys)) + " used by the code)");
+                std::to_string(usedKeys_.size()) + " used by the code)");
     s.push_back("chances: " + std::to_string(t_.gameEventChance.datas.size()) + ", costs: " +
                 std::to_string(t_.gameEventCost.datas.size()) + ", stats rows: " +
                 std::to_string(t_.gameEventStats.datas.size()) + ", trigger rows: " +
@@ -620,6 +621,7 @@ class Checker {
 
   fs::path dir_;
   Report& r_;
+  std::vector<std::string_view> usedKeys_;
   std::vector<std::pair<std::string, std::string>> panelKeys_;
   std::set<std::string> seenPanelKeys_;
   ConfigTables t_;
@@ -629,9 +631,11 @@ class Checker {
 
 }  // namespace
 
-Report CheckFolder(const fs::path& dir, bool withStats, const fs::path& panelsDir) {
+Report CheckFolder(const fs::path& dir, bool withStats, const fs::path& panelsDir,
+                   const std::vector<std::string_view>* usedKeys) {
   Report r;
-  Checker c(dir, r);
+  Checker c(dir, r,
+            usedKeys ? *usedKeys : std::vector<std::string_view>(std::begin(kUsedLanguageKeys), std::end(kUsedLanguageKeys)));
   if (!panelsDir.empty()) c.addPanelKeys(panelsDir);
   c.run(withStats);
   return r;

@@ -4,6 +4,7 @@
 // the game's draws rely on hold. One fault per line: table, row ID, field, what.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hl::content {
@@ -22,7 +23,9 @@ struct Report {
 };
 
 // `panelsDir` (optional): panel files whose TextLanguage keys must exist too.
+// `usedKeys`: the keys looked up by code; null means the game's list (UsedLanguageKeys.h).
 Report CheckFolder(const std::filesystem::path& dir, bool withStats = false,
-                   const std::filesystem::path& panelsDir = {});
+                   const std::filesystem::path& panelsDir = {},
+                   const std::vector<std::string_view>* usedKeys = nullptr);
 
 }  // namespace hl::content
