@@ -17,6 +17,8 @@ PumpResult pumpSdlEvents(Input& input, const SdlGraphics& graphics) {
   }
   auto mouse = [&](int x, int y) { return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y}; };
   auto finger = [&](float x, float y) { return Vec2{x * out.x, y * out.y}; };
+  // Finger ids are any 64-bit number; touch 0 is the mouse, so they map to 1 and up.
+  auto fingerId = [](SDL_FingerID id) { return static_cast<int>(static_cast<uint64_t>(id) % 2147483646u) + 1; };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -44,15 +46,14 @@ PumpResult pumpSdlEvents(Input& input, const SdlGraphics& graphics) {
         input.addWheel(y);
         break;
       }
-      // Finger ids are large numbers; touch 0 is the mouse, so they start at 1.
       case SDL_FINGERDOWN:
-        input.touchPress(static_cast<int>(e.tfinger.fingerId % 1000000) + 1, finger(e.tfinger.x, e.tfinger.y));
+        input.touchPress(fingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        input.touchMove(static_cast<int>(e.tfinger.fingerId % 1000000) + 1, finger(e.tfinger.x, e.tfinger.y));
+        input.touchMove(fingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_FINGERUP:
-        input.touchRelease(static_cast<int>(e.tfinger.fingerId % 1000000) + 1, finger(e.tfinger.x, e.tfinger.y));
+        input.touchRelease(fingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_TEXTINPUT: input.addText(e.text.text); break;
       case SDL_KEYDOWN:
