@@ -4,14 +4,36 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Slider.h"
 #include "game/family/Family.h"
 #include "game/family/FamilyMgr.h"
+#include "game/family/ZoomCamera.h"
 #include "game/save/PlayerPrefsMgr.h"
 
 namespace hl {
+
+void FrameDemoFamily() {
+  FamilyMgr* fm = FamilyMgr::Instance();
+  ZoomCamera* cam = ZoomCamera::Instance();
+  if (!fm || !cam || fm->_DicFamily.empty()) return;
+  float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+  for (const auto& e : fm->_DicFamily) {
+    if (!e.node) continue;
+    eng::Vec3 p = e.node->worldPosition();
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
+  }
+  // Widest view, through the slider when the main screen has one.
+  if (eng::Node* s = Game::current().engine().canvas().find("uiMain/zoom/uiScrollMaxOrMin"))
+    if (auto* slider = s->getComponent<eng::Slider>()) slider->setValueWithoutNotify(0);
+  cam->ResettingCameraFieldOfView(0);
+  eng::Vec3 at = cam->Position();
+  cam->UpdataDragPoint((x0 + x1) / 2 - at.x, 0, (z0 + z1) / 2 - at.z);
+}
 
 void GrowDemoFamily(int n, unsigned seed) {
   FamilyMgr* fm = FamilyMgr::Instance();
@@ -29,31 +51,41 @@ void GrowDemoFamily(int n, unsigned seed) {
   auto roll = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   auto people = [&] { return static_cast<int>(fm->_DicFamily.size()); };
 
-  // The founder is old enough to have great-grandchildren.
-  if (auto& me = *root->treeNode1->familyData; me.RoleYear < 70) me.RoleYear = 70 + roll(0, 10);
+  // The founder is old enough to have great-great-grandchildren.
+  if (auto& me = *root->treeNode1->familyData; me.RoleYear < 100) me.RoleYear = 100;
 
-  // Generation by generation: each member marries and has one to three children.
-  std::deque<Family*> queue{root};
+  // Generation by generation each adult marries and has children; further
+  // rounds give the couples more children until the family is big enough.
   fm->BeginLayout();
-  while (!queue.empty() && people() < n) {
-    Family* f = queue.front();
-    queue.pop_front();
-    FamilyData& me = *f->treeNode1->familyData;
-    if (me.RoleYear < 20) continue;
-    if (me.RoleMate == 0) f->ShowMateToWorld();
-    int children = f == root ? roll(2, 3) : roll(0, 3);
-    for (int c = 0; c < children && people() < n; ++c) {
-      f->ShowChildToWorld();
-      Family* child = dynamic_cast<Family*>(f->_ChildFamily.back());
-      if (!child) continue;
-      // Ages a generation apart so the portraits and badges vary.
-      child->treeNode1->familyData->RoleYear = std::max(1, me.RoleYear - roll(22, 32));
-      child->InitFamilyShowState();
-      queue.push_back(child);
+  for (int round = 0; round < 64 && people() < n; ++round) {
+    std::vector<Family*> order;
+    std::deque<Family*> queue{root};
+    while (!queue.empty()) {
+      Family* f = queue.front();
+      queue.pop_front();
+      order.push_back(f);
+      for (MemberNode* c : f->_ChildFamily)
+        if (auto* cf = dynamic_cast<Family*>(c)) queue.push_back(cf);
+    }
+    for (Family* f : order) {
+      if (people() >= n) break;
+      FamilyData& me = *f->treeNode1->familyData;
+      if (me.RoleYear < 20 || me.RoleDead == 1) continue;
+      if (me.RoleMate == 0) f->ShowMateToWorld();
+      int children = round == 0 ? (f == root ? 3 : roll(1, 3)) : roll(0, 1);
+      for (int c = 0; c < children && people() < n; ++c) {
+        f->ShowChildToWorld();
+        Family* child = dynamic_cast<Family*>(f->_ChildFamily.back());
+        if (!child) continue;
+        // Ages a generation apart so the portraits and badges vary.
+        child->treeNode1->familyData->RoleYear = std::max(1, me.RoleYear - roll(20, 26));
+        child->InitFamilyShowState();
+      }
     }
   }
   fm->EndLayout();
   prefs->SaveTreeJsonToFile();
+  FrameDemoFamily();
   eng::logInfo("demo family: " + std::to_string(people()) + " people");
 }
 

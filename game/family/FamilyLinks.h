@@ -1,7 +1,5 @@
 #pragma once
-// The member nodes' calls into the buildings and the member info panel. Those
-// parts grow their operations in their own folders; until an operation exists
-// the call does what an empty family business or a closed panel would.
+// The member nodes' calls into the buildings and the member info panel.
 #include "game/buildings/HoseSystem.h"
 #include "game/family/FamilyInfoTipSystem.h"
 
@@ -12,34 +10,18 @@ class Node;
 namespace hl::family_links {
 
 // Does the person hold a post in a family business?
-template <class H = HoseSystem>
-bool BOtherUnitWork(int roleId) {
-  if constexpr (requires(H& h) { h.BOtherUnitWork(0); })
-    return H::Instance().BOtherUnitWork(roleId);
-  else
-    return false;
-}
+inline bool BOtherUnitWork(int roleId) { return HoseSystem::Instance().BOtherUnitWork(roleId); }
 
 // Puts a person into a home (add) or takes it out of every home.
-template <class H = HoseSystem>
-void HoseAddHomeRoleID(int roleId, bool add) {
-  if constexpr (requires(H& h) { h.HoseAddHomeRoleID(0, true); }) H::Instance().HoseAddHomeRoleID(roleId, add);
-}
+inline void HoseAddHomeRoleID(int roleId, bool add) { HoseSystem::Instance().HoseAddHomeRoleID(roleId, add); }
 
-// The member info panel for this node.
+// The member info panel comes with its own screen; until its Show takes a
+// node, the call does what a closed panel would.
 template <class T = FamilyInfoTipSystem>
 void ShowMemberInfo(eng::Node* memberNode) {
   if constexpr (requires(T& t, eng::Node* n) { t.Show(n); }) T::Instance().Show(memberNode);
 }
 
-template <class T = FamilyInfoTipSystem>
-bool MemberInfoOpen() {
-  if constexpr (requires(T& t) { t.uiPanel; }) {
-    T& t = T::Instance();
-    return t.uiPanel && t.uiPanel->activeSelf();
-  } else {
-    return false;
-  }
-}
+inline bool MemberInfoOpen() { return FamilyInfoTipSystem::Instance().panelActive(); }
 
 }  // namespace hl::family_links

@@ -13,6 +13,7 @@
 #include "game/family/FamilyLinks.h"
 #include "game/family/FamilyMgr.h"
 #include "game/family/FloatLabelAnimation.h"
+#include "game/family/YearlyRules.h"
 #include "game/save/PlayerPrefsMgr.h"
 
 namespace hl {
@@ -21,25 +22,7 @@ using GC = GameConfigSetting;
 
 namespace {
 
-constexpr int kSchool1 = 10001, kSchool2 = 10002, kSchool3 = 10003;
-constexpr int kFirstJob = 10007;
-constexpr int kRetireOutside = 10117, kRetireFamilyBusiness = 10249;
-constexpr int kPromotion = 10138, kPetDeath = 10246;
-
 void log(const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); }
-
-void growProficiency(RoleBaseData& r) {
-  r.RoleProficiency += r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
-                                                                          : GC::ProficiencyYearIncreaseMax;
-  if (r.RoleProficiency > GC::MaxProficiency) r.RoleProficiency = GC::MaxProficiency;
-}
-
-// Retirement: none for those not working or self-employed; otherwise the kind
-// follows where the person works.
-int retirementEvent(const RoleBaseData& r, bool inFamilyBusiness) {
-  if (r.RoleWork == 0 || r.RoleWork == 2 || (r.RoleWork == 1 && r.RoleEntrepreneur == 1)) return 0;
-  return inFamilyBusiness ? kRetireFamilyBusiness : kRetireOutside;
-}
 
 int fixedEventFor(int age) {
   auto* cfg = LoadGameCfg::Instance();
@@ -47,6 +30,46 @@ int fixedEventFor(int age) {
 }
 
 }  // namespace
+
+namespace yearly {
+
+int RetirementEvent(const RoleBaseData& r, bool inFamilyBusiness) {
+  if (r.RoleWork == 0 || r.RoleWork == 2 || (r.RoleWork == 1 && r.RoleEntrepreneur == 1)) return 0;
+  return inFamilyBusiness ? RetireFamilyBusiness : RetireOutside;
+}
+
+int FixedEventForMember(const FamilyData& r, int e, bool inFamilyBusiness) {
+  const size_t logs = r.roleLogData.size();
+  switch (e) {
+    case FirstJob: {
+      bool college = r.RoleSchoolID.size() > 3 && r.RoleSchoolID[3] > 0;
+      return college || r.RoleEducational > 0 ? e : 0;
+    }
+    // A schooling stage already in the log is not repeated.
+    case School1: return logs >= 1 ? 0 : e;
+    case School2: return logs >= 2 ? 0 : e;
+    case School3: return logs >= 3 ? 0 : e;
+    case RetireOutside:
+    case RetireFamilyBusiness: return RetirementEvent(r, inFamilyBusiness);
+    default: return e;
+  }
+}
+
+int FixedEventForMate(const MateData& r, int e, bool inFamilyBusiness) {
+  if (e == FirstJob) return 0;  // a spouse gets no schooling events
+  if (e == RetireOutside || e == RetireFamilyBusiness) return RetirementEvent(r, inFamilyBusiness);
+  return e;
+}
+
+void GrowProficiency(RoleBaseData& r) {
+  r.RoleProficiency += r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
+                                                                          : GC::ProficiencyYearIncreaseMax;
+  if (r.RoleProficiency > GC::MaxProficiency) r.RoleProficiency = GC::MaxProficiency;
+}
+
+int ProficiencyLevel(int proficiency) { return proficiency < 20 ? 0 : proficiency / 20; }
+
+}  // namespace yearly
 
 void Family::QueueEvent(int roleId, int eventId) {
   auto data = std::make_shared<TriggerEventData>();
@@ -77,15 +100,13 @@ void Family::ReflushYearRoleData() {
     log("年 熟练度 建筑内:" + w + ",ID:" + std::to_string(r.RoleID));
     if (r.RoleWork == 1 && r.RoleYear <= 59 && !inBusiness) {
       log("年 熟练度 增加:" + w + ",ID:" + std::to_string(r.RoleID));
-      growProficiency(r);
+      yearly::GrowProficiency(r);
     }
     if (r.RolePet != 0 && r.RolePetDead != 1) {
       r.PetYear -= 1;
-      if (r.PetYear < 0) QueueEvent(r.RoleID, kPetDeath);
+      if (r.PetYear < 0) QueueEvent(r.RoleID, yearly::PetDeath);
     }
-    int e = fixedEventFor(r.RoleYear);
-    if (e == kFirstJob) e = 0;  // a spouse gets no schooling events
-    else if (e == kRetireOutside || e == kRetireFamilyBusiness) e = retirementEvent(r, inBusiness);
+    int e = yearly::FixedEventForMate(r, fixedEventFor(r.RoleYear), inBusiness);
     slefMateData = mate;
     if (r.RoleID != 0 && e != 0) QueueEvent(r.RoleID, e);
   } else {
@@ -98,30 +119,15 @@ void Family::ReflushYearRoleData() {
     log("年 熟练度 建筑内:" + w + ",ID:" + std::to_string(r.RoleID));
     if (r.RoleWork != 0 && r.RoleYear <= 59 && !inBusiness) {
       log("年 熟练度 增加:" + w + ",ID:" + std::to_string(r.RoleID));
-      growProficiency(r);
+      yearly::GrowProficiency(r);
     }
     if (r.RolePet != 0 && r.RolePetDead != 1) {
       r.PetYear -= 1;
-      if (r.PetYear < 0) QueueEvent(r.RoleID, kPetDeath);
+      if (r.PetYear < 0) QueueEvent(r.RoleID, yearly::PetDeath);
     }
     treeNode1 = found;
-    int e = fixedEventFor(r.RoleYear);
-    const size_t logs = r.roleLogData.size();
-    bool queue = true;
-    if (e == kFirstJob) {
-      bool college = r.RoleSchoolID.size() > 3 && r.RoleSchoolID[3] > 0;
-      if (!college && r.RoleEducational <= 0) e = 0;
-    } else if (e == kSchool1 && logs >= 1) {
-      e = 0;
-    } else if (e == kSchool2 && logs >= 2) {
-      e = 0;
-    } else if (e == kSchool3 && logs >= 3) {
-      e = 0;
-    } else if (e == kRetireOutside || e == kRetireFamilyBusiness) {
-      e = retirementEvent(r, inBusiness);
-      queue = e != 0;
-    }
-    if (queue && r.RoleID != 0 && e != 0) QueueEvent(r.RoleID, e);
+    int e = yearly::FixedEventForMember(r, fixedEventFor(r.RoleYear), inBusiness);
+    if (r.RoleID != 0 && e != 0) QueueEvent(r.RoleID, e);
   }
 
   fm->roleData = prefs->roleSaveData->roleTreeNode;
@@ -153,10 +159,10 @@ void Family::ReflushMonthStartFloatLabelAinm() {
   RoleBaseData* p = IsMateNode() ? static_cast<RoleBaseData*>(found->familyData->mateData.get())
                                  : static_cast<RoleBaseData*>(found->familyData.get());
   if (!p || p->RoleDead == 1 || p->RoleWork != 1 || p->RoleYear >= 60) return;
-  int level = p->RoleProficiency < 20 ? 0 : p->RoleProficiency / 20;
+  int level = yearly::ProficiencyLevel(p->RoleProficiency);
   if (p->RoleProficiencyID < level) {
     p->RoleProficiencyID = level;
-    QueueEvent(p->RoleID, kPromotion);
+    QueueEvent(p->RoleID, yearly::Promotion);
   }
 }
 
