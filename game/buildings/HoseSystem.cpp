@@ -207,11 +207,20 @@ std::shared_ptr<HoseData> HoseSystem::GetRoleWorkUnit(int roleID) {
 int HoseSystem::PostStat(const GameHoseGold& post, const RoleBaseData& person) {
   int v = 0;
   switch (post.OccpStats) {
-    case 1: v = person.RoleIntelligence; break;
-    case 2: v = person.RoleCharm; break;
-    case 3: v = person.RoleHealth; break;
-    case 4: v = person.RoleHappy; break;
-    default: return 0;
+    case 1:
+      v = person.RoleIntelligence;
+      break;
+    case 2:
+      v = person.RoleCharm;
+      break;
+    case 3:
+      v = person.RoleHealth;
+      break;
+    case 4:
+      v = person.RoleHappy;
+      break;
+    default:
+      return 0;
   }
   return std::min(v, 100);
 }
@@ -244,7 +253,8 @@ bool HoseSystem::ReflushWorkerPay(RoleBaseData& person) {
   int unitID = GetUnitID(id);
   auto hose = GetRoleWorkUnit(id);
   if (!hose) return false;
-  int index = static_cast<int>(std::find(hose->mRoleID.begin(), hose->mRoleID.end(), id) - hose->mRoleID.begin());
+  int index =
+      static_cast<int>(std::find(hose->mRoleID.begin(), hose->mRoleID.end(), id) - hose->mRoleID.begin());
   MessageLog("属性刷新职位:" + std::to_string(index) + "," + std::to_string(id));
   ApplyWorkerPay(*hose, index, person);
   ReflushUnitGold(unitID);
@@ -302,8 +312,10 @@ void HoseSystem::ReflushFamilyStats() {
     auto& ids = h->mRoleID;
     for (size_t i = 0; i < ids.size();) {
       const RoleBaseData* person = PersonOf(ids[i], tree);
-      if (person && person->RoleDead == 1) ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
-      else ++i;
+      if (person && person->RoleDead == 1)
+        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+      else
+        ++i;
     }
     int costStats = GC::FamilyUnitStats[1];
     if (static_cast<int>(ids.size()) > GetMaxRoleInUnit(h->mUnitID, h->mLeve)) {
@@ -354,7 +366,8 @@ void HoseSystem::ConsumptionOrGrowthFamilyHapply(int costStats, const std::vecto
 void HoseSystem::SellUnitData(int unitID) {
   HoseList* list = Hoses();
   if (!list) return;
-  auto it = std::find_if(list->begin(), list->end(), [&](const auto& h) { return h && h->mUnitID == unitID; });
+  auto it =
+      std::find_if(list->begin(), list->end(), [&](const auto& h) { return h && h->mUnitID == unitID; });
   if (it == list->end()) return;
   list->erase(it);
   SaveHoseList();

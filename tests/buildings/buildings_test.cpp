@@ -74,7 +74,8 @@ class Buildings : public test::GameFixture {
     options.boot = false;
     start(options);
     cfg = LoadGameCfg::Instance();
-    cfg->gameHose.datas = {Slot(kHomeA, 1), Slot(kHomeB, 1), Slot(kDining, 2), Slot(kShop, 3), Slot(kCafe, 6)};
+    cfg->gameHose.datas = {Slot(kHomeA, 1), Slot(kHomeB, 1), Slot(kDining, 2), Slot(kShop, 3),
+                           Slot(kCafe, 6)};
     cfg->gamehoseConfig.datas = {Row(10, 2, 0, 0, {}), Row(11, 3, 0, 0, {}),
                                  Row(20, 3, 100, 700, {201, 202, 203}), Row(30, 2, 50, 250, {204, 205})};
     cfg->_HoseConfigData.clear();
@@ -100,8 +101,10 @@ class Buildings : public test::GameFixture {
     auto n = std::make_shared<TreeNode>();
     n->familyData->RoleID = id;
     n->familyData->RoleHappy = happy;
-    if (!save->roleTreeNode->familyData->RoleID) save->roleTreeNode = n;
-    else save->roleTreeNode->Children.push_back(n);
+    if (!save->roleTreeNode->familyData->RoleID)
+      save->roleTreeNode = n;
+    else
+      save->roleTreeNode->Children.push_back(n);
     nodes[id] = n;
     Register(id)->treeNode1 = n;
     return *n->familyData;
@@ -187,7 +190,7 @@ TEST_F(Buildings, NewcomersFillHomesInOrderAndCrowdTheFirstFullOne) {
   EXPECT_EQ(Residents(1), (Ids{1, 2, 5}));
   EXPECT_EQ(Residents(0), (Ids{0, 0, 0}));
 
-  hs().HoseAddHomeRoleID(1, true);  // already lives in the first home
+  hs().HoseAddHomeRoleID(1, true);   // already lives in the first home
   hs().HoseAddHomeRoleID(9, false);  // lives nowhere
   EXPECT_EQ(Residents(1), (Ids{1, 2, 5}));
   EXPECT_EQ(Residents(2), (Ids{3, 4}));
@@ -249,11 +252,11 @@ TEST_F(Buildings, WorkerPayFollowsThePostsStat) {
     int intelligence, charm, health, happy;
     int pay;
   } cases[] = {
-      {2, 50, 480, 0, 70, 0, 0, 280},    // step 4
-      {2, 50, 480, 0, 10, 0, 0, 50},     // 40 is below the floor
-      {2, 50, 480, 0, 150, 0, 0, 400},   // charm above 100 counts as 100
+      {2, 50, 480, 0, 70, 0, 0, 280},   // step 4
+      {2, 50, 480, 0, 10, 0, 0, 50},    // 40 is below the floor
+      {2, 50, 480, 0, 150, 0, 0, 400},  // charm above 100 counts as 100
       {1, 50, 480, 130, 0, 0, 0, 400},
-      {3, 20, 90, 0, 0, 100, 0, 20},     // top below 100: step 0, always the floor
+      {3, 20, 90, 0, 0, 100, 0, 20},  // top below 100: step 0, always the floor
       {4, 30, 200, 0, 0, 0, 61, 122},
       {9, 40, 300, 100, 100, 100, 100, 40},  // no stat
   };
@@ -291,12 +294,11 @@ TEST_F(Buildings, BusinessIncomeGrowsWithItsWorkersStats) {
     Ids posts;
     int gold;
   } cases[] = {
-      {{0, 0, 0}, 100},         // all vacant: MinGold
-      {{1, 2, 0}, 370},         // d 200, a 135
-      {{4, 5, 3}, 700},         // every post at 100 (charm 180 counts as 100)
-      {{gone, 0, 0}, 100},      // a post of somebody gone is passed over
-      {{1, gone, 0}, 260},
-      {{0, 0, 3}, 300},
+      {{0, 0, 0}, 100},     // all vacant: MinGold
+      {{1, 2, 0}, 370},     // d 200, a 135
+      {{4, 5, 3}, 700},     // every post at 100 (charm 180 counts as 100)
+      {{gone, 0, 0}, 100},  // a post of somebody gone is passed over
+      {{1, gone, 0}, 260}, {{0, 0, 3}, 300},
   };
   for (const auto& c : cases) {
     Own({Hose(kHomeA, 1, {1}, 55), Hose(kDining, 1, c.posts, -1)});
