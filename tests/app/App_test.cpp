@@ -1,0 +1,74 @@
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whole runs of the program in-process, headless: what it writes and returns.
+class AppRun : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("hl_app_run_" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "hearthline");
+    args.push_back("--data-dir");
+    args.push_back((dir / "data").string());
+    auto parsed = app::parseOptions(args);
+    EXPECT_FALSE(parsed.exitCode) << parsed.message;
+    return app::runApp(parsed.options, "/nowhere/hearthline");
+  }
+  fs::path write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+};
+
+TEST_F(AppRun, HeadlessFramesScreenshotAndDump) {
+  EXPECT_EQ(run({"--headless", "--frames", "3", "--screenshot", (dir / "shot.png").string(), "--dump-scene",
+                 (dir / "scene.json").string()}),
+            0);
+  EXPECT_GT(fs::file_size(dir / "shot.png"), 1000u);
+  std::ifstream in(dir / "scene.json");
+  std::string dump((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(dump.find("\"canvas\""), std::string::npos);
+  EXPECT_NE(dump.find("\"world\""), std::string::npos);
+}
+
+TEST_F(AppRun, ScriptStepsRunAndTheirScreenshotsAreSaved) {
+  auto shot = dir / "mid.png";
+  auto script = write("steps.txt", "wait 2\nscreenshot " + shot.string() + "\nwait 1\n");
+  EXPECT_EQ(run({"--headless", "--script", script.string()}), 0);
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(AppRun, BadScriptStopsBeforeRunning) {
+  auto script = write("bad.txt", "wait 1\nscreenshot " + (dir / "never.png").string() + "\ntapp x\n");
+  EXPECT_EQ(run({"--headless", "--script", script.string(), "--dump-scene", (dir / "scene.json").string()}), 2);
+  EXPECT_FALSE(fs::exists(dir / "never.png"));
+  EXPECT_FALSE(fs::exists(dir / "scene.json"));
+}
+
+TEST_F(AppRun, FailedTapIsAnErrorExit) {
+  auto script = write("tap.txt", "tap canvas/noSuchButton\n");
+  EXPECT_EQ(run({"--headless", "--script", script.string()}), 1);
+}
+
+TEST_F(AppRun, WindowWithoutADisplayIsAnErrorExit) {
+  const char* old = std::getenv("DISPLAY");
+  std::string saved = old ? old : "";
+  unsetenv("DISPLAY");
+  EXPECT_EQ(run({"--frames", "1"}), 1);
+  if (old) setenv("DISPLAY", saved.c_str(), 1);
+}
+
+}  // namespace
