@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/buildings/HoseSystem.h"
 #include "game/config/LoadGameCfg.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameConfigSetting.h"
@@ -11,6 +12,7 @@
 #include "game/core/PanelManager.h"
 #include "game/events/EventCenter.h"
 #include "game/family/FamilyMgr.h"
+#include "game/family/ZoomCamera.h"
 #include "game/save/PlayerPrefsMgr.h"
 
 namespace hl {
@@ -141,8 +143,10 @@ void CreaterFamily::OnBtnRestartGame() {
 
   save->roleTreeNode = prefs.CreaterMainRoleEmptyFamily(mRoleSex);
 
-  // Placing the founder in a home belongs to the buildings system (see the
-  // integration notes): its cached list is dropped and the founder moves in.
+  // The buildings forget the old game's list and the founder moves into a home.
+  HoseSystem& hose = HoseSystem::Instance();
+  hose.listHose.reset();
+  hose.HoseAddHomeRoleID(save->roleTreeNode->familyData->RoleID, true);
 
   save->roleTreeNode->BRoot = 1;
   save->roleTreeNode->JsonParent = nullptr;
@@ -160,6 +164,8 @@ void CreaterFamily::OnBtnRestartGame() {
     m.isPaused = false;
     m.isTouchStop = false;
     m.Show();
+    // The main view's camera reset: back over the new founder.
+    if (auto* camera = ZoomCamera::Instance()) camera->ResettingCameraInitialPoint();
   });
 }
 

@@ -231,6 +231,10 @@ TEST_F(NewFamilyTest, ThePanelStartsANewGameKeepingHeartsAndName) {
   EXPECT_EQ(prefs().ResertRoleFamilyGold(), cfg().GetFamilyRoleFirstGold());
   EXPECT_EQ(prefs().ResertRoleFamilyTime(), cfg().GetFamilyRoleFirstTime());
   EXPECT_EQ(MainSystem::Instance().Timeyear, cfg().GetFamilyRoleFirstTime() / 10000);
+  bool housed = false;
+  for (auto& h : save->hoseDatas)
+    housed |= std::find(h->mRoleID.begin(), h->mRoleID.end(), founder.RoleID) != h->mRoleID.end();
+  EXPECT_TRUE(housed);
   EXPECT_EQ(prefs().ResertRoleFamilyLove(), 17);
   EXPECT_EQ(prefs().ResertRoleFamilyName(), "林");
   EXPECT_TRUE(log().contains("  ResertRoleFirstGame : " + std::to_string(cfg().GetFamilyRoleFirstGold())));
