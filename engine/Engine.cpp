@@ -27,6 +27,7 @@ struct Engine::Caches {
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed), canvasSize_(config.canvasSize), caches_(std::make_unique<Caches>()) {
+  if (config.dataRoot.empty()) config.dataRoot = DataFolder::defaultRoot();
   data_ = std::make_unique<DataFolder>(config.dataRoot);
   prefs_ = std::make_unique<Prefs>(config.dataRoot / "prefs.sqlite3");
   resources_ = std::make_unique<Resources>(config.assetsRoot);
