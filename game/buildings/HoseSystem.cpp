@@ -46,8 +46,8 @@ HoseSystem::HoseList* HoseSystem::Hoses() {
 }
 
 void HoseSystem::SaveHoseList() {
-  // listHose is the save's own list, so "assigning it back" to the save is
-  // already done; only the file needs writing.
+  // listHose is the save's own list, so the save already holds every change;
+  // only the file needs writing.
   if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveTreeJsonToFile();
 }
 
