@@ -1,7 +1,6 @@
 #pragma once
-// The one place the program hands the engine to the game. Until the game is
-// wired in, the default boots a small demo canvas (a date that advances a day
-// per frame, Chinese and Latin labels, a picture and a button).
+// The one place the program hands the engine to the game (GameHook.cpp). Until
+// the game is wired in, it boots the demo canvas.
 #include <memory>
 
 namespace eng {

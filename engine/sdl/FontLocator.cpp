@@ -31,8 +31,8 @@ bool isFile(const std::filesystem::path& p) {
 std::filesystem::path locateCjkFont(const std::filesystem::path& explicitPath) {
   if (!explicitPath.empty()) {
     if (isFile(explicitPath)) return explicitPath;
-    throw std::runtime_error("Font not found: the fontPath setting names \"" + explicitPath.string() +
-                             "\", which is not a readable file");
+    throw std::runtime_error("Font not found: \"" + explicitPath.string() +
+                             "\" (given by --font or the fontPath setting) is not a readable file");
   }
   std::filesystem::path fc = fcMatch();
   if (isFile(fc) && fc.filename().string().rfind("NotoSansCJK", 0) == 0 && fc.extension() == ".ttc") return fc;
