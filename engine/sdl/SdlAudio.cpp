@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlSystem.h"
@@ -90,6 +91,12 @@ void SdlAudio::play(int channel, const AudioClipRef& clip, float volume, bool lo
   if (channel < 0 || channel >= kChannels) return;
   Clip& c = clips_[static_cast<size_t>(clip->handle)];
   if (c.failed) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(c.path, ec)) {
+    c.failed = true;
+    logWarning("Cannot play \"" + c.path + "\": no such file");
+    return;
+  }
   int vol = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   // Decoded on first use, as music or as an effect depending on the channel.
   if (channel == 0) {
