@@ -1,0 +1,153 @@
+// Where nodes go when a tree is built and when a child is born.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/family/TreeFixture.h"
+
+namespace hl::test {
+namespace {
+
+struct Expect {
+  std::shared_ptr<TreeNode> who;
+  float x, z;
+};
+
+struct LayoutCase {
+  const char* name;
+  std::function<std::vector<Expect>(TreeFixture&)> run;
+};
+
+const LayoutCase kCases[] = {
+    {"RootWithThreeChildren",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto a = f.P(), b = f.P(), c = f.P();
+       auto root = f.P({a, b, c});
+       f.build(root);
+       return {{root, 0, 0}, {a, -4, -4}, {b, 0, -4}, {c, 4, -4}};
+     }},
+    {"RootWithFourChildren",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto a = f.P(), b = f.P(), c = f.P(), d = f.P();
+       auto root = f.P({a, b, c, d});
+       f.build(root);
+       return {{a, -6, -4}, {b, -2, -4}, {c, 2, -4}, {d, 6, -4}};
+     }},
+    {"ChildRootBelowTheRootRecentresTheLineAbove",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto a1 = f.P(), a2 = f.P();
+       auto a = f.P({a1, a2}), b = f.P();
+       auto c = f.P({a, b});
+       auto root = f.P({c});
+       f.build(root);
+       return {{root, -1, 0}, {c, -1, -4}, {a, -4, -8}, {b, 2, -8}, {a1, -6, -12}, {a2, -2, -12}};
+     }},
+    {"LeftHalfGrowsLeftAndPushesTheLeftSide",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto x0 = f.P(), x1 = f.P(), x2 = f.P();
+       auto c0 = f.P(), X = f.P({x0, x1, x2}), c2 = f.P(), c3 = f.P();
+       auto root = f.P({c0, X, c2, c3});
+       f.build(root);
+       return {{c0, -14, -4}, {X, -6, -4}, {x0, -10, -8}, {x1, -6, -8}, {x2, -2, -8},
+               {c2, 2, -4},   {c3, 6, -4}, {root, -4, 0}};
+     }},
+    {"GrandchildInTheLeftHalfMovesOnlyTheOuterSide",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto k1 = f.P(), k2 = f.P();
+       auto a1 = f.P(), a2 = f.P({k1, k2});
+       auto a = f.P({a1, a2}), b = f.P();
+       auto root = f.P({a, b});
+       f.build(root);
+       return {{root, -2.5f, 0}, {a, -7, -4}, {b, 2, -4}, {a1, -10, -8}, {a2, -4, -8}, {k1, -6, -12}, {k2, -2, -12}};
+     }},
+    {"GrandchildInTheRightHalfMovesOnlyTheOuterSide",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto k1 = f.P(), k2 = f.P();
+       auto b1 = f.P({k1, k2}), b2 = f.P();
+       auto a = f.P(), b = f.P({b1, b2});
+       auto root = f.P({a, b});
+       f.build(root);
+       return {{root, 2.5f, 0}, {a, -2, -4}, {b, 7, -4}, {b1, 4, -8}, {b2, 10, -8}, {k1, 2, -12}, {k2, 6, -12}};
+     }},
+    {"BirthInTheRightHalfBesideAChildlessFirstChild",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto x0 = f.P();
+       auto c0 = f.P(), c1 = f.P(), X = f.P({x0}), c3 = f.Married(f.P());
+       auto root = f.P({c0, c1, X, c3});
+       f.build(root);
+       auto born = f.bear(X);
+       return {{born, 6, -8}, {x0, 2, -8}, {X, 4, -4}, {c3, 10, -4}, {c1, -2, -4}, {root, 2, 0}};
+     }},
+    {"BirthInTheRightHalfBesideADescendantFarRight",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto r = f.P();
+       auto l = f.P({r});
+       auto c0 = f.P(), c1 = f.P(), X = f.P({l}), c3 = f.P();
+       auto root = f.P({c0, c1, X, c3});
+       f.build(root);
+       f.node(r)->SetX(f.x(l) + 12);
+       auto born = f.bear(X);
+       return {{born, 14 + 4, -8}};
+     }},
+    {"BirthInTheLeftHalfStepsOlderChildrenLeft",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto x0 = f.P();
+       auto c0 = f.P(), X = f.P({x0}), c2 = f.P(), c3 = f.P();
+       auto root = f.P({c0, X, c2, c3});
+       f.build(root);
+       auto born = f.bear(X);
+       return {{born, -2, -8}, {x0, -6, -8}, {X, -4, -4}, {c0, -10, -4}, {c3, 6, -4}, {root, -2, 0}};
+     }},
+    {"BirthToTheRootGoesRightOfTheLastChild",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto a = f.P(), b = f.P();
+       auto root = f.P({a, b});
+       f.build(root);
+       auto born = f.bear(root);
+       return {{born, 6, -4}, {root, 2, 0}};
+     }},
+    {"FirstChildGoesStraightBelow",
+     [](TreeFixture& f) -> std::vector<Expect> {
+       auto a = f.P(), b = f.P();
+       auto root = f.P({a, b});
+       f.build(root);
+       auto born = f.bear(b);
+       return {{born, 2, -8}, {b, 2, -4}};
+     }},
+};
+
+class LayoutTest : public TreeFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, NodesLieWhereTheRulesPutThem) {
+  for (const Expect& e : GetParam().run(*this)) {
+    SCOPED_TRACE(e.who->familyData->RoleID);
+    ASSERT_NE(node(e.who), nullptr);
+    EXPECT_FLOAT_EQ(x(e.who), e.x);
+    EXPECT_FLOAT_EQ(z(e.who), e.z);
+    EXPECT_FLOAT_EQ(node(e.who)->node()->position.y, 0);
+  }
+  // Every spouse sits beside its partner wherever the partner went.
+  for (const auto& entry : fm()._DicFamily) {
+    Family* f = entry.node->getComponent<Family>();
+    if (!f->_RoleMateObject) continue;
+    eng::Vec3 p = f->node()->position, m = f->_RoleMateObject->position;
+    EXPECT_FLOAT_EQ(m.x, p.x + 1.7f);
+    EXPECT_FLOAT_EQ(m.y, 0.115f);
+    EXPECT_FLOAT_EQ(m.z, p.z);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, LayoutTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TreeFixture, PushWithAnUnknownNodeIsRefused) {
+  auto a = P(), b = P();
+  build(P({a, b}));
+  float before = x(a);
+  fm().MoveAndChildPosition(4, 1, 99999999);
+  EXPECT_TRUE(log().contains(eng::LogLevel::Error, "移动根节点错误！"));
+  EXPECT_FLOAT_EQ(x(a), before);
+}
+
+}  // namespace
+}  // namespace hl::test
