@@ -92,7 +92,7 @@ void SdlAudio::play(int channel, const AudioClipRef& clip, float volume, bool lo
   Clip& c = clips_[static_cast<size_t>(clip->handle)];
   if (c.failed) return;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(c.path, ec)) {
+  if (!c.music && !c.chunk && !std::filesystem::is_regular_file(c.path, ec)) {
     c.failed = true;
     logWarning("Cannot play \"" + c.path + "\": no such file");
     return;
