@@ -78,7 +78,7 @@ TEST_F(ClockTest, MidMonthDayRunsOnlyTheDayHook) {
 
 TEST_F(ClockTest, LongFrameAddsOneDayAndCarriesTheRest) {
   setDate(2000, 5, 10);
-  view().TickClock(0.1f);  // three days' worth
+  view().TickClock(0.11f);  // three days
   EXPECT_EQ(main().Timeday, 11);
   view().TickClock(0);
   EXPECT_EQ(main().Timeday, 12);

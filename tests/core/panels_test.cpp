@@ -98,7 +98,9 @@ TEST_F(PanelTest, EffectParksThePictureAgainAfterASecond) {
 class BindingTest : public GameFixture {};
 
 TEST_F(BindingTest, MissingPanelsAreReportedInBindingOrder) {
-  start({.boot = false});
+  GameOptions options;
+  options.boot = false;
+  start(options);
   PanelManager& pm = *PanelManager::Instance();
   pm.uiMain = nullptr;
   pm.uiSetting = nullptr;
