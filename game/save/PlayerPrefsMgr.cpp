@@ -279,6 +279,11 @@ eng::Sequence PlayerPrefsMgr::HandOver() {
     bool shown = (pm->uiMain && pm->uiMain->activeSelf()) || (pm->uiCreaterFamily && pm->uiCreaterFamily->activeSelf());
     return !loading && shown;
   });
+  TellKeptFiles();
+}
+
+void PlayerPrefsMgr::TellKeptFiles() {
+  if (keptFiles.empty()) return;
   SaveNoticeSystem::Instance().ShowMessage(KeptFilesMessage());
   keptFiles.clear();
 }

@@ -105,6 +105,9 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
 
   // The text telling the player about the kept files (empty when there are none).
   std::string KeptFilesMessage() const;
+  // Shows that text in the save notice and forgets the files (nothing when none).
+  // Start-up calls it once the first screen is up; a later load calls it itself.
+  void TellKeptFiles();
 
  private:
   std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
