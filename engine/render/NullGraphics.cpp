@@ -28,6 +28,17 @@ bool pngSize(const std::string& bytes, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+// Logical screen size of a GIF.
+bool gifSize(const std::string& bytes, int& w, int& h) {
+  if (bytes.size() < 10 || (bytes.compare(0, 6, "GIF87a") != 0 && bytes.compare(0, 6, "GIF89a") != 0)) return false;
+  auto le = [&](size_t o) {
+    return static_cast<int>(static_cast<unsigned char>(bytes[o]) | (static_cast<unsigned char>(bytes[o + 1]) << 8));
+  };
+  w = le(6);
+  h = le(8);
+  return w > 0 && h > 0;
+}
+
 // width/height attributes of the root <svg> element, else its viewBox.
 bool svgSize(const std::string& text, int& w, int& h) {
   size_t at = text.find("<svg");
@@ -66,7 +77,7 @@ SpriteRef NullGraphics::loadSprite(const std::filesystem::path& file) {
   ss << in.rdbuf();
   std::string bytes = ss.str();
   int w = 64, h = 64;
-  if (!pngSize(bytes, w, h) && !svgSize(bytes, w, h)) w = h = 64;
+  if (!pngSize(bytes, w, h) && !gifSize(bytes, w, h) && !svgSize(bytes, w, h)) w = h = 64;
   auto s = std::make_shared<Sprite>();
   s->texture = nextTexture_++;
   s->width = w;

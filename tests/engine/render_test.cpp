@@ -42,10 +42,11 @@ TEST_F(RenderTest, PictureSizesComeFromTheFileHeaders) {
   writeAsset("b.svg", "<?xml version='1.0'?>\n<svg xmlns='http://www.w3.org/2000/svg' width=\"48\" height=\"32\">");
   writeAsset("c.svg", "<svg viewBox='0 0 10 12'></svg>");
   writeAsset("d.png", "not a picture at all");
+  writeAsset("e.gif", std::string("GIF89a\x40\x01\xC8\x00", 10));
   struct Case {
     const char* path;
     int w, h;
-  } cases[] = {{"a", 300, 20}, {"b", 48, 32}, {"c", 10, 12}, {"d", 64, 64}};
+  } cases[] = {{"a", 300, 20}, {"b", 48, 32}, {"c", 10, 12}, {"d", 64, 64}, {"e", 320, 200}};
   for (auto& c : cases) {
     SpriteRef s = engine().sprite(c.path);
     ASSERT_NE(s, nullptr) << c.path;
