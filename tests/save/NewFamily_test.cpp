@@ -9,6 +9,7 @@
 #include "game/config/LoadGameCfg.h"
 #include "game/core/MainSystem.h"
 #include "game/events/EventCenter.h"
+#include "game/family/FamilyMgr.h"
 #include "game/save/CreaterFamilySystem.h"
 #include "game/save/PlayerPrefsMgr.h"
 #include "game/save/SaveJson.h"
@@ -251,6 +252,11 @@ TEST_F(NewFamilyTest, ThePanelStartsANewGameKeepingHeartsAndName) {
   EXPECT_NE(written->roleTreeNode->familyData->RoleID, 0);
 
   step(30);
+  // The founder's id was counted while the old founder's node was still
+  // registered; the next person made must not get it again.
+  EXPECT_EQ(founder.RoleID, FamilyMgr::FirstRoleID + 1);
+  ASSERT_EQ(FamilyMgr::Instance()->_DicFamily.size(), 1u);
+  EXPECT_NE(prefs().CreaterEmptyFamily()->familyData->RoleID, founder.RoleID);
   EXPECT_FALSE(active("uiCreaterFamily"));
   EXPECT_TRUE(active("uiMain"));
   EXPECT_EQ(label("uiCreaterFamily/roleback/btnGirl/txtGirl"), cfg().GetLanguageStr("shiyong"));
