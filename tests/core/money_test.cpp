@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "game/core/MainSystem.h"
+#include "game/core/ViewMain.h"
+#include "game/events/EventCenter.h"
+#include "game/family/FamilyMgr.h"
+#include "game/guide/SettingSystem.h"
+#include "game/save/PlayerPrefsMgr.h"
+#include "game/save/SaveRecords.h"
+#include "tests/support/GameFixture.h"
+
+namespace hl::test {
+namespace {
+
+TEST(MoneyFormat, ShortFormsOfAmounts) {
+  struct Case {
+    long long amount;
+    const char* text;
+  } cases[] = {
+      {0, "0"},          {999, "999"},          {1000, "1K"},           {1050, "1.05K"},
+      {1500, "1.5K"},    {12050, "12.05K"},     {999999, "999.99K"},    {1234567, "1.23M"},
+      {1000000, "1M"},   {2500000000LL, "2.5B"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MainSystem::GetCurrentAllIncomeToString(c.amount), c.text) << c.amount;
+}
+
+class MoneyTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    startToMain();
+    ASSERT_FALSE(FamilyMgr::Instance()->_DicFamily.empty());
+    // Hold the clock: each test drives the settlement itself.
+    main().isPaused = true;
+  }
+  MainSystem& main() { return MainSystem::Instance(); }
+  ViewMain& view() { return *main().view(); }
+  PlayerPrefsMgr& prefs() { return *PlayerPrefsMgr::Instance(); }
+  PlayerSaveData& save() { return *prefs().roleSaveData; }
+
+  // Gives the first living earner `income` a month and everyone else nothing.
+  void setFamilyIncome(int income) {
+    bool first = true;
+    for (const auto& e : FamilyMgr::Instance()->_DicFamily) {
+      RoleBaseData* r = FamilyRegistry::RecordOf(e);
+      if (!r) continue;
+      r->RoleRewardMoney = 0;
+      r->RoleCreater = 1;
+      r->RoleEconomy = (first && r->RoleDead == 0) ? income : 0;
+      if (r->RoleDead == 0) first = false;
+    }
+  }
+  void killEveryone() {
+    for (const auto& e : FamilyMgr::Instance()->_DicFamily)
+      if (RoleBaseData* r = FamilyRegistry::RecordOf(e)) r->RoleDead = 1;
+  }
+  // One settlement at the start of a new month, clock running.
+  void settleNextMonth() {
+    main().Timemonst = main().Timemonst % 12 + 1;
+    main().isPaused = false;
+    view().ReflushAddFamilyMoney();
+    main().isPaused = true;
+  }
+  bool saved(int eventId) {
+    for (const auto& e : save().triggerEventDatas)
+      if (e && e->EventID == eventId) return true;
+    return false;
+  }
+};
+
+TEST_F(MoneyTest, NewLoanIsSplitIntoTwentyFourInstalments) {
+  setFamilyIncome(500);
+  save().loanMoney->LoanGold = 1000;
+  save().loanMoney->LoadMonth = 0;
+  EXPECT_EQ(main().GetCurrentAllIncome(), 500 - 41);
+  EXPECT_EQ(save().loanMoney->LoadMonth, 24);
+  EXPECT_EQ(save().loanMoney->MonthGold, 41);
+}
+
+TEST_F(MoneyTest, RunningOutOfMoneyIsEightMonthsOfLoss) {
+  setFamilyIncome(-100);
+  struct Case {
+    int balance;
+    bool liquid;
+  } cases[] = {{900, false}, {800, true}, {0, true}, {-50, true}};
+  for (const Case& c : cases) {
+    prefs().SetResertRoleFamilyGold(c.balance);
+    EXPECT_EQ(main().IsLiquidation(), c.liquid) << c.balance;
+  }
+  setFamilyIncome(0);
+  EXPECT_FALSE(main().IsLiquidation());
+}
+
+TEST_F(MoneyTest, SpouseWhoDoesNotEarnYetCountsOnlyInTheFirmIncome) {
+  setFamilyIncome(0);
+  for (const auto& e : FamilyMgr::Instance()->_DicFamily) {
+    RoleBaseData* r = FamilyRegistry::RecordOf(e);
+    if (r && r->RoleDead == 0) {
+      r->RoleEconomy = 70;
+      r->RoleCreater = 0;
+      break;
+    }
+  }
+  EXPECT_EQ(main().GetCurrentAllIncome(), 0);
+  EXPECT_EQ(main().GetCurrentFirmAllIncome(), 70);
+}
+
+TEST_F(MoneyTest, MonthIsSettledOnceWhateverClosesInIt) {
+  setFamilyIncome(250);
+  prefs().SetResertRoleFamilyGold(1000);
+  main().Timeday = 1;
+  main().Timemonst = 3;
+  view().dqMonth = 2;
+  for (int close = 0; close < 2; ++close) {
+    SettingSystem::Instance().Show();
+    step(13);
+    SettingSystem::Instance().Hide();
+    step(13);
+    ASSERT_FALSE(active("uiSetting"));
+    ASSERT_FALSE(main().isPaused) << "closing the dialog resumes the clock and settles";
+  }
+  ASSERT_EQ(main().Timemonst, 3) << "still the same month";
+  EXPECT_EQ(prefs().ResertRoleFamilyGold(), 1250) << "two closes, one settlement";
+}
+
+TEST_F(MoneyTest, DebtWithoutLoanQueuesBankruptcyOnce) {
+  setFamilyIncome(-300);
+  prefs().SetResertRoleFamilyGold(100);
+  settleNextMonth();
+  EXPECT_EQ(prefs().ResertRoleFamilyGold(), -200);
+  EXPECT_TRUE(EventCenter::Instance()->WhethertoIncludeEventID(10129));
+  size_t queued = EventCenter::Instance()->triggerEventDatas.size();
+  settleNextMonth();
+  EXPECT_EQ(EventCenter::Instance()->triggerEventDatas.size(), queued) << "already queued";
+}
+
+TEST_F(MoneyTest, DebtWithARunningLoanEndsTheFamily) {
+  setFamilyIncome(-500);
+  prefs().SetResertRoleFamilyGold(100);
+  save().loanMoney->LoanGold = 2400;
+  save().loanMoney->LoadMonth = 24;
+  save().loanMoney->MonthGold = 100;
+  settleNextMonth();
+  EXPECT_TRUE(saved(10132));
+  EXPECT_EQ(save().loanMoney->LoanGold, 2300);
+}
+
+TEST_F(MoneyTest, LowMoneyWithALoanAsksOnceAboutTheLoan) {
+  setFamilyIncome(-50);
+  prefs().SetResertRoleFamilyGold(200);
+  save().loanMoney->LoanGold = 2400;
+  save().loanMoney->LoadMonth = 24;
+  save().loanMoney->MonthGold = 100;
+  settleNextMonth();
+  EXPECT_TRUE(saved(10131));
+  EXPECT_EQ(save().loanMoney->PopUpGold, 1);
+}
+
+TEST_F(MoneyTest, LastInstalmentClearsTheLoan) {
+  setFamilyIncome(1000);
+  prefs().SetResertRoleFamilyGold(5000);
+  save().loanMoney->LoanGold = 41;
+  save().loanMoney->LoadMonth = 1;
+  save().loanMoney->MonthGold = 41;
+  settleNextMonth();
+  EXPECT_EQ(save().loanMoney->LoanGold, 0);
+  EXPECT_EQ(save().loanMoney->LoadMonth, 0);
+  EXPECT_EQ(prefs().ResertRoleFamilyGold(), 5000 + 1000 - 41);
+}
+
+TEST_F(MoneyTest, NobodyLeftEndsTheFamily) {
+  prefs().SetResertRoleFamilyGold(100);
+  killEveryone();
+  settleNextMonth();
+  EXPECT_TRUE(saved(10132));
+  EXPECT_TRUE(EventCenter::Instance()->WhethertoIncludeEventID(10132));
+}
+
+TEST_F(MoneyTest, LabelsShowBalanceIncomeAndLog) {
+  setFamilyIncome(-1500);
+  prefs().SetResertRoleFamilyGold(-2000);
+  view().ReflushAddFamilyMoney();
+  EXPECT_EQ(label("uiMain/top/txtGold"), "<color=#D71100> -2K</color>");
+  EXPECT_EQ(label("uiMain/top/monIncome"), "<color=#FF7F7F>-$1.5K/s</color>");
+  for (int i = 0; i < 25; ++i) main().SetMainGoldTxt("line " + std::to_string(i));
+  EXPECT_EQ(view()._txtLogStr.size(), 21u);
+  EXPECT_EQ(view()._txtLogStr.front(), "line 24");
+}
+
+}  // namespace
+}  // namespace hl::test
