@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -153,6 +154,11 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
     }
     if (queue) queue->AddEventTrigger(entry);
   }
+  // The queue mirrors what it takes into the saved list; an entry that is
+  // already there must not come out twice.
+  std::unordered_set<const TriggerEventData*> seen;
+  saved.erase(std::remove_if(saved.begin(), saved.end(), [&](const auto& e) { return !seen.insert(e.get()).second; }),
+              saved.end());
 }
 
 void PlayerPrefsMgr::LoadAcheveJson(const std::string& name) {

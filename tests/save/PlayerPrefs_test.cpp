@@ -163,6 +163,25 @@ TEST_F(SaveStoreTest, AnEntryOfSomeoneNotInTheTreeIsKeptButNotQueued) {
   EXPECT_EQ(inQueue[0]->EventID, 6);
 }
 
+TEST_F(SaveStoreTest, ASaveWhoseQueueStartsWithAFixedEventComesBackUnchanged) {
+  std::string text =
+      R"({"roleTreeNode":{"BRoot":1,"JsonParent":null,"familyData":{"RoleCreater":1,"RoleID":10000001,)"
+      R"("Name":"A","RoleIcon":1,"RoleSex":0,"RoleYear":30,"RoleDead":0,"RoleOccupation":0,"RoleEducational":0,)"
+      R"("RoleWork":0,"RoleEntrepreneur":0,"RoleSchoolID":[0,0,0,0],"RoleEvenID":[],"EventRoleID":[],)"
+      R"("RoleIntelligence":1,"RoleCharm":1,"RoleHealth":1,"RoleHappy":1,"RoleProficiency":0,)"
+      R"("RoleProficiencyID":0,"RolePet":0,"PetYear":0,"RolePetDead":0,"RoleRewardMoney":0,"RoleEconomy":0,)"
+      R"("RoleMate":0,"roleLogData":[],"mateData":null},"Children":[]},"hoseDatas":[],"NowYear":2000,)"
+      R"("RunEventID":0,"OldYearDead":0,"YearEventRole":[],"triggerEventDatas":[{"RoleID":10000001,)"
+      R"("EventID":10138,"EventYMD":20000101,"BGUDing":true,"RoleList":[10000001]},{"RoleID":0,"EventID":0,)"
+      R"("EventYMD":20000512,"BGUDing":false,"RoleList":null}],"loanMoney":{"LoanTIme":0,"LoanGold":0,)"
+      R"("LoadMonth":0,"MonthGold":0,"PopUpGold":0},"loveEvent":[],"triggerYear":2020})";
+  ASSERT_EQ(WriteSaveJson(*ReadSaveJson(text)), text);
+  WriteFile(file("roletreedata1.json"), text);
+  start();
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), text);
+  EXPECT_EQ(queued().size(), 2u);
+}
+
 TEST_F(SaveStoreTest, PanelsAreBoundOnceBothRecordsExistAfterFourTenthsOfASecond) {
   start();
   auto* pm = PanelManager::Instance();
