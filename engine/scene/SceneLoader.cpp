@@ -39,8 +39,8 @@ struct Context {
 bool readVec(const json& v, int minN, int maxN, float* out) {
   if (!v.is_array() || static_cast<int>(v.size()) < minN || static_cast<int>(v.size()) > maxN) return false;
   for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+    if (!v[i].is_number() || !(std::fabs(v[i].get<double>()) <= 1e9)) return false;
+    out[i] = static_cast<float>(v[i].get<double>());
   }
   return true;
 }
@@ -72,7 +72,9 @@ class Reader : public FieldReader {
     const json* v = fetch(key);
     if (!v) return false;
     if (!v->is_number()) return wrong(key, "expected a number");
-    out = v->get<float>();
+    double d = v->get<double>();
+    if (!(std::fabs(d) <= 1e9)) return wrong(key, "number out of range");
+    out = static_cast<float>(d);
     return true;
   }
   bool getInt(std::string_view key, int& out) override {
@@ -81,6 +83,7 @@ class Reader : public FieldReader {
     if (!v->is_number()) return wrong(key, "expected a number");
     double d = v->get<double>();
     if (d != std::floor(d)) return wrong(key, "expected a whole number");
+    if (!(std::fabs(d) <= 1e9)) return wrong(key, "number out of range");
     out = static_cast<int>(d);
     return true;
   }
@@ -493,7 +496,7 @@ std::unique_ptr<Node> SceneLoader::parse(const std::string& text, const std::str
     try {
       json again = json::parse(text);
       (void)again;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
       why = e.what();
     }
     lastErrors_.push_back(fileLabel + ": not valid JSON: " + why);
