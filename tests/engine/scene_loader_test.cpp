@@ -130,6 +130,8 @@ TEST_F(SceneLoaderTest, BrokenFilesNameFileNodeAndField) {
       {"child not an object", R"({"name":"p","children":[3]})",
        "assets/panels/t.json: p: children[0]: expected a node object"},
       {"not json", R"({"name":"p",)", "assets/panels/t.json: not valid JSON"},
+      {"number beyond a double", R"({"name":"p","rotation":1e999})", "assets/panels/t.json: not valid JSON"},
+      {"number beyond a float", R"({"name":"p","rotation":1e300})", "assets/panels/t.json: p: rotation: number out of range"},
       {"not a node", R"([1,2])", "assets/panels/t.json: the file must hold one node object"},
   };
   for (const auto& c : cases) {
