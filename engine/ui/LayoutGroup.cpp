@@ -1,7 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <cmath>
-
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -19,7 +17,8 @@ void LayoutGroup::apply() {
   int count = 0;
   for (auto& c : n->children()) {
     if (!c->activeSelf()) continue;
-    total += vertical ? c->rect.size.y * std::fabs(c->scale.y) : c->rect.size.x * std::fabs(c->scale.x);
+    // Sizes before scale: a row popping in with a scale tween keeps its place.
+    total += vertical ? c->rect.size.y : c->rect.size.x;
     ++count;
   }
   if (count > 1) total += spacing * static_cast<float>(count - 1);
@@ -32,7 +31,7 @@ void LayoutGroup::apply() {
   float along = 0;
   for (auto& c : n->children()) {
     if (!c->activeSelf()) continue;
-    Vec2 size{c->rect.size.x * std::fabs(c->scale.x), c->rect.size.y * std::fabs(c->scale.y)};
+    Vec2 size = c->rect.size;
     c->rect.anchorMin = c->rect.anchorMax = {fx, fy};
     c->rect.pivot = {0.5f, 0.5f};
     float padX = fx == 0 ? padding.left : fx == 1 ? -padding.right : 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Lines up the active children of a canvas node in a row or a column (lists of
-// heads, option buttons, log rows), optionally growing the node to fit them so a
+// heads, option buttons, log rows) by their rect sizes (scale ignored, so rows
+// that pop in with a scale tween stay put), optionally growing the node to fit them so a
 // scroll view's content has the right length. Applied by the engine before
 // dispatch and drawing, so game code only adds and removes children.
 #include "engine/scene/Component.h"
