@@ -51,8 +51,8 @@ bool writeText(const fs::path& file, const std::string& text) {
 }
 
 std::string sceneDump(eng::Engine& engine) {
-  return "{\n\"world\": " + eng::dumpScene(engine.world()) + ",\n\"canvas\": " + eng::dumpScene(engine.canvas()) +
-         "\n}\n";
+  return "{\n\"world\": " + eng::dumpScene(engine.world()) +
+         ",\n\"canvas\": " + eng::dumpScene(engine.canvas()) + "\n}\n";
 }
 
 }  // namespace
@@ -75,8 +75,9 @@ int runApp(const AppOptions& options, const fs::path& executable) {
   gopt.fontFile = options.font.empty() ? fontFromSettings(assets, data) : options.font;
 
   try {
-    std::unique_ptr<sdl::SdlGraphics> graphics =
-        options.headless ? sdl::SdlGraphics::createSoftware(kShotSize, gopt) : sdl::SdlGraphics::createWindow(gopt);
+    std::unique_ptr<sdl::SdlGraphics> graphics = options.headless
+                                                     ? sdl::SdlGraphics::createSoftware(kShotSize, gopt)
+                                                     : sdl::SdlGraphics::createWindow(gopt);
     sdl::SdlGraphics& gfx = *graphics;
     eng::EngineConfig config;
     config.assetsRoot = assets;

@@ -85,9 +85,8 @@ std::unique_ptr<GameHandle> bootDemoCanvas(eng::Engine& engine, const AppOptions
   eng::Node* caption = box(*button, "Text", {0.5f, 0.5f}, {0, 0}, {300, 90});
   auto* captionText = label(*caption, "点我 Tap", 36, {1, 1, 1, 1});
   auto taps = std::make_shared<int>(0);
-  button->addComponent<eng::Button>()->onClick.push_back([captionText, taps] {
-    captionText->text = "点了 " + std::to_string(++*taps) + " 次";
-  });
+  button->addComponent<eng::Button>()->onClick.push_back(
+      [captionText, taps] { captionText->text = "点了 " + std::to_string(++*taps) + " 次"; });
   return std::make_unique<DemoHandle>();
 }
 

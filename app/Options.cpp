@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <system_error>
 
@@ -29,18 +28,30 @@ const CLI::Validator kWholeNumber(
 void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/30 s frames, as fast as possible)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(kWholeNumber)->type_name("N");
-  cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)")->type_name("FILE");
-  cli.add_option("--seed", seedText, "Seed of the random generator (default: 1 headless, the clock otherwise)")->type_name("N");
-  cli.add_option("--data-dir", o.dataDir, "Folder for saves and preferences (default: $XDG_DATA_HOME/hearthline)")->type_name("DIR");
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)")
+      ->type_name("FILE");
+  cli.add_option("--seed", seedText,
+                 "Seed of the random generator (default: 1 headless, the clock otherwise)")
+      ->type_name("N");
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder for saves and preferences (default: $XDG_DATA_HOME/hearthline)")
+      ->type_name("DIR");
   cli.add_option("--lang", o.lang, "Language: cn (Simplified), fcn (Traditional) or en")
-      ->check(quiet(CLI::IsMember({"cn", "fcn", "en"})))->type_name("cn|fcn|en");
-  cli.add_option("--script", o.script, "Play timed input from a script file")->check(quiet(CLI::ExistingFile))->type_name("FILE");
-  cli.add_option("--dump-scene", o.dumpScene, "At exit, write the scene tree as JSON to FILE")->type_name("FILE");
+      ->check(quiet(CLI::IsMember({"cn", "fcn", "en"})))
+      ->type_name("cn|fcn|en");
+  cli.add_option("--script", o.script, "Play timed input from a script file")
+      ->check(quiet(CLI::ExistingFile))
+      ->type_name("FILE");
+  cli.add_option("--dump-scene", o.dumpScene, "At exit, write the scene tree as JSON to FILE")
+      ->type_name("FILE");
   cli.add_option("--assets", o.assets, "Assets folder (default: the source tree's, or next to the program)")
-      ->check(quiet(CLI::ExistingDirectory))->type_name("DIR");
-  cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)")->type_name("FILE");
+      ->check(quiet(CLI::ExistingDirectory))
+      ->type_name("DIR");
+  cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)")
+      ->type_name("FILE");
   cli.add_option("--demo-family", o.demoFamily, "Developer option: start with a family of N people")
-      ->check(kWholeNumber)->type_name("N");
+      ->check(kWholeNumber)
+      ->type_name("N");
 }
 
 }  // namespace

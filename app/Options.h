@@ -13,14 +13,14 @@ struct AppOptions {
   int frames = 0;  // 0: until quit (window) / end of script (headless); headless
                    // without a script runs one frame
   std::filesystem::path screenshot;
-  std::optional<uint64_t> seed;  // unset: 1 headless (reproducible), the clock in a window
+  std::optional<uint64_t> seed;   // unset: 1 headless (reproducible), the clock in a window
   std::filesystem::path dataDir;  // empty: the player's data folder
   std::string lang;               // "cn", "fcn", "en" or "" (system language)
   std::filesystem::path script;
   std::filesystem::path dumpScene;
-  std::filesystem::path assets;   // empty: the default assets folder
-  std::filesystem::path font;     // empty: the "fontPath" setting, then the system's
-  int demoFamily = 0;             // developer option: grow a family to this many people
+  std::filesystem::path assets;  // empty: the default assets folder
+  std::filesystem::path font;    // empty: the "fontPath" setting, then the system's
+  int demoFamily = 0;            // developer option: grow a family to this many people
 
   // Frames a headless run plays when nothing else says when to stop.
   int effectiveFrames() const { return frames > 0 ? frames : (headless && script.empty() ? 1 : 0); }

@@ -76,7 +76,8 @@ bool parseScript(std::string_view text, const std::string& name, Script& out, st
     if (kind == "wait") {
       s.kind = ScriptStep::Kind::Wait;
       if (!args(1, 1, "wait needs a number of frames: wait N")) return false;
-      if (!toInt(w[1], s.count) || s.count < 0) return fail("wait: \"" + std::string(w[1]) + "\" is not a number of frames");
+      if (!toInt(w[1], s.count) || s.count < 0)
+        return fail("wait: \"" + std::string(w[1]) + "\" is not a number of frames");
     } else if (kind == "tap") {
       s.kind = ScriptStep::Kind::Tap;
       if (!args(1, 1, "tap needs one node path: tap canvas/panel/button")) return false;

@@ -21,11 +21,11 @@ namespace app {
 struct ScriptStep {
   enum class Kind { Wait, Tap, TapXY, Drag, Wheel, Type, Enter, Backspace, Screenshot };
   Kind kind = Kind::Wait;
-  int line = 0;        // 1-based line in the file, for messages
-  int count = 0;       // wait: frames; drag: frames; backspace: presses
-  std::string text;    // tap: path; type: text; screenshot: file
-  eng::Vec2 point;     // tapxy: canvas point; drag: delta in canvas units
-  float amount = 0;    // wheel: notches
+  int line = 0;      // 1-based line in the file, for messages
+  int count = 0;     // wait: frames; drag: frames; backspace: presses
+  std::string text;  // tap: path; type: text; screenshot: file
+  eng::Vec2 point;   // tapxy: canvas point; drag: delta in canvas units
+  float amount = 0;  // wheel: notches
   bool operator==(const ScriptStep&) const = default;
 };
 

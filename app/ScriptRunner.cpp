@@ -9,9 +9,7 @@ namespace app {
 bool screenPointOfPath(eng::Engine& engine, const std::string& path, eng::Vec2& out, std::string& why) {
   eng::Node* root = &engine.canvas();
   std::string rest = path;
-  auto under = [&](const std::string& prefix) {
-    return rest == prefix || rest.rfind(prefix + "/", 0) == 0;
-  };
+  auto under = [&](const std::string& prefix) { return rest == prefix || rest.rfind(prefix + "/", 0) == 0; };
   bool world = false;
   if (under(engine.canvas().name())) {
     rest = rest.size() > engine.canvas().name().size() ? rest.substr(engine.canvas().name().size() + 1) : "";
@@ -97,9 +95,18 @@ ScriptRunner::Result ScriptRunner::beforeFrame(eng::Engine& engine) {
         ++sub_;
         return Result::Frame;
       }
-      case K::Wheel: in.addWheel(s.amount); next(); return Result::Frame;
-      case K::Type: in.addText(s.text); next(); return Result::Frame;
-      case K::Enter: in.pressEnter(); next(); return Result::Frame;
+      case K::Wheel:
+        in.addWheel(s.amount);
+        next();
+        return Result::Frame;
+      case K::Type:
+        in.addText(s.text);
+        next();
+        return Result::Frame;
+      case K::Enter:
+        in.pressEnter();
+        next();
+        return Result::Frame;
       case K::Backspace:
         for (int i = 0; i < s.count; ++i) in.addBackspace();
         next();

@@ -46,7 +46,8 @@ void buildPanel(eng::Engine& e) {
   panel->rect.anchorMax = {1, 1};
   panel->rect.size = {0, 0};
   panel->addComponent<eng::Image>()->color = {0.96f, 0.93f, 0.88f, 1};
-  const char* icons[] = {"icons/coin", "icons/heart", "icons/home", "icons/family", "icons/star", "icons/clock"};
+  const char* icons[] = {"icons/coin",   "icons/heart", "icons/home",
+                         "icons/family", "icons/star",  "icons/clock"};
   for (int i = 0; i < 12; ++i) {
     eng::Node* row = panel->createChild("row" + std::to_string(i));
     row->rect.anchorMin = row->rect.anchorMax = {0.5f, 1};

@@ -46,7 +46,11 @@ float FontCache::textWidth(std::string_view utf8, int pixelSize, int face) {
   if (utf8.empty()) return 0;
   std::string key;
   key.reserve(utf8.size() + 12);
-  key.append(std::to_string(pixelSize)).append(1, ':').append(std::to_string(face)).append(1, ':').append(utf8);
+  key.append(std::to_string(pixelSize))
+      .append(1, ':')
+      .append(std::to_string(face))
+      .append(1, ':')
+      .append(utf8);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   int w = 0, h = 0;
   std::string text(utf8);

@@ -35,7 +35,8 @@ std::filesystem::path locateCjkFont(const std::filesystem::path& explicitPath) {
                              "\" (given by --font or the fontPath setting) is not a readable file");
   }
   std::filesystem::path fc = fcMatch();
-  if (isFile(fc) && fc.filename().string().rfind("NotoSansCJK", 0) == 0 && fc.extension() == ".ttc") return fc;
+  if (isFile(fc) && fc.filename().string().rfind("NotoSansCJK", 0) == 0 && fc.extension() == ".ttc")
+    return fc;
   if (isFile(kDebianCjkFont)) return kDebianCjkFont;
   throw std::runtime_error(
       std::string("No CJK font found: looked for fc-match 'Noto Sans CJK SC' (a NotoSansCJK*.ttc") +

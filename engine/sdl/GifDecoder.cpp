@@ -54,7 +54,8 @@ bool lzw(Reader& r, int minCode, size_t count, std::vector<uint8_t>& out) {
   std::vector<uint16_t> prefix(4096);
   std::vector<uint8_t> suffix(4096), first(4096);
   std::vector<uint8_t> stack;
-  for (int i = 0; i < clear; ++i) prefix[size_t(i)] = 0xFFFF, suffix[size_t(i)] = uint8_t(i), first[size_t(i)] = uint8_t(i);
+  for (int i = 0; i < clear; ++i)
+    prefix[size_t(i)] = 0xFFFF, suffix[size_t(i)] = uint8_t(i), first[size_t(i)] = uint8_t(i);
   int width = minCode + 1, next = end + 1, prev = -1;
   size_t bitPos = 0;
   out.clear();
@@ -62,8 +63,7 @@ bool lzw(Reader& r, int minCode, size_t count, std::vector<uint8_t>& out) {
   while (out.size() < count) {
     if (bitPos + size_t(width) > data.size() * 8) break;
     int code = 0;
-    for (int i = 0; i < width; ++i, ++bitPos)
-      code |= ((data[bitPos >> 3] >> (bitPos & 7)) & 1) << i;
+    for (int i = 0; i < width; ++i, ++bitPos) code |= ((data[bitPos >> 3] >> (bitPos & 7)) & 1) << i;
     if (code == clear) {
       width = minCode + 1, next = end + 1, prev = -1;
       continue;

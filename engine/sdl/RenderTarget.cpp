@@ -19,7 +19,9 @@ constexpr size_t kMaxTints = 256;
 
 Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
-uint32_t packed(Color c) { return uint32_t(to8(c.r)) << 24 | uint32_t(to8(c.g)) << 16 | uint32_t(to8(c.b)) << 8 | to8(c.a); }
+uint32_t packed(Color c) {
+  return uint32_t(to8(c.r)) << 24 | uint32_t(to8(c.g)) << 16 | uint32_t(to8(c.b)) << 8 | to8(c.a);
+}
 bool isWhite(Color c) { return packed(c) == 0xFFFFFFFFu; }
 // x / 255, rounded, for x in 0..255*255.
 inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
@@ -33,18 +35,24 @@ SDL_FPoint rotate(SDL_FPoint p, SDL_FPoint c, float deg) {
   return {c.x + dx * k - dy * s, c.y + dx * s + dy * k};
 }
 
-SDL_FPoint pivotOf(const QuadCmd& q) { return {q.dst.x + q.pivot.x * q.dst.w, q.dst.y + q.pivot.y * q.dst.h}; }
+SDL_FPoint pivotOf(const QuadCmd& q) {
+  return {q.dst.x + q.pivot.x * q.dst.w, q.dst.y + q.pivot.y * q.dst.h};
+}
 
 // Share of the unit square a linear fill shows: u0, v0, u1, v1 (v down).
 void linearFill(const QuadCmd& q, float& u0, float& v0, float& u1, float& v1) {
   float f = std::clamp(q.fillAmount, 0.0f, 1.0f);
   u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (q.fillMethod == FillMethod::Horizontal) {
-    if (q.fillOrigin == 1) u0 = 1 - f;
-    else u1 = f;
+    if (q.fillOrigin == 1)
+      u0 = 1 - f;
+    else
+      u1 = f;
   } else {
-    if (q.fillOrigin == 1) v1 = f;  // from the top
-    else v0 = 1 - f;                // from the bottom
+    if (q.fillOrigin == 1)
+      v1 = f;  // from the top
+    else
+      v0 = 1 - f;  // from the bottom
   }
 }
 
@@ -84,7 +92,8 @@ SDL_Texture* RenderTarget::texture(int handle) {
   if (textures_.size() <= static_cast<size_t>(handle)) textures_.resize(pictures_.entries.size(), nullptr);
   SDL_Texture*& tex = textures_[static_cast<size_t>(handle)];
   if (!tex && pictures_.entries[static_cast<size_t>(handle)].pixels) {
-    tex = SDL_CreateTextureFromSurface(renderer_, pictures_.entries[static_cast<size_t>(handle)].pixels.get());
+    tex =
+        SDL_CreateTextureFromSurface(renderer_, pictures_.entries[static_cast<size_t>(handle)].pixels.get());
     if (tex) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -163,7 +172,7 @@ void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
   for (size_t i = 0; i < n; ++i) pattern[i] = static_cast<uint16_t>(src[i & 3]);
   const uint16_t ia16 = static_cast<uint16_t>(ia);
   for (int y = r.y; y < r.y + r.h; ++y) {
-      // One flat run of bytes per row, so the compiler can vectorise it.
+    // One flat run of bytes per row, so the compiler can vectorise it.
     uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + r.x * 4;
     for (size_t i = 0; i < n; ++i) {
       // 16-bit arithmetic is exact here (at most 255 * 255 + 255) and packs more lanes.
@@ -196,9 +205,15 @@ void RenderTarget::draw(const DrawList& list) {
   for (const DrawCmd& cmd : list.cmds) {
     setClip(cmd);
     switch (cmd.kind) {
-      case DrawCmd::Kind::Quad: drawQuad(cmd.quad); break;
-      case DrawCmd::Kind::Text: drawText(cmd.text); break;
-      case DrawCmd::Kind::Triangles: drawTriangles(cmd.tris); break;
+      case DrawCmd::Kind::Quad:
+        drawQuad(cmd.quad);
+        break;
+      case DrawCmd::Kind::Text:
+        drawText(cmd.text);
+        break;
+      case DrawCmd::Kind::Triangles:
+        drawTriangles(cmd.tris);
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -213,7 +228,8 @@ void RenderTarget::setClip(const DrawCmd& cmd) {
   }
   if (clipOn_ && clip_ == cmd.clip) return;
   SDL_Rect r{static_cast<int>(std::lround(cmd.clip.x)), static_cast<int>(std::lround(cmd.clip.y)),
-             std::max(0, static_cast<int>(std::lround(cmd.clip.w))), std::max(0, static_cast<int>(std::lround(cmd.clip.h)))};
+             std::max(0, static_cast<int>(std::lround(cmd.clip.w))),
+             std::max(0, static_cast<int>(std::lround(cmd.clip.h)))};
   // SDL treats an empty clip rectangle as "no clipping"; a zero-area clip hides all.
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
@@ -286,7 +302,8 @@ void RenderTarget::drawFilled(const QuadCmd& q, SDL_Texture* tex, int texW, int 
 
 void RenderTarget::drawSliced(const QuadCmd& q, SDL_Texture* tex, float scale, int texW, int texH) {
   // Source edges in texture pixels, destination edges in output pixels.
-  float sl = q.border[0] * scale, st = q.border[1] * scale, sr = q.border[2] * scale, sb = q.border[3] * scale;
+  float sl = q.border[0] * scale, st = q.border[1] * scale, sr = q.border[2] * scale,
+        sb = q.border[3] * scale;
   float dl = q.border[0] * q.borderScale, dt = q.border[1] * q.borderScale;
   float dr = q.border[2] * q.borderScale, db = q.border[3] * q.borderScale;
   float fw = std::abs(q.dst.w), fh = std::abs(q.dst.h);
@@ -384,7 +401,8 @@ const RenderTarget::TextEntry* RenderTarget::text(const TextCmd& t) {
     return tex;
   };
   e.fill = make(fonts_.font(key.size, key.face), t.color, e.w, e.h);
-  if (key.outline > 0) e.outline = make(fonts_.font(key.size, key.face, key.outline), t.outlineColor, e.ow, e.oh);
+  if (key.outline > 0)
+    e.outline = make(fonts_.font(key.size, key.face, key.outline), t.outlineColor, e.ow, e.oh);
   if (texts_.size() >= kMaxTexts) {
     TextEntry& old = texts_.front();
     if (old.fill) SDL_DestroyTexture(old.fill);

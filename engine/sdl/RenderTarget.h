@@ -89,7 +89,9 @@ class RenderTarget {
     bool operator==(const TintKey&) const = default;
   };
   struct TintKeyHash {
-    size_t operator()(const TintKey& k) const { return std::hash<uint64_t>()((uint64_t(uint32_t(k.handle)) << 32) | k.rgba); }
+    size_t operator()(const TintKey& k) const {
+      return std::hash<uint64_t>()((uint64_t(uint32_t(k.handle)) << 32) | k.rgba);
+    }
   };
   struct TintEntry {
     TintKey key;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -121,8 +120,10 @@ void SdlAudio::play(int channel, const AudioClipRef& clip, float volume, bool lo
 void SdlAudio::stop(int channel) {
   silence_.stop(channel);
   if (!open_) return;
-  if (channel == 0) Mix_HaltMusic();
-  else if (channel > 0 && channel < kChannels) Mix_HaltChannel(channel);
+  if (channel == 0)
+    Mix_HaltMusic();
+  else if (channel > 0 && channel < kChannels)
+    Mix_HaltChannel(channel);
 }
 
 bool SdlAudio::isPlaying(int channel) const {

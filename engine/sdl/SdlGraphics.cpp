@@ -21,8 +21,9 @@ bool envSet(const char* name) {
   return v && *v;
 }
 
-const char* kHeadlessHint = " Run with --headless (add --frames N --screenshot FILE to see a frame), "
-                            "or start it under a display server, e.g. xvfb-run -a ./run";
+const char* kHeadlessHint =
+    " Run with --headless (add --frames N --screenshot FILE to see a frame), "
+    "or start it under a display server, e.g. xvfb-run -a ./run";
 
 }  // namespace
 
@@ -47,9 +48,11 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
   // With no display SDL quietly falls back to an invisible "offscreen" window,
   // so the missing display is caught here, by name.
   const char* forced = std::getenv("SDL_VIDEODRIVER");
-  bool forcedReal = forced && *forced && std::strcmp(forced, "offscreen") != 0 && std::strcmp(forced, "dummy") != 0;
+  bool forcedReal =
+      forced && *forced && std::strcmp(forced, "offscreen") != 0 && std::strcmp(forced, "dummy") != 0;
   if (!forcedReal && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
-    throw NoDisplayError(std::string("No display: neither DISPLAY nor WAYLAND_DISPLAY is set.") + kHeadlessHint);
+    throw NoDisplayError(std::string("No display: neither DISPLAY nor WAYLAND_DISPLAY is set.") +
+                         kHeadlessHint);
   std::unique_ptr<SdlGraphics> g(new SdlGraphics());
   try {
     g->system_ = std::make_unique<SdlSystem>(SDL_INIT_VIDEO, true);
@@ -65,7 +68,8 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
   g->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.windowWidth, options.windowHeight,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!g->window_) throw NoDisplayError(std::string("Cannot open a window: ") + SDL_GetError() + "." + kHeadlessHint);
+  if (!g->window_)
+    throw NoDisplayError(std::string("Cannot open a window: ") + SDL_GetError() + "." + kHeadlessHint);
   SDL_Renderer* r = SDL_CreateRenderer(g->window_, -1, SDL_RENDERER_ACCELERATED);
   if (!r) {
     logInfo(std::string("No hardware renderer (") + SDL_GetError() + "): drawing in software");

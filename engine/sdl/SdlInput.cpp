@@ -15,14 +15,20 @@ PumpResult pumpSdlEvents(Input& input, const SdlGraphics& graphics) {
     SDL_GetWindowSize(w, &ww, &wh);
     if (ww > 0 && wh > 0) scale = {out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)};
   }
-  auto mouse = [&](int x, int y) { return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y}; };
+  auto mouse = [&](int x, int y) {
+    return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+  };
   auto finger = [&](float x, float y) { return Vec2{x * out.x, y * out.y}; };
   // Finger ids are any 64-bit number; touch 0 is the mouse, so they map to 1 and up.
-  auto fingerId = [](SDL_FingerID id) { return static_cast<int>(static_cast<uint64_t>(id) % 2147483646u) + 1; };
+  auto fingerId = [](SDL_FingerID id) {
+    return static_cast<int>(static_cast<uint64_t>(id) % 2147483646u) + 1;
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: result.quit = true; break;
+      case SDL_QUIT:
+        result.quit = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
           result.resized = true;
@@ -55,12 +61,17 @@ PumpResult pumpSdlEvents(Input& input, const SdlGraphics& graphics) {
       case SDL_FINGERUP:
         input.touchRelease(fingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
         break;
-      case SDL_TEXTINPUT: input.addText(e.text.text); break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE) input.addBackspace();
-        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.pressEnter();
+      case SDL_TEXTINPUT:
+        input.addText(e.text.text);
         break;
-      default: break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE)
+          input.addBackspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+          input.pressEnter();
+        break;
+      default:
+        break;
     }
   }
   return result;

@@ -53,7 +53,8 @@ TEST_F(AppRun, ScriptStepsRunAndTheirScreenshotsAreSaved) {
 
 TEST_F(AppRun, BadScriptStopsBeforeRunning) {
   auto script = write("bad.txt", "wait 1\nscreenshot " + (dir / "never.png").string() + "\ntapp x\n");
-  EXPECT_EQ(run({"--headless", "--script", script.string(), "--dump-scene", (dir / "scene.json").string()}), 2);
+  EXPECT_EQ(run({"--headless", "--script", script.string(), "--dump-scene", (dir / "scene.json").string()}),
+            2);
   EXPECT_FALSE(fs::exists(dir / "never.png"));
   EXPECT_FALSE(fs::exists(dir / "scene.json"));
 }

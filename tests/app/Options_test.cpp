@@ -19,9 +19,10 @@ TEST(Options, DefaultsPlayInAWindowUntilQuit) {
 }
 
 TEST(Options, ReadsEveryValue) {
-  auto p = parse({"--headless", "--frames", "90", "--screenshot", "/tmp/s.png", "--seed", "18446744073709551615",
-                  "--data-dir", "/tmp/d", "--lang", "fcn", "--dump-scene", "/tmp/scene.json", "--assets",
-                  HEARTHLINE_ASSETS_DIR, "--font", "/tmp/f.ttc", "--demo-family", "100"});
+  auto p =
+      parse({"--headless", "--frames", "90", "--screenshot", "/tmp/s.png", "--seed", "18446744073709551615",
+             "--data-dir", "/tmp/d", "--lang", "fcn", "--dump-scene", "/tmp/scene.json", "--assets",
+             HEARTHLINE_ASSETS_DIR, "--font", "/tmp/f.ttc", "--demo-family", "100"});
   ASSERT_FALSE(p.exitCode) << p.message;
   const app::AppOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -46,8 +47,8 @@ TEST(Options, HelpListsEveryOptionAndExitsZero) {
   auto p = parse({"--help"});
   ASSERT_TRUE(p.exitCode);
   EXPECT_EQ(*p.exitCode, 0);
-  for (const char* o : {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang", "--script",
-                        "--dump-scene", "--assets", "--font", "--demo-family"})
+  for (const char* o : {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang",
+                        "--script", "--dump-scene", "--assets", "--font", "--demo-family"})
     EXPECT_NE(p.message.find(o), std::string::npos) << o;
 }
 
@@ -66,8 +67,10 @@ TEST_P(OptionErrors, AreUsageErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionErrors,
-                         ::testing::Values(BadArgs{{"--lang", "de"}, "lang"}, BadArgs{{"--frames", "-3"}, "frames"},
-                                           BadArgs{{"--frames", "many"}, "frames"}, BadArgs{{"--seed", "-1"}, "seed"},
+                         ::testing::Values(BadArgs{{"--lang", "de"}, "lang"},
+                                           BadArgs{{"--frames", "-3"}, "frames"},
+                                           BadArgs{{"--frames", "many"}, "frames"},
+                                           BadArgs{{"--seed", "-1"}, "seed"},
                                            BadArgs{{"--seed", "12x"}, "seed"},
                                            BadArgs{{"--script", "/nowhere/s.txt"}, "/nowhere/s.txt"},
                                            BadArgs{{"--bogus"}, "--bogus"}));

@@ -130,7 +130,8 @@ TEST_P(ScriptTapErrors, NameTheLineAndStopTheRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptTapErrors,
                          ::testing::Values(BadTap{"wait 2\ntap canvas/panel/btnNope\n",
                                                   "steps.txt:2: tap: no node \"canvas/panel/btnNope\""},
-                                           BadTap{"# inactive\ntap canvas/panel/btnGo\n",
-                                                  "steps.txt:2: tap: node \"canvas/panel/btnGo\" is inactive"}));
+                                           BadTap{
+                                               "# inactive\ntap canvas/panel/btnGo\n",
+                                               "steps.txt:2: tap: node \"canvas/panel/btnGo\" is inactive"}));
 
 }  // namespace

@@ -8,7 +8,8 @@ using K = ScriptStep::Kind;
 
 namespace {
 
-ScriptStep step(K kind, int line, int count = 0, std::string text = "", eng::Vec2 point = {}, float amount = 0) {
+ScriptStep step(K kind, int line, int count = 0, std::string text = "", eng::Vec2 point = {},
+                float amount = 0) {
   ScriptStep s;
   s.kind = kind;
   s.line = line;
@@ -72,24 +73,24 @@ TEST_P(ScriptParserErrors, NameTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptParserErrors,
-    ::testing::Values(
-        BadLine{"wait 1\n# ok\n\ntapp canvas/x\n", "script.txt:4: unknown step \"tapp\""},
-        BadLine{"wait\n", "script.txt:1: wait needs a number of frames: wait N"},
-        BadLine{"wait 2 3\n", "script.txt:1: wait needs a number of frames: wait N"},
-        BadLine{"wait -1\n", "script.txt:1: wait: \"-1\" is not a number of frames"},
-        BadLine{"wait 1.5\n", "script.txt:1: wait: \"1.5\" is not a number of frames"},
-        BadLine{"tap\n", "script.txt:1: tap needs one node path: tap canvas/panel/button"},
-        BadLine{"tap a b\n", "script.txt:1: tap needs one node path: tap canvas/panel/button"},
-        BadLine{"tapxy 10\n", "script.txt:1: tapxy needs two numbers: tapxy X Y"},
-        BadLine{"tapxy 10 y\n", "script.txt:1: tapxy: \"10 y\" is not two numbers"},
-        BadLine{"drag 5\n", "script.txt:1: drag needs a distance: drag DX DY [FRAMES]"},
-        BadLine{"drag 5 5 0\n", "script.txt:1: drag: \"0\" is not a number of frames (1 or more)"},
-        BadLine{"wheel up\n", "script.txt:1: wheel: \"up\" is not a number"},
-        BadLine{"type   \n", "script.txt:1: type needs the text to type: type TEXT"},
-        BadLine{"enter now\n", "script.txt:1: enter takes nothing after it"},
-        BadLine{"backspace 0\n", "script.txt:1: backspace: \"0\" is not a count (1 or more)"},
-        BadLine{"screenshot\n", "script.txt:1: screenshot needs a file name: screenshot FILE"},
-        BadLine{"wait 1\nTap x\n", "script.txt:2: unknown step \"Tap\""}));
+    ::testing::Values(BadLine{"wait 1\n# ok\n\ntapp canvas/x\n", "script.txt:4: unknown step \"tapp\""},
+                      BadLine{"wait\n", "script.txt:1: wait needs a number of frames: wait N"},
+                      BadLine{"wait 2 3\n", "script.txt:1: wait needs a number of frames: wait N"},
+                      BadLine{"wait -1\n", "script.txt:1: wait: \"-1\" is not a number of frames"},
+                      BadLine{"wait 1.5\n", "script.txt:1: wait: \"1.5\" is not a number of frames"},
+                      BadLine{"tap\n", "script.txt:1: tap needs one node path: tap canvas/panel/button"},
+                      BadLine{"tap a b\n", "script.txt:1: tap needs one node path: tap canvas/panel/button"},
+                      BadLine{"tapxy 10\n", "script.txt:1: tapxy needs two numbers: tapxy X Y"},
+                      BadLine{"tapxy 10 y\n", "script.txt:1: tapxy: \"10 y\" is not two numbers"},
+                      BadLine{"drag 5\n", "script.txt:1: drag needs a distance: drag DX DY [FRAMES]"},
+                      BadLine{"drag 5 5 0\n",
+                              "script.txt:1: drag: \"0\" is not a number of frames (1 or more)"},
+                      BadLine{"wheel up\n", "script.txt:1: wheel: \"up\" is not a number"},
+                      BadLine{"type   \n", "script.txt:1: type needs the text to type: type TEXT"},
+                      BadLine{"enter now\n", "script.txt:1: enter takes nothing after it"},
+                      BadLine{"backspace 0\n", "script.txt:1: backspace: \"0\" is not a count (1 or more)"},
+                      BadLine{"screenshot\n", "script.txt:1: screenshot needs a file name: screenshot FILE"},
+                      BadLine{"wait 1\nTap x\n", "script.txt:2: unknown step \"Tap\""}));
 
 TEST(ScriptParser, EmptyAndCommentOnlyScriptsHaveNoSteps) {
   Script s;

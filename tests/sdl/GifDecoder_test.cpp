@@ -9,7 +9,9 @@ using eng::sdl::GifImage;
 
 namespace {
 
-uint32_t px(const GifImage& g, size_t frame, int x, int y) { return g.frames[frame][size_t(y * g.width + x)]; }
+uint32_t px(const GifImage& g, size_t frame, int x, int y) {
+  return g.frames[frame][size_t(y * g.width + x)];
+}
 uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   uint8_t p[4] = {r, g, b, a};
   uint32_t v;

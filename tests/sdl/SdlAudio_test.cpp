@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,8 +30,10 @@ TEST(SdlAudio, WithoutADeviceItPlaysSilentAfterOneWarning) {
   }
   EXPECT_EQ(log.count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.contains(LogLevel::Warning, "No sound device"));
-  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (old)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SdlAudio, DummyDeviceOpensAndReportsAMissingFileOnce) {

@@ -69,7 +69,8 @@ TEST_F(SoftwareDraw, QuadAndChineseTextLandWhereTheyAreDrawn) {
   EXPECT_GT(w, 32 * 8);
   int inked = countOther(100, 400, static_cast<int>(w), lh, clearRgba());
   EXPECT_GT(inked, 400) << "glyphs drawn inside the line box";
-  EXPECT_EQ(countOther(100 + static_cast<int>(w) + 4, 400, 200, lh, clearRgba()), 0) << "nothing past the run";
+  EXPECT_EQ(countOther(100 + static_cast<int>(w) + 4, 400, 200, lh, clearRgba()), 0)
+      << "nothing past the run";
   EXPECT_EQ(countOther(0, 500, 720, 300, clearRgba()), 0);
 }
 
@@ -132,13 +133,14 @@ TEST_P(FillTest, CoversTheShareFromTheOrigin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, FillTest,
-    ::testing::Values(FillCase{"HorizontalLeft", FillMethod::Horizontal, 0, 0.5f, {20, 100}, {180, 100}},
-                      FillCase{"HorizontalRight", FillMethod::Horizontal, 1, 0.5f, {180, 100}, {20, 100}},
-                      FillCase{"VerticalBottom", FillMethod::Vertical, 0, 0.25f, {100, 190}, {100, 100}},
-                      FillCase{"VerticalTop", FillMethod::Vertical, 1, 0.25f, {100, 10}, {100, 100}},
-                      FillCase{"RadialQuarterFromTopIsTopRight", FillMethod::Radial360, 0, 0.25f, {150, 50}, {50, 50}},
-                      FillCase{"RadialQuarterMissesBottomRight", FillMethod::Radial360, 0, 0.25f, {150, 50}, {150, 150}},
-                      FillCase{"RadialThreeQuartersLeavesTopLeft", FillMethod::Radial360, 0, 0.75f, {50, 150}, {50, 50}}),
+    ::testing::Values(
+        FillCase{"HorizontalLeft", FillMethod::Horizontal, 0, 0.5f, {20, 100}, {180, 100}},
+        FillCase{"HorizontalRight", FillMethod::Horizontal, 1, 0.5f, {180, 100}, {20, 100}},
+        FillCase{"VerticalBottom", FillMethod::Vertical, 0, 0.25f, {100, 190}, {100, 100}},
+        FillCase{"VerticalTop", FillMethod::Vertical, 1, 0.25f, {100, 10}, {100, 100}},
+        FillCase{"RadialQuarterFromTopIsTopRight", FillMethod::Radial360, 0, 0.25f, {150, 50}, {50, 50}},
+        FillCase{"RadialQuarterMissesBottomRight", FillMethod::Radial360, 0, 0.25f, {150, 50}, {150, 150}},
+        FillCase{"RadialThreeQuartersLeavesTopLeft", FillMethod::Radial360, 0, 0.75f, {50, 150}, {50, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoftwareDraw, RotationTurnsClockwiseAboutThePivot) {
@@ -282,7 +284,8 @@ TEST_F(Pictures, GifFramesAreWholeCanvasesEvenWhenTheFirstIsSmaller) {
   sdltest::GifFrame f2{0, 0, 8, 8, idx};
   auto bytes = sdltest::writeGif(8, 8, {f1, f2});
   auto file = dir / "anim.gif";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
   AnimationRef anim = g->loadAnimation(file);
   ASSERT_TRUE(anim);
   ASSERT_EQ(anim->frames.size(), 2u);
@@ -358,8 +361,10 @@ class EnvGuard {
     if (const char* v = std::getenv(name)) old_ = v, had_ = true;
   }
   ~EnvGuard() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
   void set(const char* v) { v ? setenv(name_, v, 1) : unsetenv(name_); }
 

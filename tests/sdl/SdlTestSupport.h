@@ -2,7 +2,6 @@
 // Shared bits of the SDL backend tests: a temporary folder, pixel reads of the
 // software image and a tiny GIF writer (so fixtures need no image tools).
 #include <SDL.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,7 +45,10 @@ struct GifFrame {
 // after every two codes, so the code width never grows past 3 bits.
 inline std::vector<uint8_t> writeGif(int w, int h, const std::vector<GifFrame>& frames) {
   std::vector<uint8_t> out;
-  auto u16 = [&](int v) { out.push_back(uint8_t(v & 255)); out.push_back(uint8_t(v >> 8)); };
+  auto u16 = [&](int v) {
+    out.push_back(uint8_t(v & 255));
+    out.push_back(uint8_t(v >> 8));
+  };
   for (char c : std::string("GIF89a")) out.push_back(uint8_t(c));
   u16(w), u16(h);
   out.push_back(0xF1);  // global table of 4 colours
@@ -54,7 +56,8 @@ inline std::vector<uint8_t> writeGif(int w, int h, const std::vector<GifFrame>& 
   const uint8_t pal[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};
   out.insert(out.end(), pal, pal + 12);
   // Loop forever.
-  const uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0};
+  const uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P',
+                          'E',  '2',  '.',  '0', 3,   1,   0,   0,   0};
   out.insert(out.end(), loop, loop + sizeof loop);
   for (const GifFrame& f : frames) {
     // Graphic control: disposal, transparent index 3, 100 ms.
@@ -70,7 +73,11 @@ inline std::vector<uint8_t> writeGif(int w, int h, const std::vector<GifFrame>& 
     auto code = [&](int c) {
       acc |= uint32_t(c) << bits;
       bits += 3;
-      while (bits >= 8) { bytes.push_back(uint8_t(acc & 255)); acc >>= 8; bits -= 8; }
+      while (bits >= 8) {
+        bytes.push_back(uint8_t(acc & 255));
+        acc >>= 8;
+        bits -= 8;
+      }
     };
     for (size_t i = 0; i < f.indices.size(); ++i) {
       if (i % 2 == 0) code(4);
