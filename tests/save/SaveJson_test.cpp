@@ -3,7 +3,9 @@
 // of the wrong kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "game/save/SaveJson.h"
@@ -251,6 +253,42 @@ TEST(SaveJson, RecordsTheGameCannotRunOnAreNamed) {
   // A spouse record that is gone after a marriage ended is fine.
   EXPECT_EQ(CheckSaveUsable(*ReadSaveJson(R"({"roleTreeNode":{"familyData":{"RoleMate":0,"mateData":null}}})")), "");
   EXPECT_NE(CheckAcheveUsable(*ReadAcheveJson(R"({"acheveDatas":[null]})")), "");
+}
+
+// Damaged copies of a real save (bytes changed, cut off, spliced) are either
+// read or refused with SaveFormatError, never anything else; what is read
+// writes back to a text that reads the same.
+TEST(SaveJson, DamagedCopiesAreReadOrRefusedCleanly) {
+  const std::string golden = Fixture("chinese_family.json");
+  std::mt19937 gen(7);
+  int read = 0, refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = golden;
+    switch (round % 3) {
+      case 0:
+        for (int k = 0; k < 3; ++k) {
+          static const std::string kBytes = "{}[],:\"\\0-9ntu\x80\xFF";
+          text[gen() % text.size()] = kBytes[gen() % kBytes.size()];
+        }
+        break;
+      case 1: text.resize(gen() % text.size()); break;
+      default: {
+        size_t a = gen() % text.size(), b = gen() % text.size();
+        text = text.substr(0, std::min(a, b)) + text.substr(std::max(a, b));
+      }
+    }
+    try {
+      auto save = ReadSaveJson(text);
+      (void)CheckSaveUsable(*save);
+      std::string again = WriteSaveJson(*save);
+      ASSERT_EQ(WriteSaveJson(*ReadSaveJson(again)), again);
+      ++read;
+    } catch (const SaveFormatError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);
 }
 
 TEST(SaveJson, NoRecordTexts) {
