@@ -1,0 +1,161 @@
+// The camera over the tree: zoom, pinch, wheel, pan, recentre and the glide to
+// a member; and the tap on a member node.
+#include "engine/Engine.h"
+#include "engine/ui/Slider.h"
+#include "engine/world/OrthoCamera.h"
+#include "game/family/ZoomCamera.h"
+#include "tests/family/LiveFamily.h"
+
+namespace hl::test {
+namespace {
+
+class CameraTest : public LiveFamily {
+ public:
+  ZoomCamera& cam() { return *ZoomCamera::Instance(); }
+  eng::OrthoCamera& ortho() { return engine().camera(); }
+  eng::Slider& slider() { return *node("uiMain/zoom/uiScrollMaxOrMin")->getComponent<eng::Slider>(); }
+  eng::Vec2 screenOf(eng::Node* n) { return ortho().worldToScreen(n->worldPosition()); }
+};
+
+TEST_F(CameraTest, StartsLookingDownOnTheRoot) {
+  EXPECT_EQ(ortho().position, (eng::Vec3{0, 10, 0}));
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 10);
+}
+
+TEST_F(CameraTest, ZoomPercentGivesTheViewSize) {
+  struct {
+    float percent, size;
+  } cases[] = {{100, 10}, {40, 16}, {0, 20}, {55, 14.5f}};
+  for (auto c : cases) {
+    cam().ResettingCameraFieldOfView(c.percent);
+    EXPECT_FLOAT_EQ(ortho().orthographicSize, c.size) << c.percent;
+    EXPECT_EQ(cam().progressmax, static_cast<int>(c.percent));
+  }
+}
+
+TEST_F(CameraTest, PinchMovesTheSliderATenthAndStopsAtTheEnds) {
+  slider().setValue(0.95f);
+  eng::Input& in = engine().input();
+  in.touchPress(1, {300, 600});
+  in.touchPress(2, {400, 600});
+  step();
+  in.touchMove(2, {450, 600});  // spreading
+  step();
+  EXPECT_FLOAT_EQ(slider().value(), 1.0f);
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 10);
+  in.touchMove(2, {420, 600});  // closing
+  step();
+  EXPECT_NEAR(slider().value(), 0.9f, 1e-5);
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 11);
+  in.touchRelease(2, {420, 600});
+  step(2);  // one finger left: the distance is forgotten
+  in.touchPress(2, {500, 600});  // a new pair has no last distance
+  step();
+  EXPECT_NEAR(slider().value(), 0.9f, 1e-5);
+}
+
+TEST_F(CameraTest, WheelZoomsThroughTheSlider) {
+  slider().setValue(0.5f);
+  engine().input().pointerMove({360, 700});
+  engine().input().addWheel(-1);
+  step();
+  EXPECT_NEAR(slider().value(), 0.4f, 1e-5);
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 16);
+}
+
+TEST_F(CameraTest, PanAndRecentre) {
+  cam().UpdataDragPoint(3, 0, -2);
+  EXPECT_EQ(ortho().position, (eng::Vec3{3, 10, -2}));
+  rootNode()->node()->position = {5, 0, 0};
+  cam().ResettingCameraInitialPoint();
+  EXPECT_EQ(ortho().position, (eng::Vec3{5, 10, 0}));
+}
+
+TEST_F(CameraTest, DragOnTheTreeMovesTheWorldWithTheFinger) {
+  eng::Input& in = engine().input();
+  in.pointerPress({360, 300});  // empty tree, away from the founder
+  step();
+  eng::Vec3 w0 = ortho().screenToWorld({360, 300});
+  in.pointerMove({400, 340});
+  step();
+  eng::Vec3 w1 = ortho().screenToWorld({400, 340});
+  in.pointerRelease({400, 340});
+  step();
+  // The point of the tree under the finger stays under it.
+  EXPECT_NEAR(w1.x, w0.x, 1e-3);
+  EXPECT_NEAR(w1.z, w0.z, 1e-3);
+}
+
+TEST_F(CameraTest, GlideToAMemberTakesAThirdOfASecond) {
+  rootNode()->ShowChildToWorld();
+  rootNode()->ShowChildToWorld();
+  eng::Node* target = rootNode()->_ChildFamily.back()->node();
+  int arrived = 0;
+  cam().MoveToRolePoint(target, [&] { ++arrived; });
+  step(4);
+  EXPECT_EQ(arrived, 0);
+  EXPECT_GT(ortho().position.x, 0);
+  step(6);
+  EXPECT_EQ(arrived, 1);
+  eng::Vec3 t = target->worldPosition();
+  EXPECT_EQ(ortho().position, (eng::Vec3{t.x, 10, t.z}));
+  int none = 0;
+  cam().MoveToRolePoint(nullptr, [&] { ++none; });
+  EXPECT_EQ(none, 1);
+}
+
+// --- tapping a member node
+
+class TapTest : public CameraTest {
+ public:
+  void press(eng::Vec2 p) {
+    engine().input().pointerPress(p);
+    step();
+  }
+  void release(eng::Vec2 p) {
+    engine().input().pointerRelease(p);
+    step();
+  }
+};
+
+TEST_F(TapTest, TapOpensTheMemberPanelAndPauses) {
+  MainSystem::Instance().isPaused = false;
+  eng::Vec2 at = screenOf(rootNode()->node());
+  press(at);
+  EXPECT_TRUE(rootNode()->isTouch);
+  release(at);
+  EXPECT_FALSE(rootNode()->isTouch);
+  EXPECT_TRUE(MainSystem::Instance().isPaused);
+}
+
+TEST_F(TapTest, PressMoveReleaseIsADragNotATap) {
+  MainSystem::Instance().isPaused = false;
+  eng::Vec2 at = screenOf(rootNode()->node());
+  press(at);
+  engine().input().pointerMove({at.x + 6, at.y});
+  step();
+  EXPECT_TRUE(rootNode()->isDragging);
+  release({at.x + 6, at.y});
+  EXPECT_FALSE(MainSystem::Instance().isPaused);
+}
+
+TEST_F(TapTest, NodesUnderTheScreensBarsIgnoreTaps) {
+  MainSystem::Instance().isPaused = false;
+  float h = engine().graphics().outputSize().y;
+  for (float fromBottom : {0.10f, 0.86f}) {
+    // Put the camera so the founder sits at that height.
+    eng::Vec3 p = rootNode()->node()->worldPosition();
+    eng::Vec2 want{360, h * (1 - fromBottom)};
+    eng::Vec3 under = ortho().screenToWorld(want);
+    cam().UpdataDragPoint(p.x - under.x, 0, p.z - under.z);
+    eng::Vec2 at = screenOf(rootNode()->node());
+    ASSERT_NEAR(at.y, want.y, 0.5f);
+    press(at);
+    release(at);
+    EXPECT_FALSE(rootNode()->isTouch);
+    EXPECT_FALSE(MainSystem::Instance().isPaused) << fromBottom;
+  }
+}
+
+}  // namespace
+}  // namespace hl::test
