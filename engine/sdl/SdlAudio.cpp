@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,42 +9,16 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlSystem.h"
 
 namespace eng::sdl {
 
-namespace {
-
-// The sound libraries under SDL print their own complaints to stderr while SDL
-// probes for a device; SDL reports the reason anyway, so the player gets one line.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(2);
-    int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, 2);
-    if (null >= 0) close(null);
-  }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, 2);
-      close(saved_);
-    }
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
-}  // namespace
-
 SdlAudio::SdlAudio() {
   std::string why;
   try {
+    // The sound libraries under SDL print their own complaints while SDL probes for
+    // a device; SDL reports the reason anyway, so the player gets one line.
     QuietStderr quiet;
     system_ = std::make_unique<SdlSystem>(SDL_INIT_AUDIO);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {

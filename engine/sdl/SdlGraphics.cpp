@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlSystem.h"
 
@@ -54,15 +55,18 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
     throw NoDisplayError(std::string("No display: neither DISPLAY nor WAYLAND_DISPLAY is set.") +
                          kHeadlessHint);
   std::unique_ptr<SdlGraphics> g(new SdlGraphics());
+  const char* display = std::getenv("DISPLAY");
+  std::string where = display && *display ? std::string(" (DISPLAY=") + display + ")" : "";
   try {
+    QuietStderr quiet;
     g->system_ = std::make_unique<SdlSystem>(SDL_INIT_VIDEO, true);
   } catch (const std::exception& e) {
-    throw NoDisplayError(std::string("Cannot open the display (") + e.what() + ")." + kHeadlessHint);
+    throw NoDisplayError("Cannot open the display" + where + ": " + e.what() + "." + kHeadlessHint);
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
-    throw NoDisplayError(std::string("No display: SDL found only the \"") + (driver ? driver : "none") +
-                         "\" video driver." + kHeadlessHint);
+    throw NoDisplayError("Cannot open the display" + where + ": SDL found only its \"" +
+                         (driver ? driver : "none") + "\" video driver." + kHeadlessHint);
   g->initFonts(options);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   g->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
