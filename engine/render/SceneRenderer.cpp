@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -54,6 +55,7 @@ void SceneRenderer::build(DrawList& out) {
   if (advances_.size() > 20000) advances_.clear();
   drawWorld(out);
   Node& canvas = engine_.canvas();
+  caretNode_ = nullptr;
   drawCanvasNode(canvas, Affine2{}, layout::rootParentRect(canvas), Clip{}, out);
 }
 
@@ -128,10 +130,11 @@ void SceneRenderer::drawCanvasNode(const Node& n, const Affine2& parentM, const 
   if (!n.activeSelf()) return;
   Rect local = layout::localRectFromParent(n, parentLocal);
   Affine2 m = parentM * layout::localToParent(n, parentLocal);
+  if (auto* field = n.getComponent<InputField>(); field && field->focused()) caretNode_ = n.find(field->textPath);
   for (auto& c : n.components()) {
     if (!c->enabled) continue;
     if (auto* img = dynamic_cast<Image*>(c.get())) drawImage(n, *img, m, local, clip, out);
-    else if (auto* txt = dynamic_cast<Text*>(c.get())) drawText(*txt, m, local, clip, out);
+    else if (auto* txt = dynamic_cast<Text*>(c.get())) drawText(n, *txt, m, local, clip, out);
   }
   if (auto* sv = n.getComponent<ScrollView>(); sv && sv->enabled && sv->clip) {
     if (Node* v = sv->viewport()) {
@@ -194,8 +197,11 @@ void SceneRenderer::drawImage(const Node& n, Image& img, const Affine2& m, const
   out.cmds.push_back(std::move(cmd));
 }
 
-void SceneRenderer::drawText(const Text& t, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out) {
-  if (t.color.a <= 0 || t.text.empty()) return;
+void SceneRenderer::drawText(const Node& n, const Text& t, const Affine2& m, const Rect& local, const Clip& clip,
+                             DrawList& out) {
+  // The caret blinks twice a second on real time.
+  bool caret = &n == caretNode_ && static_cast<long long>(engine_.time().realTime * 2) % 2 == 0;
+  if (t.color.a <= 0 || (t.text.empty() && !caret)) return;
   Vec2 axis = m.axisScale();
   int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * axis.y * scale_));
   if (px < 1) return;
@@ -205,12 +211,12 @@ void SceneRenderer::drawText(const Text& t, const Affine2& m, const Rect& local,
   Color oc = t.outline.color;
   oc.a *= t.color.a;
   int opx = t.outline.enabled ? std::max(1, static_cast<int>(std::lround(t.outline.width))) : 0;
-  emitText(t.text, t.richText, t.color, px, t.alignment, t.lineSpacing, box, wrap, oc, opx, clip, out);
+  emitText(t.text, t.richText, t.color, px, t.alignment, t.lineSpacing, box, wrap, oc, opx, clip, out, caret);
 }
 
 void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int px, TextAnchor anchor,
                              float lineSpacing, Rect box, float wrapWidth, Color outlineColor, int outlinePx,
-                             const Clip& clip, DrawList& out) {
+                             const Clip& clip, DrawList& out, bool caret) {
   IGraphics& g = engine_.graphics();
   int face = engine_.fontFace();
   auto lines = layoutLines(
@@ -222,6 +228,18 @@ void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int 
   float fx, fy;
   anchorFactors(anchor, fx, fy);
   float y = box.y + (box.h - total) * fy;
+  if (caret) {
+    // After the last character, or where the first would go.
+    float lineW = lines.empty() ? 0 : lines.back().width;
+    float cy = lines.empty() ? box.y + (box.h - lh) * fy : y + step * static_cast<float>(lines.size() - 1);
+    DrawCmd cmd{DrawCmd::Kind::Text, {}, {}, {}, clip.on, clip.rect};
+    cmd.text.utf8 = "|";
+    cmd.text.pos = {box.x + (box.w - lineW) * fx + lineW, cy};
+    cmd.text.pixelSize = px;
+    cmd.text.face = face;
+    cmd.text.color = color;
+    out.cmds.push_back(std::move(cmd));
+  }
   for (const LaidOutLine& line : lines) {
     float x = box.x + (box.w - line.width) * fx;
     for (const LaidOutRun& run : line.runs) {

@@ -30,14 +30,16 @@ class SceneRenderer {
   void drawWorld(DrawList& out);
   void drawCanvasNode(const Node& n, const Affine2& parentM, const Rect& parentLocal, Clip clip, DrawList& out);
   void drawImage(const Node& n, Image& img, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out);
-  void drawText(const Text& t, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out);
+  void drawText(const Node& n, const Text& t, const Affine2& m, const Rect& local, const Clip& clip, DrawList& out);
   // Text block inside a screen rect (or around a point when the rect is empty).
   void emitText(std::string_view text, bool rich, Color color, int pixelSize, TextAnchor anchor, float lineSpacing,
-                Rect box, float wrapWidth, Color outlineColor, int outlinePx, const Clip& clip, DrawList& out);
+                Rect box, float wrapWidth, Color outlineColor, int outlinePx, const Clip& clip, DrawList& out,
+                bool caret = false);
   float advance(char32_t c, int pixelSize, int face);
 
   Engine& engine_;
   float scale_ = 1;  // canvas units -> output pixels
+  const Node* caretNode_ = nullptr;  // label of the focused input field
   std::unordered_map<uint64_t, float> advances_;
 };
 

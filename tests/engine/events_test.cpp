@@ -190,10 +190,18 @@ TEST_F(EventsTest, InputFieldTakesTypingWhileFocused) {
   engine().input().addBackspace();
   frames(1);
   EXPECT_EQ(field->text(), "王小");
+  auto caretShown = [&] {
+    engine().render();
+    for (auto& c : static_cast<NullGraphics&>(engine().graphics()).lastFrame().cmds)
+      if (c.kind == DrawCmd::Kind::Text && c.text.utf8 == "|") return true;
+    return false;
+  };
+  EXPECT_TRUE(caretShown()) << "a caret while focused";
   engine().input().pressEnter();
   frames(1);
   EXPECT_FALSE(field->focused());
   EXPECT_EQ(ended, "王小");
+  EXPECT_FALSE(caretShown());
 }
 
 TEST_F(EventsTest, WorldGetsTheTapWhenTheCanvasHasNothingThere) {
