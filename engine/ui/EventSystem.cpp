@@ -91,6 +91,7 @@ struct EventSystem::Press {
   Ref drag;
   Vec2 startScreen, lastScreen, startCanvas, lastCanvas;
   bool dragging = false;
+  float wander = 0;  // furthest distance from the press point
 };
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
@@ -166,6 +167,7 @@ void EventSystem::move(Vec2 screen) {
   Press& p = *keep;
   Vec2 canvas = engine_.screenToCanvas(screen);
   if (canvas == p.lastCanvas) return;
+  p.wander = std::max(p.wander, (canvas - p.startCanvas).length());
   IDragTarget* d = as<IDragTarget>(p.drag);
   if (!p.dragging && d && (canvas - p.startCanvas).length() > dragThreshold) {
     p.dragging = true;
@@ -197,7 +199,7 @@ void EventSystem::release(Vec2 screen) {
   if (target) target->pointerUp(e);
   if (p.dragging) {
     if (auto* d = as<IDragTarget>(p.drag)) d->endDrag(e);
-  } else if (target) {
+  } else if (target && p.wander <= clickSlop) {
     // Click only when the release lands on the same handler.
     Node* hit = p.onCanvas ? raycastCanvas(screen) : nullptr;
     if (!p.onCanvas)

@@ -32,6 +32,7 @@ class EventSystem {
   void clearFocus();
 
   float dragThreshold = 12;  // canvas units before a press becomes a drag
+  float clickSlop = 40;      // a press that wandered further is no click
 
  private:
   void press(Vec2 screen);

@@ -87,6 +87,15 @@ TEST_F(EventsTest, ReleaseElsewhereIsNoClickAndPressShowsOnTheButton) {
   EXPECT_FALSE(b->getComponent<Button>()->pressed());
 }
 
+TEST_F(EventsTest, SmallSlideStillClicksAWanderingPressDoesNot) {
+  int clicks = 0;
+  button(&engine().canvas(), "b", {360, 640}, {400, 100}, &clicks);
+  drag({360, 640}, {380, 650});
+  EXPECT_EQ(clicks, 1);
+  drag({360, 640}, {540, 640});  // still on the button, but a long slide
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventsTest, ListenerMayDestroyItsOwnButton) {
   int clicks = 0;
   Node* b = button(&engine().canvas(), "b", {360, 640}, {200, 100}, &clicks);
