@@ -63,6 +63,25 @@ TEST_F(RenderTest, PictureSizesComeFromTheFileHeaders) {
   EXPECT_TRUE(log.contains(LogLevel::Error, "shot.png"));
 }
 
+TEST_F(RenderTest, AnimationsAndSoundsAreCachedByPath) {
+  writeAsset("cd.gif", std::string("GIF89a\x10\x00\x20\x00", 10));
+  writeAsset("audio/effectaudio.ogg", "OggS");
+  AnimationRef a = engine().animation("cd");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->path, "cd");
+  ASSERT_EQ(a->frames.size(), 1u);
+  EXPECT_EQ(a->frames[0]->width, 16);
+  EXPECT_EQ(engine().animation("cd.gif") != nullptr, true) << "the extension may be given";
+  AudioClipRef c = engine().clip("audio/effectaudio");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(engine().clip("audio/effectaudio"), c);
+  LogCapture log;
+  EXPECT_EQ(engine().clip("audio/none"), nullptr);
+  EXPECT_EQ(engine().clip("audio/none"), nullptr);
+  EXPECT_EQ(engine().animation("none"), nullptr);
+  EXPECT_EQ(log.count(LogLevel::Error), 2);
+}
+
 TEST_F(RenderTest, WorldFirstBySortingOrderThenCanvasInTreeOrder) {
   engine().camera().position = {0, 10, 0};
   engine().camera().orthographicSize = 6.4f;
