@@ -190,8 +190,7 @@ void EventSystem::move(Vec2 screen) {
 
 void EventSystem::release(Vec2 screen) {
   if (!press_) return;
-  auto keep = std::move(press_);
-  press_ = keep;
+  auto keep = press_;  // handlers may start a new press
   Press& p = *keep;
   PointerEvent e = makeEvent(screen);
   IPointerTarget* target = as<IPointerTarget>(p.pointer);
