@@ -63,7 +63,7 @@ void raycastNode(const Node& n, const Affine2& parentM, const Rect& parentLocal,
   if (!n.activeSelf() || n.destroyPending()) return;
   Rect local = layout::localRectFromParent(n, parentLocal);
   Affine2 m = parentM * layout::localToParent(n, parentLocal);
-  if (isRaycastTarget(n) && (!clipped || clipRect.contains(p))) {
+  if (isRaycastTarget(n) && m.invertible() && (!clipped || clipRect.contains(p))) {
     Vec2 q = m.inverse().apply(p);
     if (q.x >= local.x && q.x <= local.x + local.w && q.y >= local.y && q.y <= local.y + local.h)
       best = const_cast<Node*>(&n);

@@ -121,7 +121,9 @@ Rect canvasBounds(const Node& node) {
 }
 
 bool containsCanvasPoint(const Node& node, Vec2 p) {
-  Vec2 local = localToCanvas(node).inverse().apply(p);
+  Affine2 m = localToCanvas(node);
+  if (!m.invertible()) return false;  // scaled to nothing: covers no point
+  Vec2 local = m.inverse().apply(p);
   Rect r = localRect(node);
   return local.x >= r.x && local.x <= r.x + r.w && local.y >= r.y && local.y <= r.y + r.h;
 }

@@ -16,7 +16,8 @@ struct Affine2 {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine2 operator*(const Affine2& o) const;  // this after o
-  Affine2 inverse() const;
+  Affine2 inverse() const;  // all zero when singular (a node scaled to nothing)
+  bool invertible() const { return a * d - b * c != 0; }
   static Affine2 translate(Vec2 t);
   static Affine2 rotate(float degreesCounterClockwise);
   static Affine2 scale(Vec2 s);

@@ -72,6 +72,17 @@ TEST_F(EventsTest, DisabledButtonBlocksWhatIsUnderIt) {
   EXPECT_EQ(under, 1);
 }
 
+TEST_F(EventsTest, NodeScaledToNothingCatchesNoTaps) {
+  int under = 0, over = 0;
+  button(&engine().canvas(), "under", {360, 640}, {300, 100}, &under);
+  Node* top = button(&engine().canvas(), "over", {360, 640}, {300, 100}, &over);
+  top->scale = {0, 0, 1};  // as at the start of a pop-in
+  tapAt(screen({100, 100}));
+  tapAt(screen({360, 640}));
+  EXPECT_EQ(over, 0);
+  EXPECT_EQ(under, 1);
+}
+
 TEST_F(EventsTest, ReleaseElsewhereIsNoClickAndPressShowsOnTheButton) {
   int clicks = 0;
   Node* b = button(&engine().canvas(), "b", {360, 640}, {200, 100}, &clicks);
