@@ -87,6 +87,11 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     if (!options.headless) config.audio = std::make_unique<sdl::SdlAudio>();
     eng::Engine engine(std::move(config));
     std::unique_ptr<GameHandle> game = bootGame(engine, options);
+    // Headless there is nobody to read the error screen: say why and stop.
+    if (options.headless && !game->startupError().empty()) {
+      say(game->startupError());
+      return 1;
+    }
 
     bool drawn = false;
     auto screenshot = [&](const fs::path& file) {

@@ -1,12 +1,50 @@
 #include "app/GameHook.h"
 
-#include "app/DemoCanvas.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "game/core/Game.h"
+#include "game/core/MainSystem.h"
+#include "game/family/DemoFamily.h"
 
 namespace app {
 
-// Until the game is wired in, the demo canvas stands in for it.
+namespace {
+
+struct GameRun : GameHandle {
+  GameRun(eng::Engine& engine, hl::GameOptions options) : game(engine, std::move(options)) {}
+  std::string startupError() const override { return game.startupError(); }
+  hl::Game game;
+};
+
+hl::GameOptions gameOptions(const AppOptions& options) {
+  hl::GameOptions g;
+  g.lang = options.lang;
+  g.demoFamily = options.demoFamily;
+  // A headless run without a script has nobody to tap the agreement: treat it as
+  // accepted for this run only (nothing is stored).
+  g.assumePrivacyAccepted = options.headless && options.script.empty();
+  return g;
+}
+
+}  // namespace
+
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
-  return bootDemoCanvas(engine, options);
+  auto run = std::make_unique<GameRun>(engine, gameOptions(options));
+  if (options.demoFamily > 0) {
+    // Developer option: play through the loading screen at once, then grow the
+    // family through the game's own births, so the run's frames show the tree.
+    bool grown = false;
+    for (int frame = 0; frame < 1800 && !grown && !engine.quitRequested(); ++frame) {
+      engine.step(1.0f / 30.0f);
+      auto& m = hl::MainSystem::Instance();
+      if (m.uiPanel && m.uiPanel->activeSelf() && !m.isPaused) {
+        hl::GrowDemoFamily(options.demoFamily);
+        hl::FrameDemoFamily();
+        grown = true;
+      }
+    }
+  }
+  return run;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // The one place the program hands the engine to the game (GameHook.cpp). Until
 // the game is wired in, it boots the demo canvas.
 #include <memory>
+#include <string>
 
 namespace eng {
 class Engine;
@@ -14,6 +15,8 @@ struct AppOptions;
 // Whatever the game keeps alive for the run; destroyed before the engine.
 struct GameHandle {
   virtual ~GameHandle() = default;
+  // Why the game could not start (a damaged table); empty when it did.
+  virtual std::string startupError() const { return ""; }
 };
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options);

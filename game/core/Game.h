@@ -20,6 +20,7 @@ struct GameOptions {
   std::string systemLocale;  // "" reads the environment (LC_ALL, LC_MESSAGES, LANG)
   bool boot = true;          // false: services only, no start-up sequence (unit tests)
   int demoFamily = 0;        // grow a family to this many people (developer option)
+  bool assumePrivacyAccepted = false;  // headless runs without a script: no agreement to tap
 };
 
 class Game {

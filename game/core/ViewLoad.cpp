@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Anim.h"
 #include "game/core/AudioManager.h"
+#include "game/core/Game.h"
 #include "game/core/GameMgr.h"
 #include "game/core/LoadSystem.h"
 #include "game/services/AdsSDK.h"
@@ -43,7 +44,7 @@ void ViewLoad::InitPanel() {
   SetFill(LoadSystem::Instance().paneProgress);
   loadOver = false;
   if (uiLogin) uiLogin->setActive(false);
-  if (engine()->prefs().getInt("ysxy") == 1) {
+  if (engine()->prefs().getInt("ysxy") == 1 || Game::current().options().assumePrivacyAccepted) {
     if (uiPanelYsxy) uiPanelYsxy->setActive(false);
     if (auto* gm = GameMgr::Instance()) gm->InitSDK();
     StartLoading();
