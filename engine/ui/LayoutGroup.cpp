@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -57,6 +58,8 @@ void applyLayouts(Node& root) {
   if (!root.activeSelf()) return;
   for (auto& c : root.children()) applyLayouts(*c);
   if (auto* g = root.getComponent<LayoutGroup>(); g && g->enabled) g->apply();
+  // A list that shrank (or grew) keeps its content inside the viewport.
+  if (auto* sv = root.getComponent<ScrollView>(); sv && sv->enabled) sv->clamp();
 }
 
 }  // namespace eng

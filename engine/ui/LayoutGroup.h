@@ -31,7 +31,8 @@ class LayoutGroup : public Cloneable<LayoutGroup, Component> {
   void apply();
 };
 
-// Applies every layout group under `root`, deepest first.
+// Applies every layout group under `root`, deepest first, and keeps scroll
+// views' content inside their viewports.
 void applyLayouts(class Node& root);
 
 }  // namespace eng

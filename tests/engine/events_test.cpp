@@ -152,6 +152,14 @@ TEST_F(ScrollTest, DragScrollsWithClampingAndCancelsTheClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollTest, ContentThatShrinksIsPulledBackIntoView) {
+  view->setVerticalNormalizedPosition(0);
+  EXPECT_NEAR(content->position.y, 600, 1e-3);
+  content->rect.size.y = 500;
+  frames(1);
+  EXPECT_NEAR(content->position.y, 200, 1e-3);
+}
+
 TEST_F(ScrollTest, WheelScrollsAndContentOutsideTheViewportTakesNoTaps) {
   engine().input().pointerMove(screen({360, 640}));
   engine().input().addWheel(-2);  // towards the user: further down the list
