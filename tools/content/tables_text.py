@@ -31,6 +31,7 @@ LANGUAGE_ROWS = [
 
     ("cundangtitle", "存档", "存檔", "Save ", "Save slots: card title, the slot number follows"),
     ("xinyouxi", "新游戏", "新遊戲", "New Game", "Save slots: label of an empty slot"),
+    ("cundangtishi", "提示", "提示", "Notice", "Save notice: title of the damaged-file notice"),
     ("cundangsunhuai", "存档无法读取，已另存为 {0}，新的家族即将开始。",
      "存檔無法讀取，已另存為 {0}，新的家族即將開始。",
      "The save could not be read. It has been kept as {0}. A new family begins.",
