@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class Node;
+
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 struct QuadCmd {
@@ -52,6 +54,7 @@ struct DrawCmd {
   TrianglesCmd tris;
   bool clipped = false;  // scroll views clip their content
   Rect clip;
+  const Node* node = nullptr;  // what drew it, so tests can tell a panel's parts were drawn
 };
 
 struct DrawList {

@@ -67,6 +67,7 @@ void SceneRenderer::drawWorld(DrawList& out) {
     size_t seq;
     WorldTransform xf;
     Component* comp;
+    const Node* node;
   };
   std::vector<Item> items;
   struct Walk {
@@ -79,7 +80,7 @@ void SceneRenderer::drawWorld(DrawList& out) {
         else if (auto* t = dynamic_cast<TextMesh*>(c.get())) order = t->sortingOrder;
         else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) order = l->sortingOrder;
         else continue;
-        items.push_back({order, items.size(), xf, c.get()});
+        items.push_back({order, items.size(), xf, c.get(), &n});
       }
       for (auto& ch : n.children()) run(*ch, xf.child(*ch), items);
     }
@@ -103,12 +104,14 @@ void SceneRenderer::drawWorld(DrawList& out) {
       cmd.quad.dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
       cmd.quad.color = s->color;
       cmd.quad.rotationDeg = -it.xf.rotation;
+      cmd.node = it.node;
       out.cmds.push_back(std::move(cmd));
     } else if (auto* t = dynamic_cast<TextMesh*>(it.comp)) {
       if (t->color.a <= 0 || t->text.empty()) continue;
       int px = static_cast<int>(std::lround(t->characterSize * std::fabs(ws.x) * ppu));
       if (px < 1) continue;
       Vec2 c = cam.worldToScreen(wp);
+      textNode_ = it.node;
       emitText(t->text, t->richText, t->color, px, t->anchor, 1, {c.x, c.y, 0, 0}, 0, {}, 0, clip, out);
     } else if (auto* l = dynamic_cast<LineRenderer*>(it.comp)) {
       if (l->color.a <= 0 || l->points.size() < 2) continue;
@@ -118,6 +121,7 @@ void SceneRenderer::drawWorld(DrawList& out) {
       DrawCmd cmd{DrawCmd::Kind::Triangles, {}, {}, {}, clip.on, clip.rect};
       for (Vec2 v : polylineTriangles(pts, l->startWidth * ppu, l->endWidth * ppu))
         cmd.tris.vertices.push_back({v, l->color});
+      cmd.node = it.node;
       if (!cmd.tris.vertices.empty()) out.cmds.push_back(std::move(cmd));
     }
   }
@@ -194,6 +198,7 @@ void SceneRenderer::drawImage(const Node& n, Image& img, const Affine2& m, const
   q.fillAmount = std::min(1.0f, img.fillAmount);
   q.fillMethod = img.fillMethod;
   q.fillOrigin = img.fillOrigin;
+  cmd.node = &n;
   out.cmds.push_back(std::move(cmd));
 }
 
@@ -211,6 +216,7 @@ void SceneRenderer::drawText(const Node& n, const Text& t, const Affine2& m, con
   Color oc = t.outline.color;
   oc.a *= t.color.a;
   int opx = t.outline.enabled ? std::max(1, static_cast<int>(std::lround(t.outline.width))) : 0;
+  textNode_ = &n;
   emitText(t.text, t.richText, t.color, px, t.alignment, t.lineSpacing, box, wrap, oc, opx, clip, out, caret);
 }
 
@@ -238,6 +244,7 @@ void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int 
     cmd.text.pixelSize = px;
     cmd.text.face = face;
     cmd.text.color = color;
+    cmd.node = textNode_;
     out.cmds.push_back(std::move(cmd));
   }
   for (const LaidOutLine& line : lines) {
@@ -253,6 +260,7 @@ void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int 
       tc.color = run.color;
       tc.outlineColor = outlineColor;
       tc.outlinePx = outlinePx;
+      cmd.node = textNode_;
       out.cmds.push_back(std::move(cmd));
     }
     y += step;

@@ -40,6 +40,7 @@ class SceneRenderer {
   Engine& engine_;
   float scale_ = 1;  // canvas units -> output pixels
   const Node* caretNode_ = nullptr;  // label of the focused input field
+  const Node* textNode_ = nullptr;   // the node whose text is being laid out
   std::unordered_map<uint64_t, float> advances_;
 };
 

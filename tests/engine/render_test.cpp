@@ -98,6 +98,8 @@ TEST_F(RenderTest, WorldFirstBySortingOrderThenCanvasInTreeOrder) {
   EXPECT_EQ(l.cmds[1].quad.dst, (Rect{310, 590, 100, 100}));
   EXPECT_EQ(l.cmds[2].quad.color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(l.cmds[2].quad.dst, (Rect{310, 590, 100, 100}));
+  EXPECT_EQ(l.cmds[0].node, b);
+  EXPECT_EQ(l.cmds[2].node, ui);
 }
 
 TEST_F(RenderTest, ImageCarriesFillSlicesRotationAndButtonTint) {
@@ -145,6 +147,7 @@ TEST_F(RenderTest, TextBecomesOneCommandPerLineAndColourRun) {
   EXPECT_EQ(texts[3]->text.pos.x, 80);
   EXPECT_FLOAT_EQ(texts[2]->text.pos.y, 26);  // one line box (1.3 em)
   EXPECT_EQ(texts[0]->text.pixelSize, 20);
+  EXPECT_EQ(texts[3]->node, n);
 }
 
 TEST_F(RenderTest, ScrollViewClipsItsContent) {
