@@ -77,17 +77,20 @@ void BM_IdleFramePanel(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFramePanel)->Unit(benchmark::kMillisecond);
 
-// Whatever the program boots (the game once it is wired into the seam).
-void BM_IdleFrameBooted(benchmark::State& state) {
+// The game's main screen with a new family, the clock running.
+void BM_IdleFrameMainScreen(benchmark::State& state) {
   Run run;
   app::AppOptions options;
   options.headless = true;
   auto game = app::bootGame(*run.engine, options);
-  for (int i = 0; i < 30; ++i) run.frame();
+  eng::Node* main = run.engine->canvas().find("uiMain");
+  for (int i = 0; i < 600 && !(main && main->activeSelf()); ++i) run.frame();
+  if (!main || !main->activeSelf()) state.SkipWithError("the main screen did not open");
+  for (int i = 0; i < 10; ++i) run.frame();
   for (auto _ : state) run.frame();
   game.reset();
 }
-BENCHMARK(BM_IdleFrameBooted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrameMainScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
