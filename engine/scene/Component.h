@@ -40,6 +40,9 @@ class Behaviour : public Component {
   virtual void onDestroy() {}
 
   bool created() const { return created_; }
+  // Like setting `enabled`, but runs onEnable/onDisable (and a first onCreate)
+  // when the node is active in the scene.
+  void setEnabled(bool on);
 
  private:
   friend class Node;

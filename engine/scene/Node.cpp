@@ -13,6 +13,26 @@ namespace eng {
 
 Engine* Component::engine() const { return node_ ? node_->engine() : nullptr; }
 
+void Behaviour::setEnabled(bool on) {
+  if (enabled == on) return;
+  enabled = on;
+  Node* n = node();
+  if (!n || !n->engine() || !n->activeInHierarchy()) return;
+  if (on) {
+    if (!created_) {
+      created_ = true;
+      onCreate();
+    }
+    if (enabled && !enabledCalled_) {
+      enabledCalled_ = true;
+      onEnable();
+    }
+  } else if (enabledCalled_) {
+    enabledCalled_ = false;
+    onDisable();
+  }
+}
+
 Node::Node(std::string name) : name_(std::move(name)), token_(std::make_shared<NodeToken>()) {
   token_->node = this;
 }

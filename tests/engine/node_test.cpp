@@ -64,6 +64,23 @@ TEST_F(NodeTest, HooksRunOnceCreatedThenOnEachActivationChange) {
   EXPECT_EQ(log, (std::vector<std::string>{"c.create", "c.enable", "c.disable", "c.enable", "c.disable"}));
 }
 
+TEST_F(NodeTest, DisabledBehaviourGetsNoHooksUntilEnabled) {
+  std::vector<std::string> log;
+  Node* n = engine().canvas().createChild("n");
+  n->setActive(false);
+  auto* r = n->addComponent<Recorder>(&log);
+  r->setEnabled(false);
+  n->setActive(true);
+  frames(1);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(r->updates, 0);
+  r->setEnabled(true);
+  frames(1);
+  r->setEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"n.create", "n.enable", "n.disable"}));
+  EXPECT_EQ(r->updates, 1);
+}
+
 TEST_F(NodeTest, DetachedTreeGetsHooksWhenAddedToTheScene) {
   std::vector<std::string> log;
   auto tree = std::make_unique<Node>("t");
