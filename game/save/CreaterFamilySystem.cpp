@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/buildings/HoseSystem.h"
 #include "game/config/LoadGameCfg.h"
@@ -76,6 +77,22 @@ void CreaterFamily::Bind() {
 void CreaterFamily::ShowChoice() {
   if (txtBoy) txtBoy->text = Lang(mRoleSex == 0 ? "shiyongzhong" : "shiyong");
   if (txtGirl) txtGirl->text = Lang(mRoleSex == 1 ? "shiyongzhong" : "shiyong");
+  // The chosen card lights up; the other one's button turns quiet.
+  auto look = [](eng::Node* card, eng::Text* label, bool chosen) {
+    if (!card) return;
+    if (auto* img = card->getComponent<eng::Image>()) img->setSprite(chosen ? "ui/card_done" : "ui/card");
+    if (eng::Node* state = card->find("state"))
+      if (auto* img = state->getComponent<eng::Image>()) img->setSprite(chosen ? "ui/btn_secondary" : "ui/btn_neutral");
+    if (label) {
+      eng::Color::parse(chosen ? "#FFFFFF" : "#4A3428", label->color);
+      label->outline.enabled = chosen;
+      eng::Color::parse("#2A8572", label->outline.color);
+      label->outline.width = 2;
+    }
+  };
+  eng::Node* root = node();
+  look(root ? root->find("roleback/btnBoy") : nullptr, txtBoy, mRoleSex == 0);
+  look(root ? root->find("roleback/btnGirl") : nullptr, txtGirl, mRoleSex == 1);
 }
 
 void CreaterFamily::InitPanel() {
