@@ -1,2 +1,149 @@
+// The family tree at size: building it from a save, a birth in a large tree
+// and a whole frame drawn to the software image.
 #include <benchmark/benchmark.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <random>
+
+#include "FamilyRun.h"
+#include "game/family/Family.h"
+#include "game/family/FamilyMgr.h"
+#include "game/save/PlayerPrefsMgr.h"
+
+namespace {
+
+using namespace hl;
+
+// A record tree of about `people` persons (members and spouses): couples with
+// one to three children, generation by generation.
+std::shared_ptr<TreeNode> MakeTree(int people, int firstId) {
+  std::mt19937 rng(42);
+  int id = firstId, count = 0;
+  auto person = [&](int age) {
+    auto n = std::make_shared<TreeNode>();
+    auto& f = *n->familyData;
+    f.RoleID = id++;
+    f.Name = "成员";
+    f.RoleYear = age;
+    f.RoleIcon = 1 + static_cast<int>(rng() % 5);
+    f.RoleSex = static_cast<int>(rng() % 2);
+    f.RoleEconomy = 100;
+    f.RoleSchoolID = {0, 0, 0, 0};
+    ++count;
+    return n;
+  };
+  auto root = person(90);
+  root->BRoot = 1;
+  std::deque<std::shared_ptr<TreeNode>> queue{root};
+  while (!queue.empty() && count < people) {
+    auto n = queue.front();
+    queue.pop_front();
+    auto& f = *n->familyData;
+    f.RoleMate = 1;
+    f.mateData->RoleID = id++;
+    f.mateData->RoleSex = 1 - f.RoleSex;
+    f.mateData->RoleYear = f.RoleYear;
+    f.mateData->RoleIcon = 2;
+    ++count;
+    int kids = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < kids && count < people; ++k) {
+      auto c = person(std::max(1, f.RoleYear - 25));
+      n->Children.push_back(c);
+      queue.push_back(c);
+    }
+  }
+  return root;
+}
+
+struct Family {
+  family_bench::FamilyRun run;
+  explicit Family(bool software) : run(software) {}
+  FamilyMgr& fm() { return *FamilyMgr::Instance(); }
+  void Load(int people) {
+    auto* prefs = PlayerPrefsMgr::Instance();
+    prefs->roleSaveData->roleTreeNode = MakeTree(people, FamilyMgr::FirstRoleID + 100);
+    TearDown();
+    fm().roleData = prefs->roleSaveData->roleTreeNode;
+    fm().SetFamilyRoleRootData();
+  }
+  void TearDown() {
+    fm().DeleteChildFamily();
+    run.frame(false);  // the destroyed nodes leave at the end of a frame
+  }
+};
+
+void BM_TreeBuild(benchmark::State& state) {
+  Family fam(false);
+  const int people = static_cast<int>(state.range(0));
+  auto tree = MakeTree(people, FamilyMgr::FirstRoleID + 100);
+  PlayerPrefsMgr::Instance()->roleSaveData->roleTreeNode = tree;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fam.TearDown();
+    fam.fm().roleData = tree;
+    state.ResumeTiming();
+    fam.fm().SetFamilyRoleRootData();
+  }
+  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+}
+BENCHMARK(BM_TreeBuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The layout, nodes and lines of one birth (the part that grows with the tree).
+void BM_BirthLayout(benchmark::State& state) {
+  Family fam(false);
+  fam.Load(static_cast<int>(state.range(0)));
+  std::mt19937 rng(3);
+  std::vector<hl::Family*> members;
+  for (const auto& e : fam.fm()._DicFamily)
+    if (auto* f = e.node->getComponent<hl::Family>(); f && !f->IsMateNode()) members.push_back(f);
+  int id = 20000000;
+  for (auto _ : state) {
+    hl::Family* parent = members[rng() % members.size()];
+    auto child = std::make_shared<TreeNode>();
+    child->familyData->RoleID = id++;
+    parent->treeNode1->Children.push_back(child);
+    parent->ReflushAddChildToWord();
+  }
+  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+}
+BENCHMARK(BM_BirthLayout)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A whole birth as the game does it: records, nodes, layout, home, the save
+// and the achievements written.
+void BM_Birth(benchmark::State& state) {
+  Family fam(false);
+  fam.Load(static_cast<int>(state.range(0)));
+  std::mt19937 rng(3);
+  std::vector<hl::Family*> members;
+  for (const auto& e : fam.fm()._DicFamily)
+    if (auto* f = e.node->getComponent<hl::Family>(); f && !f->IsMateNode()) members.push_back(f);
+  for (auto _ : state) members[rng() % members.size()]->ShowChildToWorld();
+  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+}
+BENCHMARK(BM_Birth)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_Frame(benchmark::State& state) {
+  Family fam(true);
+  fam.Load(static_cast<int>(state.range(0)));
+  if (const char* off = std::getenv("BENCH_OFF")) {
+    std::vector<eng::Component*> all;
+    std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
+      for (auto& c : n.components()) {
+        std::string t = c->typeName();
+        if (t == off) c->enabled = false;
+      }
+      for (auto& ch : n.children()) walk(*ch);
+    };
+    walk(fam.run.engine->world());
+  }
+  for (int i = 0; i < 5; ++i) fam.run.frame();
+  for (auto _ : state) fam.run.frame();
+  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+}
+BENCHMARK(BM_Frame)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 BENCHMARK_MAIN();

@@ -59,6 +59,13 @@ void BezierCurve::SetLineRender(eng::Vec3 start, eng::Vec3 end, bool straightLin
     points = ControlPoints(start, end);
     Sample(points, accuracy, pts);
   }
+  if (!pts.empty()) {
+    boundsMin = boundsMax = {pts[0].x, pts[0].z};
+    for (const auto& q : pts) {
+      boundsMin = {std::min(boundsMin.x, q.x), std::min(boundsMin.y, q.z)};
+      boundsMax = {std::max(boundsMax.x, q.x), std::max(boundsMax.y, q.z)};
+    }
+  }
   haveLast_ = true;
   lastStraight_ = straightLine;
   lastStart_ = start;

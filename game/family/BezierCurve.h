@@ -20,6 +20,8 @@ class BezierCurve : public eng::Cloneable<BezierCurve, eng::Component> {
   eng::LineRenderer* lineRenderer = nullptr;  // found or added on first use
   std::array<eng::Vec3, 4> points{};          // the control points of the last curve
   int accuracy = 200;                         // segments
+  // Extent of the drawn points on the tree's plane (x, z), for culling.
+  eng::Vec2 boundsMin, boundsMax;
 
   // Straight: two points. Otherwise accuracy + 1 points on the S-shaped curve.
   void SetLineRender(eng::Vec3 start, eng::Vec3 end, bool straightLine);

@@ -29,7 +29,7 @@ void FrameDemoFamily() {
   }
   // Widest view, through the slider when the main screen has one.
   if (eng::Node* s = Game::current().engine().canvas().find("uiMain/zoom/uiScrollMaxOrMin"))
-    if (auto* slider = s->getComponent<eng::Slider>()) slider->setValueWithoutNotify(0);
+    if (auto* slider = s->getComponent<eng::Slider>()) slider->setValue(0);
   cam->ResettingCameraFieldOfView(0);
   eng::Vec3 at = cam->Position();
   cam->UpdataDragPoint((x0 + x1) / 2 - at.x, 0, (z0 + z1) / 2 - at.z);
@@ -72,7 +72,9 @@ void GrowDemoFamily(int n, unsigned seed) {
       FamilyData& me = *f->treeNode1->familyData;
       if (me.RoleYear < 20 || me.RoleDead == 1) continue;
       if (me.RoleMate == 0) f->ShowMateToWorld();
-      int children = round == 0 ? (f == root ? 3 : roll(1, 3)) : roll(0, 1);
+      // The first round gives every couple children; later ones only top up
+      // small families, so the tree grows deeper rather than ever wider.
+      int children = round == 0 ? (f == root ? 3 : roll(1, 2)) : (f->_ChildFamily.size() < 2 ? roll(0, 1) : 0);
       for (int c = 0; c < children && people() < n; ++c) {
         f->ShowChildToWorld();
         Family* child = dynamic_cast<Family*>(f->_ChildFamily.back());

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
@@ -60,6 +61,17 @@ void Family::Create() {
       _LoopAnimObj.push_back(copy);
     }
   }
+  drawn.clear();
+  std::vector<eng::Graphic*> all;
+  root->getComponentsInChildren<eng::Graphic>(all, true);
+  for (eng::Graphic* g : all)
+    if (!cubeLineRender || (g->node() != cubeLineRender)) drawn.push_back(g);
+}
+
+void Family::SetCulled(bool out) {
+  if (out == culled) return;
+  culled = out;
+  for (eng::Graphic* g : drawn) g->enabled = !out;
 }
 
 int Family::RoleID() const {

@@ -8,6 +8,10 @@
 #include "engine/core/Math.h"
 #include "game/family/BaseFamily.h"
 
+namespace eng {
+class Graphic;
+}
+
 namespace hl {
 
 class Family : public BaseFamily {
@@ -26,6 +30,12 @@ class Family : public BaseFamily {
   // Links to the children, one per child node, kept and reused so a redraw of
   // the lines only moves or reshapes what changed.
   std::vector<eng::Node*> childLines;
+
+  // What the node draws (lines excepted), switched off while the node is out
+  // of the camera's view so a large tree costs only what is on screen.
+  std::vector<eng::Graphic*> drawn;
+  bool culled = false;
+  void SetCulled(bool out);
 
   static constexpr int FloatLabelPoolSize = 12;
 

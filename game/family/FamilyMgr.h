@@ -139,6 +139,10 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   bool deferSaveWrites = false;
   bool saveWritePending = false;
 
+  // Switches off what lies outside the camera's view (with a margin); what is
+  // on screen is drawn exactly as before.
+  void CullToView();
+
   // The press on a member node this frame, cast once for all nodes.
   eng::Node* PressedMemberNode();
 
@@ -148,6 +152,8 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   eng::Node* familyRoot_ = nullptr;
   std::weak_ptr<eng::NodeToken> familyRootToken_;
   int64_t pressFrame_ = -1;
+  eng::Vec3 lastCullCamera_;
+  float lastCullSize_ = 0;
   eng::Node* pressHit_ = nullptr;
 };
 

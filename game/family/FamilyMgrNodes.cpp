@@ -1,5 +1,7 @@
 // FamilyMgr's member-node side: the templates and node pictures, making and
 // tearing down nodes, building the scene tree from the save.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -7,7 +9,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Collider.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/OrthoCamera.h"
+#include "game/family/BezierCurve.h"
 #include "game/family/Family.h"
 #include "game/family/FamilyLinks.h"
 #include "game/family/FamilyMgr.h"
@@ -38,6 +42,38 @@ void FamilyMgr::onCreate() {
 
 void FamilyMgr::update(float) {
   if (linesDirty_ && layoutDepth_ == 0) FlushLineRender();
+  CullToView();
+}
+
+void FamilyMgr::CullToView() {
+  eng::Engine& e = Game::current().engine();
+  const eng::OrthoCamera& cam = e.camera();
+  eng::Rect vp = cam.viewport();
+  if (vp.h <= 0) return;
+  // Half the view in world units, and a margin for labels and line widths. The
+  // camera may still move or zoom later in this frame (drags, glides): the
+  // margin grows with how far it went in the last one.
+  const float halfZ = cam.orthographicSize, halfX = halfZ * vp.w / vp.h;
+  eng::Vec3 moved = cam.position - lastCullCamera_;
+  float motion = std::fabs(moved.x) + std::fabs(moved.z) + std::fabs(cam.orthographicSize - lastCullSize_) * 2;
+  lastCullCamera_ = cam.position;
+  lastCullSize_ = cam.orthographicSize;
+  const float margin = 2.5f + 2 * std::min(motion, 1000.0f);
+  const float x0 = cam.position.x - halfX - margin, x1 = cam.position.x + halfX + margin;
+  const float z0 = cam.position.z - halfZ - margin, z1 = cam.position.z + halfZ + margin;
+  for (const auto& entry : _DicFamily) {
+    if (!entry.node) continue;
+    auto* f = entry.node->getComponent<Family>();
+    if (!f) continue;
+    eng::Vec3 p = entry.node->worldPosition();
+    f->SetCulled(p.x < x0 || p.x > x1 || p.z < z0 || p.z > z1);
+    for (eng::Node* line : f->childLines) {
+      auto* curve = line ? line->getComponent<BezierCurve>() : nullptr;
+      if (!curve || !curve->lineRenderer) continue;
+      bool out = curve->boundsMax.x < x0 || curve->boundsMin.x > x1 || curve->boundsMax.y < z0 || curve->boundsMin.y > z1;
+      curve->lineRenderer->enabled = !out;
+    }
+  }
 }
 
 void FamilyMgr::LoadFamilyMould() {
