@@ -227,6 +227,8 @@ void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string&
   std::string keptAs = name + ".damaged-" + stamp;
   for (int n = 2; data.exists(keptAs); ++n) keptAs = name + ".damaged-" + stamp + "-" + std::to_string(n);
   if (!data.rename(name, keptAs)) keptAs.clear();
+  // The last good copy goes along: the new game's second save would replace it.
+  if (!keptAs.empty() && data.exists(name + ".bak")) data.rename(name + ".bak", keptAs + ".bak");
   eng::logError("The file " + name + " could not be read (" + reason + "); " +
                 (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs));
   keptFiles.push_back({name, keptAs, reason});

@@ -204,11 +204,14 @@ TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
     fs::remove_all(dataDir());
     fs::create_directories(dataDir());
     WriteFile(file("roletreedata1.json"), text);
+    WriteFile(file("roletreedata1.json.bak"), Fixture("small_family.json"));  // the last good copy
     startThroughLoading();
 
     auto kept = FilesStartingWith(dataDir(), "roletreedata1.json.damaged-");
-    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], kept[0] + ".bak");
     EXPECT_EQ(ReadFile(file(kept[0])), text);  // nothing lost
+    EXPECT_EQ(ReadFile(file(kept[1])), Fixture("small_family.json"));
     EXPECT_FALSE(fs::exists(file("roletreedata1.json")));
     EXPECT_TRUE(log().contains(eng::LogLevel::Error, "roletreedata1.json could not be read"));
     EXPECT_FALSE(prefs().roleSaveData);
@@ -227,7 +230,10 @@ TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
     auto written = ReadSaveJson(ReadFile(file("roletreedata1.json")));
     EXPECT_EQ(written->roleTreeNode->familyData->RoleID, prefs().roleSaveData->roleTreeNode->familyData->RoleID);
     EXPECT_EQ(written->roleTreeNode->familyData->Name, prefs().roleSaveData->roleTreeNode->familyData->Name);
+    // A second save of the new family touches neither kept file.
+    ASSERT_TRUE(prefs().SaveTreeJsonToFile());
     EXPECT_EQ(ReadFile(file(kept[0])), text);
+    EXPECT_EQ(ReadFile(file(kept[1])), Fixture("small_family.json"));
     shutdown();
     log().clear();
   }
