@@ -109,7 +109,12 @@ TEST_F(SaveStoreTest, FirstStartMakesAFamilyWritesBothFilesAndSetsTheFirstGameKe
 
   EXPECT_EQ(ReadFile(file("roletreedata1.json")), WriteSaveJson(*save));
   ASSERT_TRUE(prefs().roleSaveAcheve);
-  EXPECT_EQ(prefs().roleSaveAcheve->acheveDatas.size(), cfg.gameAcheve.datas.size());
+  ASSERT_EQ(prefs().roleSaveAcheve->acheveDatas.size(), cfg.gameAcheve.datas.size());
+  for (size_t i = 0; i < cfg.gameAcheve.datas.size(); ++i) {
+    EXPECT_EQ(prefs().roleSaveAcheve->acheveDatas[i]->AcheveID, cfg.gameAcheve.datas[i].ID);  // table order
+    EXPECT_EQ(prefs().roleSaveAcheve->acheveDatas[i]->AcheveNum, 0);
+  }
+  EXPECT_EQ(prefs().roleSaveAcheve->BuildBaby, 0);
   EXPECT_EQ(ReadFile(file("roleacheve.json")), WriteAcheveJson(*prefs().roleSaveAcheve));
 }
 
