@@ -83,7 +83,6 @@ void Game::boot() {
   auto* cfg = LoadGameCfg::Instance();
   if (cfg && cfg->loadError()) {
     startupError_ = cfg->loadError().message;
-    eng::logError(startupError_);
     ShowTableErrorPanel(engine_, startupError_);
   }
 }
