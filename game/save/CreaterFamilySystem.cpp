@@ -82,7 +82,8 @@ void CreaterFamily::ShowChoice() {
     if (!card) return;
     if (auto* img = card->getComponent<eng::Image>()) img->setSprite(chosen ? "ui/card_done" : "ui/card");
     if (eng::Node* state = card->find("state"))
-      if (auto* img = state->getComponent<eng::Image>()) img->setSprite(chosen ? "ui/btn_secondary" : "ui/btn_neutral");
+      if (auto* img = state->getComponent<eng::Image>())
+        img->setSprite(chosen ? "ui/btn_secondary" : "ui/btn_neutral");
     if (label) {
       eng::Color::parse(chosen ? "#FFFFFF" : "#4A3428", label->color);
       label->outline.enabled = chosen;

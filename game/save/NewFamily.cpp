@@ -35,7 +35,9 @@ NullableList<std::shared_ptr<RoleLogData>> ToLog(const std::vector<SchoolLogEntr
   return log;
 }
 
-NullableList<int> ToList(const std::array<int, 4>& a) { return NullableList<int>(std::vector<int>(a.begin(), a.end())); }
+NullableList<int> ToList(const std::array<int, 4>& a) {
+  return NullableList<int>(std::vector<int>(a.begin(), a.end()));
+}
 
 int ProficiencyLevel(int proficiency) { return proficiency < 20 ? 0 : proficiency / 20; }
 
@@ -84,14 +86,16 @@ std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterMainRoleEmptyFamily(int roleSex
   f.RoleCharm = cfg.GetRoleCharm(RoleChild::Protagonist);
   f.RoleHealth = cfg.GetRoleHealth(RoleChild::Protagonist);
   f.RoleHappy = cfg.GetRoleHappy(RoleChild::Protagonist);
-  f.RoleProficiency = cfg.GetRoleProficiency(RoleChild::Protagonist, f.RoleYear, f.RoleEducational, f.RoleWork);
+  f.RoleProficiency =
+      cfg.GetRoleProficiency(RoleChild::Protagonist, f.RoleYear, f.RoleEducational, f.RoleWork);
   f.RoleProficiencyID = ProficiencyLevel(f.RoleProficiency);
   f.RoleRewardMoney = 0;
   f.RoleEconomy = cfg.GetRoleEconomy(RoleChild::Protagonist, f.RoleProficiency, f.RoleWork, f.RoleOccupation);
   f.RolePet = 0;
   f.RolePetDead = 0;
   f.RoleMate = 0;
-  f.roleLogData = ToLog(cfg.GetRoleBasicsLog(f.RoleYear, f.RoleSchoolID, f.RoleEducational, f.RoleOccupation));
+  f.roleLogData =
+      ToLog(cfg.GetRoleBasicsLog(f.RoleYear, f.RoleSchoolID, f.RoleEducational, f.RoleOccupation));
   f.mateData = std::make_shared<MateData>();
   return node;
 }
@@ -150,12 +154,14 @@ std::shared_ptr<TreeNode> PlayerPrefsMgr::AddMainRoleEmptyFamily(const std::shar
     // The job title's bonus for the spouse's proficiency level.
     if (const GameOccupation* occ = cfg.GetGameOccupation(m.RoleOccupation)) {
       auto level = static_cast<size_t>(m.RoleProficiencyID);
-      if (level < occ->RoleProficiency.size()) m.RoleEconomy += std::atoi(occ->RoleProficiency[level].c_str());
+      if (level < occ->RoleProficiency.size())
+        m.RoleEconomy += std::atoi(occ->RoleProficiency[level].c_str());
     }
   }
   m.RolePet = 0;
   m.RolePetDead = 0;
-  m.roleLogData = ToLog(cfg.GetRoleBasicsLog(m.RoleYear, m.RoleSchoolID, m.RoleEducational, m.RoleOccupation));
+  m.roleLogData =
+      ToLog(cfg.GetRoleBasicsLog(m.RoleYear, m.RoleSchoolID, m.RoleEducational, m.RoleOccupation));
   return tree;
 }
 
@@ -176,7 +182,8 @@ void PlayerPrefsMgr::CreateInitFamily() {
     SetResertRoleFirstGame(true);
     prefix = "  CreateInitFamily 1: ";
   }
-  eng::logInfo(prefix + std::to_string(ResertRoleFamilyGold()) + " , " + std::to_string(ResertRoleFamilyTime()));
+  eng::logInfo(prefix + std::to_string(ResertRoleFamilyGold()) + " , " +
+               std::to_string(ResertRoleFamilyTime()));
 
   auto save = std::make_shared<PlayerSaveData>();
   for (const FreeUnit& unit : cfg.GetFreeUnit()) {
@@ -187,7 +194,8 @@ void PlayerPrefsMgr::CreateInitFamily() {
     save->hoseDatas.push_back(std::move(h));
   }
   save->NowYear = cfg.GetGameTime(DayType::Year);
-  save->triggerYear = save->NowYear + engine()->random().range(GC::YearMaxOtherEvent[0], GC::YearMaxOtherEvent[1]);
+  save->triggerYear =
+      save->NowYear + engine()->random().range(GC::YearMaxOtherEvent[0], GC::YearMaxOtherEvent[1]);
   save->RunEventID = 0;
   save->OldYearDead = 0;
   save->YearEventRole = {};

@@ -39,7 +39,9 @@ void PlayerPrefsMgr::StartAdsTimer() {
 // ---------------------------------------------------------------- key-value properties
 
 bool PlayerPrefsMgr::ResertRoleFirstGame() const { return engine()->prefs().getInt(RoleFirstGame) == 0; }
-void PlayerPrefsMgr::SetResertRoleFirstGame(bool value) { engine()->prefs().setInt(RoleFirstGame, value ? 1 : 0); }
+void PlayerPrefsMgr::SetResertRoleFirstGame(bool value) {
+  engine()->prefs().setInt(RoleFirstGame, value ? 1 : 0);
+}
 
 std::string PlayerPrefsMgr::ResertRoleFamilyName() {
   eng::Prefs& prefs = engine()->prefs();
@@ -85,10 +87,14 @@ void PlayerPrefsMgr::LoadGameSaveFile() {
   eng::DataFolder& data = engine()->data();
   std::string saveName = SaveFileName();
   eng::logInfo(" LoadGameSaveFile :" + saveName + " , " + std::to_string(ReadSaveID));
-  if (data.exists(saveName)) LoadFamilyJson(saveName);
-  else CreateInitFamily();
-  if (data.exists(readfileacheve)) LoadAcheveJson(readfileacheve);
-  else CreateInitAcheve();
+  if (data.exists(saveName))
+    LoadFamilyJson(saveName);
+  else
+    CreateInitFamily();
+  if (data.exists(readfileacheve))
+    LoadAcheveJson(readfileacheve);
+  else
+    CreateInitAcheve();
   SaveTreeJsonToFile();
   SaveAcheveJsonToFile();
   StartHandOver();
@@ -143,7 +149,8 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
     if (entry->RoleID != 0) {
       auto node = FamilyMgr::FindTreeNode(entry->RoleID, roleSaveData->roleTreeNode);
       const RoleBaseData* person = nullptr;
-      if (node && node->familyData->RoleID == entry->RoleID) person = node->familyData.get();
+      if (node && node->familyData->RoleID == entry->RoleID)
+        person = node->familyData.get();
       else if (node && node->familyData->mateData && node->familyData->mateData->RoleID == entry->RoleID)
         person = node->familyData->mateData.get();
       if (!person) continue;  // kept in the save, not queued
@@ -157,8 +164,9 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
   // The queue mirrors what it takes into the saved list; an entry that is
   // already there must not come out twice.
   std::unordered_set<const TriggerEventData*> seen;
-  saved.erase(std::remove_if(saved.begin(), saved.end(), [&](const auto& e) { return !seen.insert(e.get()).second; }),
-              saved.end());
+  saved.erase(
+      std::remove_if(saved.begin(), saved.end(), [&](const auto& e) { return !seen.insert(e.get()).second; }),
+      saved.end());
 }
 
 void PlayerPrefsMgr::LoadAcheveJson(const std::string& name) {
@@ -241,12 +249,15 @@ std::string BuiltInNotice(bool isSave) {
   auto* gm = GameMgr::Instance();
   LanguageType lang = gm ? gm->languageType : LanguageType::CN;
   if (lang == LanguageType::EN)
-    return isSave ? "The save could not be read. It has been kept as {0}. A new family begins."
-                  : "The achievements record could not be read. It has been kept as {0}, and a new record has "
-                    "been started.";
+    return isSave
+               ? "The save could not be read. It has been kept as {0}. A new family begins."
+               : "The achievements record could not be read. It has been kept as {0}, and a new record has "
+                 "been started.";
   if (lang == LanguageType::FCN)
-    return isSave ? "存檔無法讀取，已另存為 {0}。將開始新的家族。" : "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。";
-  return isSave ? "存档无法读取，已另存为 {0}。将开始新的家族。" : "成就记录无法读取，已另存为 {0}，并已重新开始记录。";
+    return isSave ? "存檔無法讀取，已另存為 {0}。將開始新的家族。"
+                  : "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。";
+  return isSave ? "存档无法读取，已另存为 {0}。将开始新的家族。"
+                : "成就记录无法读取，已另存为 {0}，并已重新开始记录。";
 }
 
 }  // namespace
@@ -284,7 +295,8 @@ eng::Sequence PlayerPrefsMgr::HandOver() {
     auto* pm = PanelManager::Instance();
     if (!pm) return true;
     bool loading = pm->uiLoading && pm->uiLoading->activeSelf();
-    bool shown = (pm->uiMain && pm->uiMain->activeSelf()) || (pm->uiCreaterFamily && pm->uiCreaterFamily->activeSelf());
+    bool shown = (pm->uiMain && pm->uiMain->activeSelf()) ||
+                 (pm->uiCreaterFamily && pm->uiCreaterFamily->activeSelf());
     return !loading && shown;
   });
   TellKeptFiles();
@@ -316,7 +328,8 @@ void PlayerPrefsMgr::LoadRoleIconSprite() {
   }
 }
 
-eng::SpriteRef PlayerPrefsMgr::GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId, bool bLiveing) const {
+eng::SpriteRef PlayerPrefsMgr::GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId,
+                                                  bool bLiveing) const {
   auto it = _RoleIconSprite.find(roleSpriteId);
   if (it == _RoleIconSprite.end()) {
     eng::logError("角色头像 id 错误, " + std::to_string(roleSpriteId));

@@ -46,7 +46,8 @@ int ToInt(const json& v, const Path& where) {
   }
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (std::floor(d) != d || d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max())
+    if (std::floor(d) != d || d < std::numeric_limits<int32_t>::min() ||
+        d > std::numeric_limits<int32_t>::max())
       Fail(&where, "not a whole number");
     return static_cast<int>(d);
   }
@@ -71,9 +72,12 @@ class Fields {
   void Str(const char* key, NullableString& out) const {
     if (auto* v = Find(key)) {
       Path w{where_, key};
-      if (v->is_null()) out = NullableString::none();
-      else if (v->is_string()) out = v->get<std::string>();
-      else Fail(&w, "expected a string");
+      if (v->is_null())
+        out = NullableString::none();
+      else if (v->is_string())
+        out = v->get<std::string>();
+      else
+        Fail(&w, "expected a string");
     }
   }
   void IntList(const char* key, NullableList<int>& out) const {
@@ -250,8 +254,10 @@ void CheckNesting(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
@@ -277,7 +283,9 @@ std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
 
 }  // namespace
 
-std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) { return ReadTop<PlayerSaveData>(text, ReadSave); }
+std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
+  return ReadTop<PlayerSaveData>(text, ReadSave);
+}
 std::shared_ptr<PlayerAcheve> ReadAcheveJson(std::string_view text) {
   return ReadTop<PlayerAcheve>(text, ReadAcheve);
 }
@@ -294,7 +302,8 @@ bool IsNoRecordText(std::string_view text) {
 namespace {
 
 std::string CheckRole(const RoleBaseData& d, const Path& where) {
-  if (!d.RoleSchoolID.writesNull() && d.RoleSchoolID.size() != 4) return where.str() + ".RoleSchoolID: needs 4 levels";
+  if (!d.RoleSchoolID.writesNull() && d.RoleSchoolID.size() != 4)
+    return where.str() + ".RoleSchoolID: needs 4 levels";
   for (size_t i = 0; i < d.roleLogData.size(); ++i)
     if (!d.roleLogData[i]) return where.str() + ".roleLogData[" + std::to_string(i) + "]: empty entry";
   return "";
@@ -338,6 +347,8 @@ std::string CheckSaveUsable(const PlayerSaveData& save) {
   return "";
 }
 
-std::string CheckAcheveUsable(const PlayerAcheve& acheve) { return CheckEntries(acheve.acheveDatas, "acheveDatas"); }
+std::string CheckAcheveUsable(const PlayerAcheve& acheve) {
+  return CheckEntries(acheve.acheveDatas, "acheveDatas");
+}
 
 }  // namespace hl

@@ -8,7 +8,11 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 
 void AppendU16(std::string& out, unsigned unit) {
-  char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
+  char buf[6] = {'\\',
+                 'u',
+                 kHex[(unit >> 12) & 0xF],
+                 kHex[(unit >> 8) & 0xF],
+                 kHex[(unit >> 4) & 0xF],
                  kHex[unit & 0xF]};
   out.append(buf, 6);
 }
@@ -56,8 +60,10 @@ class Writer {
   }
   void Str(const char* key, const NullableString& s) {
     Key(key);
-    if (s.writesNull()) out_ += "null";
-    else AppendJsonString(out_, s);
+    if (s.writesNull())
+      out_ += "null";
+    else
+      AppendJsonString(out_, s);
   }
   void IntList(const char* key, const NullableList<int>& list) {
     Key(key);
@@ -262,12 +268,23 @@ void AppendJsonString(std::string& out, std::string_view text) {
     if (c < 0x80) {
       ++i;
       switch (c) {
-        case '\b': out += "\\b"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\f': out += "\\f"; break;
-        case '\r': out += "\\r"; break;
-        default: AppendU16(out, c);
+        case '\b':
+          out += "\\b";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        default:
+          AppendU16(out, c);
       }
       continue;
     }

@@ -1,13 +1,14 @@
 // The tree model's look-ups on one family of three generations, with dead
 // members, spouses, a widowed spouse and an unmarried member who keeps an old
 // spouse record; and the registry with its id rule.
+#include "game/family/FamilyMgr.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/family/FamilyMgr.h"
 
 namespace hl {
 namespace {
@@ -60,12 +61,13 @@ TEST(FamilyTree, FindTreeNodeMatchesSpousesFindNodeDoesNot) {
   struct {
     int id, treeNode, node;
   } cases[] = {
-      {1, 1, 1}, {2, 1, 0},  {3, 3, 3}, {4, 3, 0}, {9, 9, 9},
-      {10, 0, 0},  // a spouse record without RoleMate is not a spouse
+      {1, 1, 1},  {2, 1, 0}, {3, 3, 3},
+      {4, 3, 0},  {9, 9, 9}, {10, 0, 0},  // a spouse record without RoleMate is not a spouse
       {11, 0, 0},
   };
   for (auto c : cases) {
-    EXPECT_EQ(IdOf(FamilyMgr::FindTreeNode(Family::Id(c.id), f.root)), c.treeNode ? Family::Id(c.treeNode) : 0)
+    EXPECT_EQ(IdOf(FamilyMgr::FindTreeNode(Family::Id(c.id), f.root)),
+              c.treeNode ? Family::Id(c.treeNode) : 0)
         << c.id;
     EXPECT_EQ(IdOf(FamilyMgr::FindNode(Family::Id(c.id), f.root)), c.node ? Family::Id(c.node) : 0) << c.id;
   }
@@ -151,8 +153,10 @@ class FamilyRegistryTest : public ::testing::Test {
   }
   void kill(int n) {
     if (auto* r = FamilyMgr::FindTreeNode(Family::Id(n), fam.root).get()) {
-      if (r->familyData->RoleID == Family::Id(n)) r->familyData->RoleDead = 1;
-      else r->familyData->mateData->RoleDead = 1;
+      if (r->familyData->RoleID == Family::Id(n))
+        r->familyData->RoleDead = 1;
+      else
+        r->familyData->mateData->RoleDead = 1;
     }
   }
 

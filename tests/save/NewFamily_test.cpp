@@ -91,8 +91,9 @@ TEST_F(NewFamilyTest, NewbornDrawsPortraitThenSexThenStats) {
     random().setSeed(seed);
     int icon = random().range(1, 6);
     int sex = random().range(0, 2);
-    std::vector<int> stats = {cfg().GetRoleIntelligence(RoleChild::Leading), cfg().GetRoleCharm(RoleChild::Leading),
-                              cfg().GetRoleHealth(RoleChild::Leading), cfg().GetRoleHappy(RoleChild::Leading)};
+    std::vector<int> stats = {cfg().GetRoleIntelligence(RoleChild::Leading),
+                              cfg().GetRoleCharm(RoleChild::Leading), cfg().GetRoleHealth(RoleChild::Leading),
+                              cfg().GetRoleHappy(RoleChild::Leading)};
     int econ = cfg().GetRoleInitEconomy(RoleChild::Leading);
     const FamilyData& f = *made->familyData;
     EXPECT_EQ(f.RoleIcon, icon);
@@ -128,8 +129,9 @@ TEST_F(NewFamilyTest, SpouseDrawsInItsOrderAndTakesAtLeastTwentyTwoAsPartnerAge)
       int edu = cfg().GetInitRoleSpecialty(occ);
       int work = random().range(0, 10) < 9 ? 1 : 0;
       auto school = cfg().GetSchoolID(edu);
-      std::vector<int> stats = {cfg().GetRoleIntelligence(RoleChild::Mate), cfg().GetRoleCharm(RoleChild::Mate),
-                                cfg().GetRoleHealth(RoleChild::Mate), cfg().GetRoleHappy(RoleChild::Mate)};
+      std::vector<int> stats = {cfg().GetRoleIntelligence(RoleChild::Mate),
+                                cfg().GetRoleCharm(RoleChild::Mate), cfg().GetRoleHealth(RoleChild::Mate),
+                                cfg().GetRoleHappy(RoleChild::Mate)};
       int prof = cfg().GetRoleProficiency(RoleChild::Mate, year, edu, work);
       int level = prof < 20 ? 0 : prof / 20;
       int econ = cfg().GetRoleEconomy(RoleChild::Mate, prof, work, occ);
@@ -163,7 +165,7 @@ TEST_F(NewFamilyTest, SpouseDrawsInItsOrderAndTakesAtLeastTwentyTwoAsPartnerAge)
 
 TEST_F(NewFamilyTest, RandomEventDaysUnderPlannedDraws) {
   prefs().SetResertRoleFamilyTime(20050314);
-  random().planInt(3);                       // three days
+  random().planInt(3);                        // three days
   random().planInt(5), random().planInt(11);  // 5th, position 11 of 12 -> December
   random().planInt(27), random().planInt(1);  // 27th, position 1 of 11 -> February
   random().planInt(1), random().planInt(9);   // 1st, position 9 of 10 -> November

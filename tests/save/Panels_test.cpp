@@ -19,8 +19,11 @@ class SavePanelsTest : public GameFixture {
     std::ofstream(dataDir() / "roletreedata1.json", std::ios::binary) << saveText;
     start();
     engine().prefs().setInt("ysxy", 1);
-    stepUntil([&] { return PanelManager::Instance()->initDone && active("uiCreaterFamily") && !active("uiLoading"); },
-              900);
+    stepUntil(
+        [&] {
+          return PanelManager::Instance()->initDone && active("uiCreaterFamily") && !active("uiLoading");
+        },
+        900);
     step(20);  // opening animations done
   }
   const eng::DrawList& frame() {
@@ -59,7 +62,8 @@ TEST_F(SavePanelsTest, NewFamilyPanelDrawsBothFoundersAndTheStartButton) {
   EXPECT_LT(boy->quad.dst.x, girl->quad.dst.x);
   for (auto* part : {boy, girl, start}) {
     EXPECT_TRUE(Inside(card->quad.dst, {part->quad.dst.x, part->quad.dst.y}));
-    EXPECT_TRUE(Inside(card->quad.dst, {part->quad.dst.x + part->quad.dst.w, part->quad.dst.y + part->quad.dst.h}));
+    EXPECT_TRUE(
+        Inside(card->quad.dst, {part->quad.dst.x + part->quad.dst.w, part->quad.dst.y + part->quad.dst.h}));
   }
   auto& cfg = *LoadGameCfg::Instance();
   std::vector<std::string> texts;

@@ -200,9 +200,9 @@ TEST_F(SaveStoreTest, PanelsAreBoundOnceBothRecordsExistAfterFourTenthsOfASecond
 
 TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
   const char* damaged[] = {
-      R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":100)",   // cut off mid-write
-      R"({"roleTreeNode":{"familyData":{"RoleID":"10000001"}}})",   // not the record
-      R"({"roleTreeNode":null,"NowYear":2000})",                    // nothing to play
+      R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":100)",  // cut off mid-write
+      R"({"roleTreeNode":{"familyData":{"RoleID":"10000001"}}})",  // not the record
+      R"({"roleTreeNode":null,"NowYear":2000})",                   // nothing to play
   };
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
@@ -233,7 +233,8 @@ TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
     step(30);
     ASSERT_TRUE(prefs().roleSaveData);
     auto written = ReadSaveJson(ReadFile(file("roletreedata1.json")));
-    EXPECT_EQ(written->roleTreeNode->familyData->RoleID, prefs().roleSaveData->roleTreeNode->familyData->RoleID);
+    EXPECT_EQ(written->roleTreeNode->familyData->RoleID,
+              prefs().roleSaveData->roleTreeNode->familyData->RoleID);
     EXPECT_EQ(written->roleTreeNode->familyData->Name, prefs().roleSaveData->roleTreeNode->familyData->Name);
     // A second save of the new family touches neither kept file.
     ASSERT_TRUE(prefs().SaveTreeJsonToFile());

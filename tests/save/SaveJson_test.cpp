@@ -1,14 +1,14 @@
 // The save file text: golden files byte for byte, round trips, escapes, and what
 // the reader does with keys it does not know, keys that are missing and values
 // of the wrong kind.
+#include "game/save/SaveJson.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
-
-#include "game/save/SaveJson.h"
 
 namespace hl {
 namespace {
@@ -51,7 +51,8 @@ PlayerSaveData SmallFamily() {
   f.RoleProficiencyID = 2;
   f.RoleEconomy = 152;
   f.RoleMate = 1;
-  f.roleLogData = {Log("1974-1-1", "Oak Primary"), Log("1980-1-1", "River Middle"), Log("1983-1-1", "Lake High")};
+  f.roleLogData = {Log("1974-1-1", "Oak Primary"), Log("1980-1-1", "River Middle"),
+                   Log("1983-1-1", "Lake High")};
   auto& m = *f.mateData;
   m.RoleID = 10000002;
   m.Name = "Mia";
@@ -130,7 +131,8 @@ TEST(SaveJson, ReaderDecodesEscapesAndKeepsNoneApartFromEmpty) {
   EXPECT_EQ(root.familyData->mateData->Name, "王秀英");
   auto& son = *root.Children.at(0);
   EXPECT_EQ(son.familyData->Name, "家豪");
-  EXPECT_EQ(son.Children.at(1)->familyData->Name, "\xF0\xA0\x80\x80雪");  // U+20000, a surrogate pair in the file
+  EXPECT_EQ(son.Children.at(1)->familyData->Name,
+            "\xF0\xA0\x80\x80雪");  // U+20000, a surrogate pair in the file
   auto& daughterLog = *root.Children.at(1)->familyData->roleLogData.at(0);
   EXPECT_EQ(daughterLog.text3, "备注\t一");
   EXPECT_FALSE(daughterLog.text2.isNull);  // "" stays ""
@@ -159,9 +161,11 @@ TEST(SaveJson, StringEscapes) {
       {std::string("a\0b", 3), R"("a\u0000b")"},
       {"é", R"("\u00E9")"},
       {"😀", R"("\uD83D\uDE00")"},
-      {"\xFF" "a", R"("\uFFFDa")"},          // a stray byte
-      {"\xE5\xAE", R"("\uFFFD\uFFFD")"},     // a cut-off sequence
-      {"\xC0\x80", R"("\uFFFD\uFFFD")"},     // an overlong form
+      {"\xFF"
+       "a",
+       R"("\uFFFDa")"},                             // a stray byte
+      {"\xE5\xAE", R"("\uFFFD\uFFFD")"},            // a cut-off sequence
+      {"\xC0\x80", R"("\uFFFD\uFFFD")"},            // an overlong form
       {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},  // an encoded surrogate
   };
   for (auto& c : cases) {
@@ -187,8 +191,10 @@ TEST(SaveJson, UnknownKeysAreIgnoredAndMissingKeysKeepDefaults) {
   EXPECT_EQ(CheckSaveUsable(*save), "");
   // Written back, the record is complete and in order.
   std::string out = WriteSaveJson(*save);
-  EXPECT_EQ(out.rfind(R"({"roleTreeNode":{"BRoot":0,"JsonParent":null,"familyData":{"RoleCreater":0,"RoleID":7,)", 0),
-            0u);
+  EXPECT_EQ(
+      out.rfind(R"({"roleTreeNode":{"BRoot":0,"JsonParent":null,"familyData":{"RoleCreater":0,"RoleID":7,)",
+                0),
+      0u);
   EXPECT_NE(out.find(R"("hoseDatas":[],"NowYear":1999,"RunEventID":0,"OldYearDead":0,"YearEventRole":null,)"),
             std::string::npos);
   EXPECT_EQ(WriteSaveJson(*ReadSaveJson(out)), out);
@@ -242,8 +248,10 @@ TEST(SaveJson, RecordsTheGameCannotRunOnAreNamed) {
       {R"({"roleTreeNode":{"Children":[{},null]}})", "roleTreeNode.Children[1]: empty entry"},
       {R"({"roleTreeNode":{"familyData":{"RoleMate":1,"mateData":null}}})",
        "roleTreeNode.familyData.mateData: married without a spouse record"},
-      {R"({"roleTreeNode":{"familyData":{"RoleSchoolID":[1,2,3]}}})", "roleTreeNode.familyData.RoleSchoolID: needs 4"},
-      {R"({"roleTreeNode":{"familyData":{"roleLogData":[null]}}})", "roleTreeNode.familyData.roleLogData[0]: empty"},
+      {R"({"roleTreeNode":{"familyData":{"RoleSchoolID":[1,2,3]}}})",
+       "roleTreeNode.familyData.RoleSchoolID: needs 4"},
+      {R"({"roleTreeNode":{"familyData":{"roleLogData":[null]}}})",
+       "roleTreeNode.familyData.roleLogData[0]: empty"},
       {R"({"triggerEventDatas":[null]})", "triggerEventDatas[0]: empty entry"},
   };
   for (auto& c : cases) {
@@ -251,7 +259,9 @@ TEST(SaveJson, RecordsTheGameCannotRunOnAreNamed) {
     EXPECT_EQ(CheckSaveUsable(*save).rfind(c.problem, 0), 0u) << c.text << " -> " << CheckSaveUsable(*save);
   }
   // A spouse record that is gone after a marriage ended is fine.
-  EXPECT_EQ(CheckSaveUsable(*ReadSaveJson(R"({"roleTreeNode":{"familyData":{"RoleMate":0,"mateData":null}}})")), "");
+  EXPECT_EQ(
+      CheckSaveUsable(*ReadSaveJson(R"({"roleTreeNode":{"familyData":{"RoleMate":0,"mateData":null}}})")),
+      "");
   EXPECT_NE(CheckAcheveUsable(*ReadAcheveJson(R"({"acheveDatas":[null]})")), "");
 }
 
@@ -271,7 +281,9 @@ TEST(SaveJson, DamagedCopiesAreReadOrRefusedCleanly) {
           text[gen() % text.size()] = kBytes[gen() % kBytes.size()];
         }
         break;
-      case 1: text.resize(gen() % text.size()); break;
+      case 1:
+        text.resize(gen() % text.size());
+        break;
       default: {
         size_t a = gen() % text.size(), b = gen() % text.size();
         text = text.substr(0, std::min(a, b)) + text.substr(std::max(a, b));
