@@ -1,0 +1,61 @@
+// The save and achievements readers on any bytes. A text they accept must write
+// back to a text that reads again and writes the very same bytes: the game saves
+// what it loaded, so a drift here changes a player's family on every save.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "game/save/SaveJson.h"
+
+namespace {
+
+[[noreturn]] void Fault(const std::string& what) {
+  std::fprintf(stderr, "fuzz_save_json: %s\n", what.c_str());
+  std::abort();
+}
+
+// Read, write, read the written text, write again; both writes must agree, and so
+// must the two records' usability verdicts.
+template <class Rec, class Read, class Write, class Check>
+void RoundTrip(const char* kind, std::string_view text, Read read, Write write, Check check) {
+  std::shared_ptr<Rec> first;
+  try {
+    first = read(text);
+  } catch (const hl::SaveFormatError&) {
+    return;  // refused with a message: what a damaged file should get
+  }
+  if (!first) return;  // the text null stands for no record
+  std::string firstVerdict = check(*first);
+  std::string written = write(*first);
+  std::shared_ptr<Rec> second;
+  try {
+    second = read(written);
+  } catch (const hl::SaveFormatError& e) {
+    Fault(std::string(kind) + ": cannot read its own text back: " + e.what() + "\n--- written:\n" + written);
+  }
+  if (!second) Fault(std::string(kind) + ": its own text reads back as no record:\n" + written);
+  std::string again = write(*second);
+  if (again != written)
+    Fault(std::string(kind) + ": second write differs\n--- first:\n" + written + "\n--- second:\n" + again);
+  if (check(*second) != firstVerdict)
+    Fault(std::string(kind) + ": usability changed over a round trip: \"" + firstVerdict + "\" then \"" +
+          check(*second) + "\"");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  (void)hl::IsNoRecordText(text);
+  RoundTrip<hl::PlayerSaveData>(
+      "save", text, [](std::string_view t) { return hl::ReadSaveJson(t); },
+      [](const hl::PlayerSaveData& s) { return hl::WriteSaveJson(s); },
+      [](const hl::PlayerSaveData& s) { return hl::CheckSaveUsable(s); });
+  RoundTrip<hl::PlayerAcheve>(
+      "achievements", text, [](std::string_view t) { return hl::ReadAcheveJson(t); },
+      [](const hl::PlayerAcheve& a) { return hl::WriteAcheveJson(a); },
+      [](const hl::PlayerAcheve& a) { return hl::CheckAcheveUsable(a); });
+  return 0;
+}

@@ -1,0 +1,123 @@
+// One table's text through the real loader, plain and enciphered. The input is
+// "<TableName>\n<text>"; the other 16 tables come from the small fixture content,
+// so a fault in the fuzzed table is the only one the loader can report. Without a
+// known name on the first line, the whole input goes to a table picked by its
+// first byte.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "game/config/tables/ConfigTables.h"
+#include "game/config/tables/JsonAes.h"
+#include "game/config/tables/RecordFields.h"
+#include "game/config/tables/TableMapper.h"
+
+namespace {
+
+using hl::ConfigTables;
+
+[[noreturn]] void Fault(const std::string& what) {
+  std::fprintf(stderr, "fuzz_table_text: %s\n", what.c_str());
+  std::abort();
+}
+
+const hl::AesKey& Key() {
+  static const hl::AesKey key = [] {
+    hl::AesKey k;
+    for (size_t i = 0; i < k.key.size(); ++i) k.key[i] = static_cast<uint8_t>(0x11 * i + 3);
+    for (size_t i = 0; i < k.iv.size(); ++i) k.iv[i] = static_cast<uint8_t>(0x5a ^ i);
+    return k;
+  }();
+  return key;
+}
+
+struct Fixture {
+  std::map<std::string, std::string> plain;      // by resource path ("Json/GameEvent")
+  std::map<std::string, std::string> enciphered;
+};
+
+const Fixture& Tables() {
+  static const Fixture f = [] {
+    eng::setLogEcho(false);  // damaged cells are logged; millions of runs would flood stderr
+    Fixture out;
+    for (const char* name : hl::kTableNames) {
+      std::string file = std::string(HEARTHLINE_FIXTURES_DIR) + "/" + name + ".json";
+      std::ifstream in(file, std::ios::binary);
+      if (!in) Fault("fixture " + file + " is missing");
+      std::ostringstream text;
+      text << in.rdbuf();
+      std::string path = std::string("Json/") + name;
+      out.plain[path] = text.str();
+      out.enciphered[path] = hl::JsonAes::EncryptStringToAes(text.str(), Key());
+    }
+    return out;
+  }();
+  return f;
+}
+
+ConfigTables::TextSource SourceWith(const std::map<std::string, std::string>& base, const std::string& path,
+                                    const std::string& text) {
+  return [&base, path, text](const std::string& p) -> std::optional<std::string> {
+    if (p == path) return text;
+    auto it = base.find(p);
+    if (it == base.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Fixture& fixture = Tables();
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  std::string name;
+  std::string text;
+  size_t eol = input.find('\n');
+  if (eol != std::string_view::npos) {
+    std::string_view first = input.substr(0, eol);
+    for (const char* n : hl::kTableNames)
+      if (first == n) name = n;
+  }
+  if (!name.empty()) {
+    text = std::string(input.substr(eol + 1));
+  } else {
+    name = hl::kTableNames[size ? data[0] % hl::kTableNames.size() : 0];
+    text = std::string(input);
+  }
+  const std::string path = "Json/" + name;
+
+  // The cipher must give back exactly what it was given, whatever the bytes.
+  std::string cipher = hl::JsonAes::EncryptStringToAes(text, Key());
+  if (hl::JsonAes::DecryptStringFromAes(cipher, Key()) != text) Fault(name + ": cipher round trip changed the text");
+
+  hl::TableLoadError plainErr;
+  {
+    ConfigTables t;
+    plainErr = t.LoadPlainTables(SourceWith(fixture.plain, path, text));
+  }
+  // The shipped path (Base64, decipher, map) must judge the text as the plain one does.
+  {
+    ConfigTables t;
+    hl::TableLoadError err = t.LoadTables(SourceWith(fixture.enciphered, path, cipher), Key());
+    if (err.message != plainErr.message)
+      Fault(name + ": enciphered load says \"" + err.message + "\", plain load says \"" + plainErr.message + "\"");
+  }
+  // The bytes themselves as a shipped file: mostly not Base64, sometimes garbage after deciphering.
+  {
+    ConfigTables t;
+    (void)t.LoadTables(SourceWith(fixture.enciphered, path, text), Key());
+  }
+  // The content check reports everything the loader stops at, and more.
+  std::vector<std::string> faults = hl::checkTableText(name, text);
+  bool mapperFault = plainErr && plainErr.table == name && plainErr.message.find("duplicate event ID") == std::string::npos;
+  if (mapperFault && faults.empty())
+    Fault(name + ": loader refuses the text (\"" + plainErr.message + "\") but the content check finds nothing");
+  return 0;
+}
