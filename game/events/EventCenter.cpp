@@ -77,6 +77,9 @@ void EventCenter::AddEventTrigger(std::shared_ptr<TriggerEventData> data) {
   if (!prefs || !prefs->roleSaveData) return;
   auto& saved = prefs->roleSaveData->triggerEventDatas;
   if (saved.isNull) saved = {};
+  // The very same record listed twice would come back as two events after a
+  // reload, whatever the lists held when it was queued.
+  if (std::find(saved.begin(), saved.end(), data) != saved.end()) return;
   if (!triggerEventDatas.empty()) {
     std::vector<Entry> savedList(saved.begin(), saved.end());
     if (holds(savedList, *data, true)) {
