@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/config/TextLanguage.h"
 #include "game/core/AnimatedImage.h"
 #include "game/core/BaseView.h"
 #include "game/core/ViewLoad.h"
@@ -24,6 +25,7 @@ void RegisterGameComponentTypes() {
   plain<ViewMain>("ViewMain");
   plain<ViewLoad>("ViewLoad");
   plain<AnimatedImage>("AnimatedImage");
+  TextLanguage::Register();
 }
 
 }  // namespace hl
