@@ -10,6 +10,7 @@
 #include "FamilyRun.h"
 #include "game/family/Family.h"
 #include "game/family/FamilyMgr.h"
+#include "game/family/ZoomCamera.h"
 #include "game/save/PlayerPrefsMgr.h"
 
 namespace {
@@ -124,6 +125,14 @@ void BM_Birth(benchmark::State& state) {
 }
 BENCHMARK(BM_Birth)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// What of a birth is the save: the family file written once.
+void BM_SaveWrite(benchmark::State& state) {
+  Family fam(false);
+  fam.Load(static_cast<int>(state.range(0)));
+  for (auto _ : state) PlayerPrefsMgr::Instance()->SaveTreeJsonToFile();
+}
+BENCHMARK(BM_SaveWrite)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void BM_Frame(benchmark::State& state) {
   Family fam(true);
   fam.Load(static_cast<int>(state.range(0)));
@@ -138,11 +147,17 @@ void BM_Frame(benchmark::State& state) {
     };
     walk(fam.run.engine->world());
   }
+  if (state.range(1)) {
+    // Zoomed out as far as the slider goes, over the middle of the family.
+    auto* cam = hl::ZoomCamera::Instance();
+    cam->ResettingCameraFieldOfView(0);
+    cam->UpdataDragPoint(0, 0, -10);
+  }
   for (int i = 0; i < 5; ++i) fam.run.frame();
   for (auto _ : state) fam.run.frame();
   state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
 }
-BENCHMARK(BM_Frame)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

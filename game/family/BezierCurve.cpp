@@ -49,17 +49,20 @@ void BezierCurve::SetLineRender(eng::Vec3 start, eng::Vec3 end, bool straightLin
   if (straightLine) {
     pts = {start, end};
     points = {start, start, end, end};
+    boundsMin = {std::min(start.x, end.x), std::min(start.z, end.z)};
+    boundsMax = {std::max(start.x, end.x), std::max(start.z, end.z)};
   } else if (haveLast_ && !lastStraight_ && end - start == lastEnd_ - lastStart_ &&
              pts.size() == static_cast<size_t>(accuracy) + 1) {
     eng::Vec3 shift = start - lastStart_;
-    if (!(shift == eng::Vec3{}))
+    if (!(shift == eng::Vec3{})) {
       for (auto& q : pts) q = q + shift;
+      boundsMin = boundsMin + eng::Vec2{shift.x, shift.z};
+      boundsMax = boundsMax + eng::Vec2{shift.x, shift.z};
+    }
     points = ControlPoints(start, end);
   } else {
     points = ControlPoints(start, end);
     Sample(points, accuracy, pts);
-  }
-  if (!pts.empty()) {
     boundsMin = boundsMax = {pts[0].x, pts[0].z};
     for (const auto& q : pts) {
       boundsMin = {std::min(boundsMin.x, q.x), std::min(boundsMin.y, q.z)};

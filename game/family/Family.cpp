@@ -111,7 +111,7 @@ void Family::SetFamily(const std::shared_ptr<TreeNode>& treeNode, MemberNode* pa
   }
 
   for (size_t i = 0; i < _ChildFamily.size() && i < treeNode->Children.size(); ++i)
-    if (auto* c = dynamic_cast<Family*>(_ChildFamily[i])) c->SetFamily(treeNode->Children[i], this);
+    if (auto* c = static_cast<Family*>(_ChildFamily[i])) c->SetFamily(treeNode->Children[i], this);
   if (!_ChildFamily.empty()) fm->UpdateLineRender();
   InitFamilyShowState();
   fm->EndLayout();
@@ -208,7 +208,7 @@ void Family::ReflushAddChildToWord() {
   PlaceChildrenAfterBirth(oldCount);
   if (_ChildFamily.size() > oldCount) {
     for (size_t i = oldCount; i < _ChildFamily.size(); ++i)
-      if (auto* c = dynamic_cast<Family*>(_ChildFamily[i])) c->SetFamily(treeNode1->Children[i], this);
+      if (auto* c = static_cast<Family*>(_ChildFamily[i])) c->SetFamily(treeNode1->Children[i], this);
     fm->UpdateLineRender();
   }
   fm->EndLayout();

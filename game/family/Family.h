@@ -61,6 +61,12 @@ class Family : public BaseFamily {
   bool IsMateNode() const { return slefMateData != nullptr; }
 
   // ---- layout
+  // A shift of this node and its whole subtree not yet written to the nodes:
+  // moving a subtree costs one addition, and the outermost layout operation
+  // writes all shifts out in one pass.
+  float pendingDx = 0;
+  float PendingShift() const;  // of this node and its ancestors
+  // x as laid out (pending shifts included).
   float X() const;
   void SetX(float x);
   // x of the middle of the first and last child node, or of the only one.

@@ -14,20 +14,28 @@ namespace {
 constexpr float d = GC::RoleLeftAndRightDistance;
 constexpr float dz = GC::RoleUpAndDownDistance;
 
-Family* fam(MemberNode* m) { return dynamic_cast<Family*>(m); }
+// Every member node's component is a Family (the tree makes them so).
+Family* fam(MemberNode* m) { return static_cast<Family*>(m); }
 
 void put(Family* f, float x, float z) {
   if (!f) return;
-  f->node()->position = {x, 0, z};
+  f->node()->position.z = z;
+  f->SetX(x);
   f->PlaceMate();
 }
 }  // namespace
 
-float Family::X() const { return node()->position.x; }
+float Family::PendingShift() const {
+  float s = 0;
+  for (const Family* f = this; f; f = static_cast<const Family*>(f->parentNodeObject)) s += f->pendingDx;
+  return s;
+}
+
+float Family::X() const { return node()->position.x + PendingShift(); }
 
 void Family::SetX(float x) {
   eng::Vec3& p = node()->position;
-  p.x = x;
+  p.x = x - PendingShift();
   p.y = 0;
 }
 
@@ -59,7 +67,7 @@ void Family::PlaceAroundCentre(float centre, float z, bool absoluteEven) {
 }
 
 void Family::MovePosition(float jul, int childRoleID) {
-  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->MoveAndChildPosition(jul, fm->FindthisParentMove(childRoleID), childRoleID);
+  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->MoveAndChildPosition(jul, fm->BranchSide(childRoleID), childRoleID);
 }
 
 void Family::MoveParentPosition(Family* from) {
@@ -101,7 +109,7 @@ void Family::PlaceChildrenAtBuild() {
   if (childRoot && childRoot == treeNode1) {
     PlaceAroundCentre(x, z + dz, false);
   } else {
-    int side = fm->FindthisParentMove(top->RoleID());
+    int side = fm->BranchSide(top->RoleID());
     for (size_t i = 0; i < n; ++i) {
       float fi = static_cast<float>(i);
       float cx = side == 1 ? x - d * (static_cast<float>(n - 1) - fi) : x + d * fi;
@@ -156,13 +164,13 @@ void Family::PlaceChildrenAfterBirth(size_t oldCount) {
     PlaceAroundCentre(x, z + dz, false);
   } else if (oldCount == 0) {
     // Several children at once to a childless member: laid out as in a build.
-    int side = fm->FindthisParentMove(top->RoleID());
+    int side = fm->BranchSide(top->RoleID());
     for (size_t i = 0; i < n; ++i) {
       float fi = static_cast<float>(i);
       put(child(i), side == 1 ? x - d * (static_cast<float>(n - 1) - fi) : x + d * fi, z + dz);
     }
     Recentre();
-  } else if (fm->FindthisParentMove(top->RoleID()) == 1) {
+  } else if (fm->BranchSide(top->RoleID()) == 1) {
     float rowZ = child(0)->node()->position.z;
     // Growing to the left: the newest child takes R's column and everything
     // before it steps one place left, subtrees with it.

@@ -130,9 +130,20 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   void UpdateLineRender();
   void FlushLineRender();
   bool LinesDirty() const { return linesDirty_; }
-  // Layout operations nest; lines are redrawn when the outermost one ends.
+  // Layout operations nest; pending subtree shifts are written out and lines
+  // redrawn when the outermost one ends.
   void BeginLayout() { ++layoutDepth_; }
   void EndLayout();
+  void ApplyPendingShifts();
+
+  // Which child subtree of the child root holds a member (as GetRootIndexNode
+  // on the child root) and the side it grows to (as FindthisParentMove),
+  // answered from the member nodes in time proportional to the depth.
+  int BranchIndex(int roleID);
+  int BranchSide(int roleID);
+  // The child of `node` whose subtree holds `roleID` as a member, or -1.
+  int ChildIndexHolding(MemberNode* node, int roleID);
+  MemberNode* ChildRootNode();
 
   // The yearly pass over the family writes the save once at its end instead of
   // once per person (the file comes out the same, at a fraction of the cost).
@@ -148,6 +159,7 @@ class FamilyMgr : public Singleton<FamilyMgr> {
 
  private:
   bool linesDirty_ = false;
+  bool shiftsPending_ = false;
   int layoutDepth_ = 0;
   eng::Node* familyRoot_ = nullptr;
   std::weak_ptr<eng::NodeToken> familyRootToken_;

@@ -1,5 +1,6 @@
 // FamilyMgr's side of the tree layout: pushing subtrees aside, re-centring the
 // path to the root, and the lines between parents and children.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace hl {
 namespace {
 
 Family* familyOf(eng::Node* n) { return n ? n->getComponent<Family>() : nullptr; }
-Family* familyOf(MemberNode* m) { return dynamic_cast<Family*>(m); }
+Family* familyOf(MemberNode* m) { return static_cast<Family*>(m); }
 
 int memberId(const MemberNode* m) {
   return m && m->treeNode1 && m->treeNode1->familyData ? m->treeNode1->familyData->RoleID : 0;
@@ -23,18 +24,18 @@ int memberId(const MemberNode* m) {
 
 // Rule of the outer side: `searching` is false once the target is known to be
 // outside this subtree, which spares the search below it.
-void changeSelf(float point, Family* g, int target, bool left, bool searching) {
+void changeSelf(FamilyMgr& fm, float point, Family* g, int target, bool left, bool searching) {
   if (!g) return;
   const auto& kids = g->_ChildFamily;
   if (!kids.empty()) {
-    int a = searching ? FamilyMgr::GetRootIndexNode(g->treeNode1, target) : -1;
+    int a = searching ? fm.ChildIndexHolding(g, target) : -1;
     for (size_t k = 0; k < kids.size(); ++k) {
       int i = static_cast<int>(k);
       Family* c = familyOf(kids[k]);
-      if (a == -1) changeSelf(point, c, target, left, false);
-      else if (i < a && left) changeSelf(point, c, target, true, false);
-      else if (i > a && !left) changeSelf(point, c, target, false, false);
-      else if (i == a && memberId(c) != target) changeSelf(point, c, target, left, true);
+      if (a == -1) changeSelf(fm, point, c, target, left, false);
+      else if (i < a && left) changeSelf(fm, point, c, target, true, false);
+      else if (i > a && !left) changeSelf(fm, point, c, target, false, false);
+      else if (i == a && memberId(c) != target) changeSelf(fm, point, c, target, left, true);
     }
   }
   if (!kids.empty()) g->Recentre();
@@ -44,25 +45,81 @@ void changeSelf(float point, Family* g, int target, bool left, bool searching) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- branch questions
+
+// The member nodes mirror the record tree (same children, same order), so
+// "which child subtree holds this member" is a walk up from the member's node
+// instead of a search through the records.
+int FamilyMgr::ChildIndexHolding(MemberNode* node, int roleID) {
+  if (!node) return -1;
+  eng::Node* n = _DicFamily.find(roleID);
+  auto* t = n ? n->getComponent<MemberNode>() : nullptr;
+  if (!t || !t->treeNode1) return -1;  // spouses are never inside a subtree
+  for (; t && t->parentNodeObject; t = t->parentNodeObject) {
+    if (t->parentNodeObject != node) continue;
+    const auto& kids = node->_ChildFamily;
+    auto it = std::find(kids.begin(), kids.end(), t);
+    return it == kids.end() ? -1 : static_cast<int>(it - kids.begin());
+  }
+  return -1;
+}
+
+MemberNode* FamilyMgr::ChildRootNode() {
+  auto childRoot = GetChildRoot(roleData);
+  if (!childRoot || !childRoot->familyData) return nullptr;
+  eng::Node* n = _DicFamily.find(childRoot->familyData->RoleID);
+  return n ? n->getComponent<MemberNode>() : nullptr;
+}
+
+int FamilyMgr::BranchIndex(int roleID) { return ChildIndexHolding(ChildRootNode(), roleID); }
+
+int FamilyMgr::BranchSide(int roleID) {
+  MemberNode* c = ChildRootNode();
+  if (!c) return 1;
+  int i = ChildIndexHolding(c, roleID);
+  return static_cast<int>(c->_ChildFamily.size()) / 2 < i + 1 ? 2 : 1;
+}
+
+// ---------------------------------------------------------------- moves
+
 void FamilyMgr::MoveChildPoint(float point, MemberNode* start) {
-  std::vector<Family*> stack;
-  if (Family* f = familyOf(start)) stack.push_back(f);
+  Family* f = familyOf(start);
+  if (!f) return;
+  // The subtree and its spouses move when the shifts are written out.
+  BeginLayout();
+  f->pendingDx += point;
+  shiftsPending_ = true;
+  EndLayout();
+}
+
+void FamilyMgr::ApplyPendingShifts() {
+  if (!shiftsPending_) return;
+  shiftsPending_ = false;
+  Family* root = familyOf(RootRoleObject);
+  if (!root) return;
+  std::vector<std::pair<Family*, float>> stack{{root, 0.0f}};
   while (!stack.empty()) {
-    Family* f = stack.back();
+    auto [f, above] = stack.back();
     stack.pop_back();
-    f->SetX(f->X() + point);
+    float total = above + f->pendingDx;
+    if (total != 0) f->node()->position.x += total;
+    f->pendingDx = 0;
     f->PlaceMate();
     for (MemberNode* c : f->_ChildFamily)
-      if (Family* cf = familyOf(c)) stack.push_back(cf);
+      if (Family* cf = familyOf(c)) stack.emplace_back(cf, total);
   }
 }
 
 void FamilyMgr::MoveChangeSelfPoint(float point, MemberNode* g, int childRoleID, bool left) {
-  changeSelf(point, familyOf(g), childRoleID, left, true);
+  BeginLayout();
+  changeSelf(*this, point, familyOf(g), childRoleID, left, true);
+  EndLayout();
 }
 
 void FamilyMgr::MoveParentPosition(MemberNode* start) {
+  BeginLayout();
   for (Family* f = familyOf(start); f; f = familyOf(f->parentNodeObject)) f->Recentre();
+  EndLayout();
 }
 
 void FamilyMgr::MoveAndChildPosition(float childcount, int direction, int rolenodeid) {
@@ -73,7 +130,8 @@ void FamilyMgr::MoveAndChildPosition(float childcount, int direction, int roleno
     return;
   }
   if (!childRoot) return;
-  int b = GetRootIndexNode(childRoot, rolenodeid);
+  BeginLayout();
+  int b = BranchIndex(rolenodeid);
   float point = direction == 1 ? -childcount : childcount;
   for (size_t k = 0; k < childRoot->Children.size(); ++k) {
     const auto& child = childRoot->Children[k];
@@ -93,6 +151,7 @@ void FamilyMgr::MoveAndChildPosition(float childcount, int direction, int roleno
   } else {
     eng::logError("根节点丢失 ，id ：" + std::to_string(cId) + " , " + std::to_string(_DicFamily.size()));
   }
+  EndLayout();
 }
 
 void FamilyMgr::UpdateLineRender() {
@@ -101,14 +160,23 @@ void FamilyMgr::UpdateLineRender() {
 }
 
 void FamilyMgr::FlushLineRender() {
+  ApplyPendingShifts();
   linesDirty_ = false;
   Family* root = familyOf(RootRoleObject);
   if (!root) return;
+  // Member nodes are children of one unrotated holder and are only moved and
+  // scaled, so an anchor's world position is found without walking up the
+  // scene for each of the family's lines.
+  const eng::Vec3 base = FamilyRoot()->worldPosition();
+  auto anchor = [&](const Family* f, const eng::Node* point) {
+    const eng::Node* n = f->node();
+    return base + n->position + point->position.mul(n->scale);
+  };
   std::vector<Family*> stack{root};
   while (!stack.empty()) {
     Family* f = stack.back();
     stack.pop_back();
-    eng::Node* down = f->GetDownPoint();
+    eng::Node* down = f->downPoint ? f->downPoint : f->GetDownPoint();
     auto& lines = f->childLines;
     // Children are never removed from the tree; a shorter list only happens
     // when nodes were torn down and built again.
@@ -116,6 +184,7 @@ void FamilyMgr::FlushLineRender() {
       if (lines.back()) lines.back()->destroy();
       lines.pop_back();
     }
+    const eng::Vec3 from = down ? anchor(f, down) : eng::Vec3{};
     for (size_t i = 0; i < f->_ChildFamily.size(); ++i) {
       Family* c = familyOf(f->_ChildFamily[i]);
       if (!c) continue;
@@ -127,15 +196,13 @@ void FamilyMgr::FlushLineRender() {
         } else if (down) {
           line = down->createChild("line");
         }
+        if (line) line->addComponent<BezierCurve>();
         lines.push_back(line);
       }
       eng::Node* line = lines[i];
-      eng::Node* up = c->GetUpPoint();
-      if (line && down && up) {
-        auto* curve = line->getComponent<BezierCurve>();
-        if (!curve) curve = line->addComponent<BezierCurve>();
-        curve->SetLineRender(down->worldPosition(), up->worldPosition(), false);
-      }
+      eng::Node* up = c->upPoint ? c->upPoint : c->GetUpPoint();
+      if (line && down && up)
+        if (auto* curve = line->getComponent<BezierCurve>()) curve->SetLineRender(from, anchor(c, up), false);
       stack.push_back(c);
     }
     f->PlaceMate();

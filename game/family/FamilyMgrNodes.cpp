@@ -132,6 +132,7 @@ void FamilyMgr::DeleteChildFamily() {
   _DicFamily.clear();
   RootRoleObject = nullptr;
   linesDirty_ = false;
+  shiftsPending_ = false;
   if (eng::Node* n = node()) n->position = {0, 0, 0};
 }
 
@@ -158,7 +159,9 @@ void FamilyMgr::SetFamilyRoleRootData(const std::function<void()>& action) {
 
 void FamilyMgr::EndLayout() {
   if (layoutDepth_ > 0) --layoutDepth_;
-  if (layoutDepth_ == 0 && linesDirty_) FlushLineRender();
+  if (layoutDepth_ != 0) return;
+  ApplyPendingShifts();
+  if (linesDirty_) FlushLineRender();
 }
 
 eng::Node* FamilyMgr::PressedMemberNode() {
