@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/OrthoCamera.h"
 #include "game/family/Family.h"
 #include "game/family/FamilyMgr.h"
 #include "game/family/ZoomCamera.h"
@@ -20,19 +21,16 @@ namespace hl {
 void FrameDemoFamily() {
   FamilyMgr* fm = FamilyMgr::Instance();
   ZoomCamera* cam = ZoomCamera::Instance();
-  if (!fm || !cam || fm->_DicFamily.empty()) return;
-  float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
-  for (const auto& e : fm->_DicFamily) {
-    if (!e.node) continue;
-    eng::Vec3 p = e.node->worldPosition();
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
-  }
+  if (!fm || !cam || !fm->RootRoleObject) return;
   // Widest view, through the slider when the main screen has one.
   if (eng::Node* s = Game::current().engine().canvas().find("uiMain/zoom/uiScrollMaxOrMin"))
     if (auto* slider = s->getComponent<eng::Slider>()) slider->setValue(0);
   cam->ResettingCameraFieldOfView(0);
-  eng::Vec3 at = cam->Position();
-  cam->UpdataDragPoint((x0 + x1) / 2 - at.x, 0, (z0 + z1) / 2 - at.z);
+  // The root stands over the middle of its children: put it at the top middle,
+  // a quarter of the view below the top, with its descendants below it.
+  cam->ResettingCameraInitialPoint();
+  float size = Game::current().engine().camera().orthographicSize;
+  cam->UpdataDragPoint(0, 0, -size / 2);
 }
 
 void GrowDemoFamily(int n, unsigned seed) {
