@@ -16,6 +16,9 @@ namespace {
   std::abort();
 }
 
+// Written texts of deep trees run to megabytes; the start is enough to see the fault.
+std::string Head(const std::string& text) { return text.size() > 800 ? text.substr(0, 800) + "..." : text; }
+
 // Read, write, read the written text, write again; both writes must agree, and so
 // must the two records' usability verdicts.
 template <class Rec, class Read, class Write, class Check>
@@ -33,9 +36,9 @@ void RoundTrip(const char* kind, std::string_view text, Read read, Write write, 
   try {
     second = read(written);
   } catch (const hl::SaveFormatError& e) {
-    Fault(std::string(kind) + ": cannot read its own text back: " + e.what() + "\n--- written:\n" + written);
+    Fault(std::string(kind) + ": cannot read its own text back: " + e.what() + "\n--- written:\n" + Head(written));
   }
-  if (!second) Fault(std::string(kind) + ": its own text reads back as no record:\n" + written);
+  if (!second) Fault(std::string(kind) + ": its own text reads back as no record:\n" + Head(written));
   std::string again = write(*second);
   if (again != written)
     Fault(std::string(kind) + ": second write differs\n--- first:\n" + written + "\n--- second:\n" + again);

@@ -1,14 +1,13 @@
 // One table's text through the real loader, plain and enciphered. The input is
-// "<TableName>\n<text>"; the other 16 tables come from the small fixture content,
-// so a fault in the fuzzed table is the only one the loader can report. Without a
-// known name on the first line, the whole input goes to a table picked by its
-// first byte.
+// "<TableName>\n<text>"; the other 16 tables are empty ones, so a fault in the
+// fuzzed table is the only one the loader can report, and each run parses one
+// table, not seventeen (the indexes are built per table, so nothing is lost).
+// Without a known name on the first line, the whole input goes to a table picked
+// by its first byte.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -38,7 +37,7 @@ const hl::AesKey& Key() {
 }
 
 struct Fixture {
-  std::map<std::string, std::string> plain;      // by resource path ("Json/GameEvent")
+  std::map<std::string, std::string> plain;  // by resource path ("Json/GameEvent")
   std::map<std::string, std::string> enciphered;
 };
 
@@ -46,15 +45,11 @@ const Fixture& Tables() {
   static const Fixture f = [] {
     eng::setLogEcho(false);  // damaged cells are logged; millions of runs would flood stderr
     Fixture out;
+    const std::string empty = R"({"datas": []})";
     for (const char* name : hl::kTableNames) {
-      std::string file = std::string(HEARTHLINE_FIXTURES_DIR) + "/" + name + ".json";
-      std::ifstream in(file, std::ios::binary);
-      if (!in) Fault("fixture " + file + " is missing");
-      std::ostringstream text;
-      text << in.rdbuf();
       std::string path = std::string("Json/") + name;
-      out.plain[path] = text.str();
-      out.enciphered[path] = hl::JsonAes::EncryptStringToAes(text.str(), Key());
+      out.plain[path] = empty;
+      out.enciphered[path] = hl::JsonAes::EncryptStringToAes(empty, Key());
     }
     return out;
   }();
