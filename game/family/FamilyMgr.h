@@ -151,7 +151,8 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   bool saveWritePending = false;
 
   // Switches off what lies outside the camera's view (with a margin); what is
-  // on screen is drawn exactly as before.
+  // on screen is drawn exactly as before. Runs each frame and after each move
+  // or zoom of the camera.
   void CullToView();
 
   // The press on a member node this frame, cast once for all nodes.
@@ -164,8 +165,6 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   eng::Node* familyRoot_ = nullptr;
   std::weak_ptr<eng::NodeToken> familyRootToken_;
   int64_t pressFrame_ = -1;
-  eng::Vec3 lastCullCamera_;
-  float lastCullSize_ = 0;
   eng::Node* pressHit_ = nullptr;
 };
 

@@ -51,14 +51,8 @@ void FamilyMgr::CullToView() {
   eng::Rect vp = cam.viewport();
   if (vp.h <= 0) return;
   // Half the view in world units, and a margin for labels and line widths. The
-  // camera may still move or zoom later in this frame (drags, glides): the
-  // margin grows with how far it went in the last one.
-  const float halfZ = cam.orthographicSize, halfX = halfZ * vp.w / vp.h;
-  eng::Vec3 moved = cam.position - lastCullCamera_;
-  float motion = std::fabs(moved.x) + std::fabs(moved.z) + std::fabs(cam.orthographicSize - lastCullSize_) * 2;
-  lastCullCamera_ = cam.position;
-  lastCullSize_ = cam.orthographicSize;
-  const float margin = 2.5f + 2 * std::min(motion, 1000.0f);
+  // camera culls again whenever it moves or zooms, so the view is never stale.
+  const float halfZ = cam.orthographicSize, halfX = halfZ * vp.w / vp.h, margin = 2.5f;
   const float x0 = cam.position.x - halfX - margin, x1 = cam.position.x + halfX + margin;
   const float z0 = cam.position.z - halfZ - margin, z1 = cam.position.z + halfZ + margin;
   for (const auto& entry : _DicFamily) {

@@ -30,7 +30,13 @@ void ZoomCamera::onCreate() {
 
 eng::Vec3 ZoomCamera::Position() const { return node()->position; }
 
-void ZoomCamera::Sync() { eng_().camera().position = node()->position; }
+void ZoomCamera::Sync() {
+  eng::OrthoCamera& cam = eng_().camera();
+  if (cam.position == node()->position && cam.orthographicSize == syncedSize_) return;
+  cam.position = node()->position;
+  syncedSize_ = cam.orthographicSize;
+  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->CullToView();
+}
 
 void ZoomCamera::SetPosition(eng::Vec3 camera, eng::Vec3 background) {
   node()->position = camera;
@@ -45,6 +51,7 @@ float ZoomCamera::SizeForZoom(float v) const {
 void ZoomCamera::ResettingCameraFieldOfView(float v) {
   progressmax = static_cast<int>(v);
   eng_().camera().orthographicSize = SizeForZoom(v);
+  Sync();
 }
 
 void ZoomCamera::UpdataDragPoint(float x, float y, float z) {

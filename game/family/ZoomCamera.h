@@ -41,7 +41,8 @@ class ZoomCamera : public Singleton<ZoomCamera> {
  private:
   void SetPosition(eng::Vec3 camera, eng::Vec3 background);
   void Sync();
-  uint64_t glide_ = 0;  // the tween of the glide, 0 when none
+  uint64_t glide_ = 0;
+  float syncedSize_ = 0;  // the tween of the glide, 0 when none
 };
 
 // Zoom by pinching (two touches) and by the mouse wheel, through the zoom

@@ -157,5 +157,36 @@ TEST_F(TapTest, NodesUnderTheScreensBarsIgnoreTaps) {
   }
 }
 
+// Whatever the camera can see is drawn, also while it glides: culling only
+// ever leaves out what is off screen.
+TEST_F(CameraTest, EverythingInViewIsDrawnWhileTheCameraGlides) {
+  for (int i = 0; i < 12; ++i) rootNode()->ShowChildToWorld();
+  step();
+  auto check = [&] {
+    eng::Rect vp = ortho().viewport();
+    float ppu = ortho().pixelsPerUnit();
+    int culled = 0;
+    for (const auto& e : fm()._DicFamily) {
+      Family* f = e.node->getComponent<Family>();
+      eng::Vec2 s = screenOf(e.node);
+      // The node's picture and labels reach about 1.6 units from its centre.
+      bool visible = s.x > vp.x - 1.6f * ppu && s.x < vp.x + vp.w + 1.6f * ppu && s.y > vp.y - 1.6f * ppu &&
+                     s.y < vp.y + vp.h + 1.6f * ppu;
+      if (visible) {
+        EXPECT_FALSE(f->culled) << e.id;
+      }
+      culled += f->culled;
+    }
+    return culled;
+  };
+  EXPECT_GT(check(), 0);  // a row of twelve is wider than the screen
+  eng::Node* far = rootNode()->_ChildFamily.back()->node();
+  cam().MoveToRolePoint(far, {});
+  for (int i = 0; i < 12; ++i) {
+    step();
+    check();
+  }
+}
+
 }  // namespace
 }  // namespace hl::test
