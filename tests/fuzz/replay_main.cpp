@@ -1,5 +1,10 @@
 // Runs a fuzz target over every file of the given folders (or files), so the
-// seeds and every saved reproducer stay regression tests in a plain build.
+// seeds and every saved reproducer stay regression tests in a plain build. Each
+// input runs in a child process: a reproducer that still aborts fails the test
+// without hiding what the inputs after it would do.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -30,13 +35,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::sort(files.begin(), files.end());
+  int failed = 0;
   for (const fs::path& f : files) {
     std::ifstream in(f, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The last input is named first, so a fault's report says which file it was.
-    std::fprintf(stderr, "replaying %s\n", f.filename().c_str());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0) {
+      std::perror("fork");
+      return 2;
+    }
+    if (child == 0) {
+      LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+      std::fflush(nullptr);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "FAULT on %s\n", f.c_str());
+      ++failed;
+    }
   }
-  std::printf("%zu inputs replayed\n", files.size());
-  return 0;
+  std::printf("%zu inputs replayed, %d faulted\n", files.size(), failed);
+  return failed ? 1 : 0;
 }
