@@ -100,6 +100,23 @@ void PlayerPrefsMgr::LoadGameSaveFile() {
   StartHandOver();
 }
 
+namespace {
+
+// Reads a record and checks the game can run on it; null with the reason when not.
+template <class Read, class Check>
+auto ParseRecord(const std::string& text, Read read, Check check, std::string& problem) -> decltype(read(text)) {
+  try {
+    auto record = read(text);
+    problem = check(*record);
+    if (problem.empty()) return record;
+  } catch (const SaveFormatError& e) {
+    problem = e.what();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
   eng::DataFolder& data = engine()->data();
   if (!data.exists(name)) {
@@ -120,15 +137,9 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
     if (panel.uiPanel) panel.Show();
     return;
   }
-  std::shared_ptr<PlayerSaveData> save;
   std::string problem;
-  try {
-    save = ReadSaveJson(*text);
-    problem = CheckSaveUsable(*save);
-  } catch (const SaveFormatError& e) {
-    problem = e.what();
-  }
-  if (!problem.empty()) {
+  std::shared_ptr<PlayerSaveData> save = ParseRecord(*text, ReadSaveJson, CheckSaveUsable, problem);
+  if (!save) {
     // Kept aside, never overwritten: the player is told, and starts a new family.
     KeepDamagedFile(name, problem);
     newFamilyRequested = true;
@@ -185,15 +196,9 @@ void PlayerPrefsMgr::LoadAcheveJson(const std::string& name) {
     CreateInitAcheve();
     return;
   }
-  std::shared_ptr<PlayerAcheve> acheve;
   std::string problem;
-  try {
-    acheve = ReadAcheveJson(*text);
-    problem = CheckAcheveUsable(*acheve);
-  } catch (const SaveFormatError& e) {
-    problem = e.what();
-  }
-  if (!problem.empty()) {
+  std::shared_ptr<PlayerAcheve> acheve = ParseRecord(*text, ReadAcheveJson, CheckAcheveUsable, problem);
+  if (!acheve) {
     KeepDamagedFile(name, problem);
     CreateInitAcheve();
     return;
