@@ -30,6 +30,7 @@ class Family : public BaseFamily {
   // Links to the children, one per child node, kept and reused so a redraw of
   // the lines only moves or reshapes what changed.
   std::vector<eng::Node*> childLines;
+  std::vector<class BezierCurve*> childCurves;  // the curve on each of childLines
 
   // What the node draws (lines excepted), switched off while the node is out
   // of the camera's view so a large tree costs only what is on screen.

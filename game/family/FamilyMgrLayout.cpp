@@ -180,10 +180,12 @@ void FamilyMgr::FlushLineRender() {
     auto& lines = f->childLines;
     // Children are never removed from the tree; a shorter list only happens
     // when nodes were torn down and built again.
+    auto& curves = f->childCurves;
     while (lines.size() > f->_ChildFamily.size()) {
       if (lines.back()) lines.back()->destroy();
       lines.pop_back();
     }
+    curves.resize(lines.size());
     const eng::Vec3 from = down ? anchor(f, down) : eng::Vec3{};
     for (size_t i = 0; i < f->_ChildFamily.size(); ++i) {
       Family* c = familyOf(f->_ChildFamily[i]);
@@ -196,13 +198,11 @@ void FamilyMgr::FlushLineRender() {
         } else if (down) {
           line = down->createChild("line");
         }
-        if (line) line->addComponent<BezierCurve>();
         lines.push_back(line);
+        curves.push_back(line ? line->addComponent<BezierCurve>() : nullptr);
       }
-      eng::Node* line = lines[i];
       eng::Node* up = c->upPoint ? c->upPoint : c->GetUpPoint();
-      if (line && down && up)
-        if (auto* curve = line->getComponent<BezierCurve>()) curve->SetLineRender(from, anchor(c, up), false);
+      if (curves[i] && down && up) curves[i]->SetLineRender(from, anchor(c, up), false);
       stack.push_back(c);
     }
     f->PlaceMate();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -53,20 +54,28 @@ void FamilyMgr::CullToView() {
   // Half the view in world units, and a margin for labels and line widths. The
   // camera culls again whenever it moves or zooms, so the view is never stale.
   const float halfZ = cam.orthographicSize, halfX = halfZ * vp.w / vp.h, margin = 2.5f;
+  const eng::Vec3 base = FamilyRoot()->worldPosition();
   const float x0 = cam.position.x - halfX - margin, x1 = cam.position.x + halfX + margin;
   const float z0 = cam.position.z - halfZ - margin, z1 = cam.position.z + halfZ + margin;
-  for (const auto& entry : _DicFamily) {
-    if (!entry.node) continue;
-    auto* f = entry.node->getComponent<Family>();
-    if (!f) continue;
-    eng::Vec3 p = entry.node->worldPosition();
-    f->SetCulled(p.x < x0 || p.x > x1 || p.z < z0 || p.z > z1);
-    for (eng::Node* line : f->childLines) {
-      auto* curve = line ? line->getComponent<BezierCurve>() : nullptr;
+  auto outside = [&](eng::Vec3 p) { return p.x < x0 || p.x > x1 || p.z < z0 || p.z > z1; };
+  // Down the member tree (spouses with their partners), without looking
+  // components up node by node.
+  Family* root = RootRoleObject ? RootRoleObject->getComponent<Family>() : nullptr;
+  std::vector<Family*> stack;
+  if (root) stack.push_back(root);
+  while (!stack.empty()) {
+    Family* f = stack.back();
+    stack.pop_back();
+    f->SetCulled(outside(f->node()->position + base));
+    if (f->_RoleMateObject)
+      if (auto* mate = f->_RoleMateObject->getComponent<Family>())
+        mate->SetCulled(outside(f->_RoleMateObject->position + base));
+    for (BezierCurve* curve : f->childCurves) {
       if (!curve || !curve->lineRenderer) continue;
-      bool out = curve->boundsMax.x < x0 || curve->boundsMin.x > x1 || curve->boundsMax.y < z0 || curve->boundsMin.y > z1;
-      curve->lineRenderer->enabled = !out;
+      curve->lineRenderer->enabled = !(curve->boundsMax.x < x0 || curve->boundsMin.x > x1 ||
+                                       curve->boundsMax.y < z0 || curve->boundsMin.y > z1);
     }
+    for (MemberNode* c : f->_ChildFamily) stack.push_back(static_cast<Family*>(c));
   }
 }
 
