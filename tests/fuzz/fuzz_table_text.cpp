@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/config/tables/ConfigTables.h"
 #include "game/config/tables/JsonAes.h"
@@ -66,6 +68,78 @@ ConfigTables::TextSource SourceWith(const std::map<std::string, std::string>& ba
   };
 }
 
+// A table that loaded must hold what its text says: every present cell, read
+// again here straight from the JSON, equals the record's field. Catches a value
+// that is quietly changed on the way in (a big number wrapped round, say).
+using nlohmann::json;
+
+bool SameInt(const json& v, int got) {
+  if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t{INT32_MAX} && v.get<uint64_t>() == uint64_t(got);
+  if (v.is_number_integer()) return v.get<int64_t>() == int64_t{got};
+  return false;
+}
+
+template <class T>
+void CheckRows(const T& table, std::string_view text) {
+  json doc = json::parse(text.begin(), text.end());
+  const json& rows = doc.at("datas");
+  if (rows.size() != table.datas.size())
+    Fault(std::string(T::configName) + ": " + std::to_string(rows.size()) + " rows in the text, " +
+          std::to_string(table.datas.size()) + " loaded");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const T& row = table.datas[r];
+    for (const hl::FieldInfo<T>& fi : hl::recordFields<T>()) {
+      auto it = rows[r].find(fi.name);
+      if (it == rows[r].end() || it->is_null()) continue;
+      const json& v = *it;
+      bool same = true;
+      switch (fi.kind) {
+        case hl::FieldKind::Int: same = SameInt(v, row.*fi.i); break;
+        case hl::FieldKind::String: same = v.is_string() && v.get<std::string>() == row.*fi.s; break;
+        case hl::FieldKind::IntList: {
+          const hl::IntList& l = row.*fi.il;
+          same = v.is_array() && v.size() == l.size();
+          for (size_t k = 0; same && k < l.size(); ++k) same = SameInt(v[k], l[k]);
+          break;
+        }
+        case hl::FieldKind::StrList: {
+          const hl::StrList& l = row.*fi.sl;
+          same = v.is_array() && v.size() == l.size();
+          for (size_t k = 0; same && k < l.size(); ++k) same = v[k].is_string() && v[k].get<std::string>() == l[k];
+          break;
+        }
+      }
+      if (!same)
+        Fault(std::string(T::configName) + ": row " + std::to_string(r + 1) + " field \"" + fi.name +
+              "\" loaded, but not as written: " + v.dump());
+    }
+  }
+}
+
+void CheckLoaded(const ConfigTables& t, const std::string& name, std::string_view text) {
+#define HL_ROWS(member)                                                             \
+  if (name == std::decay_t<decltype(t.member)>::configName) return CheckRows(t.member, text);
+  HL_ROWS(basicData)
+  HL_ROWS(statsData)
+  HL_ROWS(occuData)
+  HL_ROWS(roleNameData)
+  HL_ROWS(schoolData)
+  HL_ROWS(gameHose)
+  HL_ROWS(gamehoseConfig)
+  HL_ROWS(gameHoseGold)
+  HL_ROWS(gameEvent)
+  HL_ROWS(gameEventChance)
+  HL_ROWS(gameEventCost)
+  HL_ROWS(gameTriggerChance)
+  HL_ROWS(gameEventStats)
+  HL_ROWS(gameLanguage)
+  HL_ROWS(gameLoveEvent)
+  HL_ROWS(gameSave)
+  HL_ROWS(gameAcheve)
+#undef HL_ROWS
+  Fault("no table member for " + name);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -96,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     ConfigTables t;
     plainErr = t.LoadPlainTables(SourceWith(fixture.plain, path, text));
+    if (!plainErr) CheckLoaded(t, name, text);
   }
   // The shipped path (Base64, decipher, map) must judge the text as the plain one does.
   {
