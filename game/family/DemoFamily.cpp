@@ -55,7 +55,7 @@ void GrowDemoFamily(int n, unsigned seed) {
   // Generation by generation each adult marries and has children; further
   // rounds give the couples more children until the family is big enough.
   fm->BeginLayout();
-  for (int round = 0; round < 64 && people() < n; ++round) {
+  for (int round = 0; round < 400 && people() < n; ++round) {
     std::vector<Family*> order;
     std::deque<Family*> queue{root};
     while (!queue.empty()) {
@@ -70,9 +70,10 @@ void GrowDemoFamily(int n, unsigned seed) {
       FamilyData& me = *f->treeNode1->familyData;
       if (me.RoleYear < 20 || me.RoleDead == 1) continue;
       if (me.RoleMate == 0) f->ShowMateToWorld();
-      // The first round gives every couple children; later ones only top up
-      // small families, so the tree grows deeper rather than ever wider.
-      int children = round == 0 ? (f == root ? 3 : roll(1, 2)) : (f->_ChildFamily.size() < 2 ? roll(0, 1) : 0);
+      // The first round gives every couple children; later ones top up small
+      // families first, so the tree grows deeper before it grows wider.
+      const size_t cap = 2 + static_cast<size_t>(round / 3);
+      int children = round == 0 ? (f == root ? 3 : roll(1, 2)) : (f->_ChildFamily.size() < cap ? roll(0, 1) : 0);
       for (int c = 0; c < children && people() < n; ++c) {
         f->ShowChildToWorld();
         Family* child = dynamic_cast<Family*>(f->_ChildFamily.back());

@@ -8,6 +8,7 @@
 #include "engine/world/TextMesh.h"
 #include "game/core/ViewMain.h"
 #include "game/family/BezierCurve.h"
+#include "game/family/DemoFamily.h"
 #include "tests/family/LiveFamily.h"
 #include "tests/family/TreeFixture.h"
 
@@ -233,6 +234,25 @@ TEST_F(LiveFamily, TearingDownEmptiesTheRegistryAndTheBuildComesBack) {
   fm().SetFamilyRoleRootData();
   EXPECT_EQ(fm()._DicFamily.size(), 3u);
   ExpectLinesFollowTheNodes(fm(), 1);
+}
+
+TEST_F(LiveFamily, DemoFamilyGrowsThroughBirthsAndMarriages) {
+  GrowDemoFamily(40);
+  EXPECT_EQ(fm()._DicFamily.size(), 40u);
+  size_t links = 0, married = 0;
+  for (const auto& e : fm()._DicFamily) {
+    Family* f = e.node->getComponent<Family>();
+    if (f->IsMateNode()) continue;
+    links += f->_ChildFamily.size();
+    if (f->treeNode1->familyData->RoleMate == 1) {
+      ++married;
+      ASSERT_NE(f->_RoleMateObject, nullptr);
+      EXPECT_FLOAT_EQ(f->_RoleMateObject->position.x, f->node()->position.x + 1.7f);
+    }
+  }
+  EXPECT_GT(married, 0u);
+  ExpectLinesFollowTheNodes(fm(), links);
+  EXPECT_EQ(static_cast<size_t>(prefs().roleSaveAcheve->BuildBaby), links);
 }
 
 }  // namespace
