@@ -25,7 +25,8 @@ struct FamilyRun {
 
   explicit FamilyRun(bool software = true, uint64_t seed = 7) {
     static int counter = 0;
-    data = fs::temp_directory_path() / ("hl_family_run_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    data = fs::temp_directory_path() /
+           ("hl_family_run_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(data);
     fs::create_directories(data);
     eng::setLogEcho(std::getenv("HEARTHLINE_LOG") != nullptr);

@@ -4,8 +4,8 @@
 
 #include <deque>
 #include <functional>
-#include <string>
 #include <random>
+#include <string>
 
 #include "FamilyRun.h"
 #include "game/family/Family.h"
@@ -157,7 +157,8 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) fam.run.frame();
   state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
 }
-BENCHMARK(BM_Frame)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

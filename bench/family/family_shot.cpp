@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
   if (auto* cam = std::getenv("SHOT_CAM") ? hl::ZoomCamera::Instance() : nullptr) {
     cam->ResettingCameraFieldOfView(zoom);
     cam->ResettingCameraInitialPoint();
-    if (const char* dz = std::getenv("SHOT_DZ")) cam->UpdataDragPoint(0, 0, static_cast<float>(std::atof(dz)));
-    if (const char* dx = std::getenv("SHOT_DX")) cam->UpdataDragPoint(static_cast<float>(std::atof(dx)), 0, 0);
+    if (const char* dz = std::getenv("SHOT_DZ"))
+      cam->UpdataDragPoint(0, 0, static_cast<float>(std::atof(dz)));
+    if (const char* dx = std::getenv("SHOT_DX"))
+      cam->UpdataDragPoint(static_cast<float>(std::atof(dx)), 0, 0);
   }
   for (int i = 0; i < frames; ++i) run.frame(i + 1 == frames);
   if (!run.engine->graphics().saveScreenshot(out)) {

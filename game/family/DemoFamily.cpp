@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
@@ -73,7 +73,8 @@ void GrowDemoFamily(int n, unsigned seed) {
       // The first round gives every couple children; later ones top up small
       // families first, so the tree grows deeper before it grows wider.
       const size_t cap = 2 + static_cast<size_t>(round / 3);
-      int children = round == 0 ? (f == root ? 3 : roll(1, 2)) : (f->_ChildFamily.size() < cap ? roll(0, 1) : 0);
+      int children =
+          round == 0 ? (f == root ? 3 : roll(1, 2)) : (f->_ChildFamily.size() < cap ? roll(0, 1) : 0);
       for (int c = 0; c < children && people() < n; ++c) {
         f->ShowChildToWorld();
         Family* child = dynamic_cast<Family*>(f->_ChildFamily.back());

@@ -140,7 +140,8 @@ void Family::InitFamilyShowState() {
   if (!r || !fm) return;
   bool boy = r->RoleSex == 0;
   bool dead = r->RoleDead == 1;
-  if (spriteRenderer) spriteRenderer->sprite = dead ? fm->iconbackground_dark : fm->iconbackground_light[boy ? 0 : 1];
+  if (spriteRenderer)
+    spriteRenderer->sprite = dead ? fm->iconbackground_dark : fm->iconbackground_light[boy ? 0 : 1];
   if (spriteSex) spriteSex->sprite = dead ? fm->iconbackground_dead : fm->iconbackground_liveing[boy ? 0 : 1];
   if (yearMeshpro) {
     yearMeshpro->text = std::to_string(r->RoleYear);
@@ -150,20 +151,27 @@ void Family::InitFamilyShowState() {
     long long d = static_cast<long long>(r->RoleRewardMoney) + r->RoleEconomy;
     if (!IsMateNode()) {
       incomeMeshpro->richText = true;
-      if (dead || d == 0) incomeMeshpro->text = "<color=#338F1A>$0/s</color>";
-      else if (d > 0) incomeMeshpro->text = "<color=#338F1A>+$" + MainSystem::GetCurrentAllIncomeToString(d) + "/s</color>";
-      else incomeMeshpro->text = "<color=#A2002A>-$" + MainSystem::GetCurrentAllIncomeToString(-d) + "/s</color>";
+      if (dead || d == 0)
+        incomeMeshpro->text = "<color=#338F1A>$0/s</color>";
+      else if (d > 0)
+        incomeMeshpro->text = "<color=#338F1A>+$" + MainSystem::GetCurrentAllIncomeToString(d) + "/s</color>";
+      else
+        incomeMeshpro->text =
+            "<color=#A2002A>-$" + MainSystem::GetCurrentAllIncomeToString(-d) + "/s</color>";
     } else {
-      if (dead || d == 0) incomeMeshpro->text = "$0/s";
-      else if (d > 0) incomeMeshpro->text = "+$" + MainSystem::GetCurrentAllIncomeToString(d) + "/s";
-      else incomeMeshpro->text = "-$" + MainSystem::GetCurrentAllIncomeToString(-d) + "/s";
+      if (dead || d == 0)
+        incomeMeshpro->text = "$0/s";
+      else if (d > 0)
+        incomeMeshpro->text = "+$" + MainSystem::GetCurrentAllIncomeToString(d) + "/s";
+      else
+        incomeMeshpro->text = "-$" + MainSystem::GetCurrentAllIncomeToString(-d) + "/s";
       incomeMeshpro->color = d < 0 ? eng::Color{0.8f, 0.06f, 0, 1} : eng::Color{0.2f, 0.56f, 0.1f, 1};
     }
   }
   if (iconspriteRenderer)
     if (auto* prefs = PlayerPrefsMgr::Instance())
-      iconspriteRenderer->sprite =
-          prefs->GetIconSpriteIndex(r->RoleSex, PlayerPrefsMgr::GetRolePhase(r->RoleYear), r->RoleIcon, !dead);
+      iconspriteRenderer->sprite = prefs->GetIconSpriteIndex(
+          r->RoleSex, PlayerPrefsMgr::GetRolePhase(r->RoleYear), r->RoleIcon, !dead);
   if (rolename) rolename->text = r->Name;
 }
 
@@ -290,7 +298,8 @@ void Family::ReflushSlefMateData() {
 }
 
 void Family::PlaceMate() {
-  if (!_RoleMateObject || !treeNode1 || !treeNode1->familyData || treeNode1->familyData->RoleMate != 1) return;
+  if (!_RoleMateObject || !treeNode1 || !treeNode1->familyData || treeNode1->familyData->RoleMate != 1)
+    return;
   const eng::Vec3 p = node()->position;
   _RoleMateObject->position = {p.x + GC::RoleMatePositionX, GC::RoleMatePositionY, p.z};
 }

@@ -20,10 +20,10 @@ class Family : public BaseFamily {
   std::unique_ptr<eng::Component> clone() const override { return std::make_unique<Family>(*this); }
 
   eng::Node* _RoleMateObject = nullptr;
-  eng::Node* cubeLineRender = nullptr;     // "line", kept inactive
-  std::vector<eng::Node*> _LineRender;     // only cleared
-  eng::Node* uiAnimObj = nullptr;          // "Anim/num", the floating-text template
-  std::vector<eng::Node*> _LoopAnimObj;    // pool of floating income labels
+  eng::Node* cubeLineRender = nullptr;   // "line", kept inactive
+  std::vector<eng::Node*> _LineRender;   // only cleared
+  eng::Node* uiAnimObj = nullptr;        // "Anim/num", the floating-text template
+  std::vector<eng::Node*> _LoopAnimObj;  // pool of floating income labels
   bool isDragging = false;
   eng::Vec2 prevMousePosition;
 

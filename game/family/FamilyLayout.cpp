@@ -55,7 +55,8 @@ void Family::PlaceAroundCentre(float centre, float z, bool absoluteEven) {
   const int n = static_cast<int>(_ChildFamily.size());
   if (n % 2 == 1) {
     int mid = n / 2;
-    for (int i = 0; i < n; ++i) put(fam(_ChildFamily[static_cast<size_t>(i)]), centre + d * static_cast<float>(i - mid), z);
+    for (int i = 0; i < n; ++i)
+      put(fam(_ChildFamily[static_cast<size_t>(i)]), centre + d * static_cast<float>(i - mid), z);
   } else {
     // The root's even rows are given in absolute terms: it stands at the origin
     // while the tree is built.
@@ -67,7 +68,8 @@ void Family::PlaceAroundCentre(float centre, float z, bool absoluteEven) {
 }
 
 void Family::MovePosition(float jul, int childRoleID) {
-  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->MoveAndChildPosition(jul, fm->BranchSide(childRoleID), childRoleID);
+  if (FamilyMgr* fm = FamilyMgr::Instance())
+    fm->MoveAndChildPosition(jul, fm->BranchSide(childRoleID), childRoleID);
 }
 
 void Family::MoveParentPosition(Family* from) {
@@ -140,13 +142,16 @@ void Family::PlaceChildrenAfterBirth(size_t oldCount) {
     float rowZ = child(0)->node()->position.z;
     for (size_t f = 1; f <= k; ++f) {
       size_t i = oldCount + f - 1;
-      if (!lHasChildren) put(child(i), child(i - 1)->X() + d, child(i - 1)->node()->position.z);
-      else put(child(i), R->X() + d * static_cast<float>(f), rowZ);
+      if (!lHasChildren)
+        put(child(i), child(i - 1)->X() + d, child(i - 1)->node()->position.z);
+      else
+        put(child(i), R->X() + d * static_cast<float>(f), rowZ);
     }
   };
 
   if (!parentNodeObject) {
-    if (oldCount == 0) PlaceAroundCentre(x, z + dz, true);
+    if (oldCount == 0)
+      PlaceAroundCentre(x, z + dz, true);
     else {
       growRight();
       Recentre();

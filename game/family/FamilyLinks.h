@@ -19,7 +19,7 @@ inline void HoseAddHomeRoleID(int roleId, bool add) { HoseSystem::Instance().Hos
 // node, the call does what a closed panel would.
 template <class T = FamilyInfoTipSystem>
 void ShowMemberInfo(eng::Node* memberNode) {
-  if constexpr (requires(T& t, eng::Node* n) { t.Show(n); }) T::Instance().Show(memberNode);
+  if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
 }
 
 inline bool MemberInfoOpen() { return FamilyInfoTipSystem::Instance().panelActive(); }

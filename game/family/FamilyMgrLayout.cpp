@@ -32,14 +32,20 @@ void changeSelf(FamilyMgr& fm, float point, Family* g, int target, bool left, bo
     for (size_t k = 0; k < kids.size(); ++k) {
       int i = static_cast<int>(k);
       Family* c = familyOf(kids[k]);
-      if (a == -1) changeSelf(fm, point, c, target, left, false);
-      else if (i < a && left) changeSelf(fm, point, c, target, true, false);
-      else if (i > a && !left) changeSelf(fm, point, c, target, false, false);
-      else if (i == a && memberId(c) != target) changeSelf(fm, point, c, target, left, true);
+      if (a == -1)
+        changeSelf(fm, point, c, target, left, false);
+      else if (i < a && left)
+        changeSelf(fm, point, c, target, true, false);
+      else if (i > a && !left)
+        changeSelf(fm, point, c, target, false, false);
+      else if (i == a && memberId(c) != target)
+        changeSelf(fm, point, c, target, left, true);
     }
   }
-  if (!kids.empty()) g->Recentre();
-  else g->SetX(g->X() + point);
+  if (!kids.empty())
+    g->Recentre();
+  else
+    g->SetX(g->X() + point);
   g->PlaceMate();
 }
 

@@ -46,12 +46,17 @@ int FixedEventForMember(const FamilyData& r, int e, bool inFamilyBusiness) {
       return college || r.RoleEducational > 0 ? e : 0;
     }
     // A schooling stage already in the log is not repeated.
-    case School1: return logs >= 1 ? 0 : e;
-    case School2: return logs >= 2 ? 0 : e;
-    case School3: return logs >= 3 ? 0 : e;
+    case School1:
+      return logs >= 1 ? 0 : e;
+    case School2:
+      return logs >= 2 ? 0 : e;
+    case School3:
+      return logs >= 3 ? 0 : e;
     case RetireOutside:
-    case RetireFamilyBusiness: return RetirementEvent(r, inFamilyBusiness);
-    default: return e;
+    case RetireFamilyBusiness:
+      return RetirementEvent(r, inFamilyBusiness);
+    default:
+      return e;
   }
 }
 
@@ -63,7 +68,7 @@ int FixedEventForMate(const MateData& r, int e, bool inFamilyBusiness) {
 
 void GrowProficiency(RoleBaseData& r) {
   r.RoleProficiency += r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
-                                                                          : GC::ProficiencyYearIncreaseMax;
+                                                                         : GC::ProficiencyYearIncreaseMax;
   if (r.RoleProficiency > GC::MaxProficiency) r.RoleProficiency = GC::MaxProficiency;
 }
 
@@ -131,8 +136,10 @@ void Family::ReflushYearRoleData() {
   }
 
   fm->roleData = prefs->roleSaveData->roleTreeNode;
-  if (fm->deferSaveWrites) fm->saveWritePending = true;
-  else prefs->SaveTreeJsonToFile();
+  if (fm->deferSaveWrites)
+    fm->saveWritePending = true;
+  else
+    prefs->SaveTreeJsonToFile();
   InitFamilyShowState();
 }
 

@@ -145,8 +145,10 @@ void TouchMapSelect::StepZoom(float step) {
   auto* s = n ? n->getComponent<eng::Slider>() : nullptr;
   float v = std::clamp((s ? s->value() : ownValue_) + step, 0.0f, 1.0f);
   ownValue_ = v;
-  if (s) s->setValue(v);
-  else if (auto* cam = ZoomCamera::Instance()) cam->ResettingCameraFieldOfView(std::trunc(v * 100));
+  if (s)
+    s->setValue(v);
+  else if (auto* cam = ZoomCamera::Instance())
+    cam->ResettingCameraFieldOfView(std::trunc(v * 100));
 }
 
 void TouchMapSelect::update(float) {

@@ -52,7 +52,7 @@ class TouchMapSelect : public eng::Cloneable<TouchMapSelect, eng::Behaviour> {
   const char* typeName() const override { return "TouchMapSelect"; }
 
   eng::Vec2 touch1Pos, touch2Pos;
-  float prevDistance = -1;  // < 0: no last distance
+  float prevDistance = -1;           // < 0: no last distance
   eng::Node* uiScrollbar = nullptr;  // the zoom slider
   const char* sliderPath = "uiMain/zoom/uiScrollMaxOrMin";
 

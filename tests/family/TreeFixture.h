@@ -20,8 +20,9 @@ namespace hl::test {
 class TreeFixture : public ::testing::Test {
  public:
   TreeFixture() {
-    dir_ = std::filesystem::temp_directory_path() / ("hl-tree-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                                     std::to_string(reinterpret_cast<uintptr_t>(this)));
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hl-tree-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(dir_);
     eng::setLogEcho(false);
     log_ = std::make_unique<eng::LogCapture>();

@@ -48,7 +48,7 @@ TEST_F(CameraTest, PinchMovesTheSliderATenthAndStopsAtTheEnds) {
   EXPECT_NEAR(slider().value(), 0.9f, 1e-5);
   EXPECT_FLOAT_EQ(ortho().orthographicSize, 11);
   in.touchRelease(2, {420, 600});
-  step(2);  // one finger left: the distance is forgotten
+  step(2);                       // one finger left: the distance is forgotten
   in.touchPress(2, {500, 600});  // a new pair has no last distance
   step();
   EXPECT_NEAR(slider().value(), 0.9f, 1e-5);

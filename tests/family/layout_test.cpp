@@ -48,8 +48,8 @@ const LayoutCase kCases[] = {
        auto c0 = f.P(), X = f.P({x0, x1, x2}), c2 = f.P(), c3 = f.P();
        auto root = f.P({c0, X, c2, c3});
        f.build(root);
-       return {{c0, -14, -4}, {X, -6, -4}, {x0, -10, -8}, {x1, -6, -8}, {x2, -2, -8},
-               {c2, 2, -4},   {c3, 6, -4}, {root, -4, 0}};
+       return {{c0, -14, -4}, {X, -6, -4}, {x0, -10, -8}, {x1, -6, -8},
+               {x2, -2, -8},  {c2, 2, -4}, {c3, 6, -4},   {root, -4, 0}};
      }},
     {"GrandchildInTheLeftHalfMovesOnlyTheOuterSide",
      [](TreeFixture& f) -> std::vector<Expect> {
@@ -58,7 +58,8 @@ const LayoutCase kCases[] = {
        auto a = f.P({a1, a2}), b = f.P();
        auto root = f.P({a, b});
        f.build(root);
-       return {{root, -2.5f, 0}, {a, -7, -4}, {b, 2, -4}, {a1, -10, -8}, {a2, -4, -8}, {k1, -6, -12}, {k2, -2, -12}};
+       return {{root, -2.5f, 0}, {a, -7, -4},   {b, 2, -4},   {a1, -10, -8},
+               {a2, -4, -8},     {k1, -6, -12}, {k2, -2, -12}};
      }},
     {"GrandchildInTheRightHalfMovesOnlyTheOuterSide",
      [](TreeFixture& f) -> std::vector<Expect> {
@@ -67,7 +68,8 @@ const LayoutCase kCases[] = {
        auto a = f.P(), b = f.P({b1, b2});
        auto root = f.P({a, b});
        f.build(root);
-       return {{root, 2.5f, 0}, {a, -2, -4}, {b, 7, -4}, {b1, 4, -8}, {b2, 10, -8}, {k1, 2, -12}, {k2, 6, -12}};
+       return {{root, 2.5f, 0}, {a, -2, -4},  {b, 7, -4},  {b1, 4, -8},
+               {b2, 10, -8},    {k1, 2, -12}, {k2, 6, -12}};
      }},
     {"BirthInTheRightHalfBesideAChildlessFirstChild",
      [](TreeFixture& f) -> std::vector<Expect> {

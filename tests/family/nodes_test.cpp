@@ -59,8 +59,9 @@ void ExpectLinesFollowTheNodes(FamilyMgr& fm, size_t expectLinks) {
       EXPECT_TRUE(line->activeSelf());
       auto* l = line->getComponent<eng::LineRenderer>();
       std::vector<eng::Vec3> fresh;
-      BezierCurve::Sample(BezierCurve::ControlPoints(f->downPoint->worldPosition(), child->upPoint->worldPosition()),
-                          200, fresh);
+      BezierCurve::Sample(
+          BezierCurve::ControlPoints(f->downPoint->worldPosition(), child->upPoint->worldPosition()), 200,
+          fresh);
       ASSERT_EQ(l->points.size(), fresh.size());
       for (size_t k = 0; k < fresh.size(); k += 50) {
         EXPECT_NEAR(l->points[k].x, fresh[k].x, 1e-4);
@@ -128,14 +129,14 @@ TEST_P(IncomeTextTest, ShowsTheMonthlyIncome) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, IncomeTextTest,
-                         ::testing::Values(IncomeCase{false, false, 0, 0, "<color=#338F1A>$0/s</color>"},
-                                           IncomeCase{false, false, 1200, 300, "<color=#338F1A>+$1.5K/s</color>"},
-                                           IncomeCase{false, false, -45, 0, "<color=#A2002A>-$45/s</color>"},
-                                           IncomeCase{false, true, 500, 0, "<color=#338F1A>$0/s</color>"},
-                                           IncomeCase{true, false, -30, 0, "-$30/s"},
-                                           IncomeCase{true, false, 20, 5, "+$25/s"},
-                                           IncomeCase{true, true, -30, 0, "$0/s"}));
+INSTANTIATE_TEST_SUITE_P(
+    Family, IncomeTextTest,
+    ::testing::Values(IncomeCase{false, false, 0, 0, "<color=#338F1A>$0/s</color>"},
+                      IncomeCase{false, false, 1200, 300, "<color=#338F1A>+$1.5K/s</color>"},
+                      IncomeCase{false, false, -45, 0, "<color=#A2002A>-$45/s</color>"},
+                      IncomeCase{false, true, 500, 0, "<color=#338F1A>$0/s</color>"},
+                      IncomeCase{true, false, -30, 0, "-$30/s"}, IncomeCase{true, false, 20, 5, "+$25/s"},
+                      IncomeCase{true, true, -30, 0, "$0/s"}));
 
 class NodeLook : public LiveFamily {};
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "game/family/YearlyRules.h"
 #include "engine/world/TextMesh.h"
+#include "game/family/YearlyRules.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {
@@ -29,27 +29,44 @@ void logs(RoleBaseData& r, int n) {
 void working(RoleBaseData& r) { r.RoleWork = 1; }
 
 const FixedCase kFixed[] = {
-    {"FirstSchoolWithoutLog", false, yearly::School1, [](RoleBaseData& r) { logs(r, 0); }, false, yearly::School1},
+    {"FirstSchoolWithoutLog", false, yearly::School1, [](RoleBaseData& r) { logs(r, 0); }, false,
+     yearly::School1},
     {"FirstSchoolAlreadyLogged", false, yearly::School1, [](RoleBaseData& r) { logs(r, 1); }, false, 0},
-    {"SecondSchoolWithOneLog", false, yearly::School2, [](RoleBaseData& r) { logs(r, 1); }, false, yearly::School2},
+    {"SecondSchoolWithOneLog", false, yearly::School2, [](RoleBaseData& r) { logs(r, 1); }, false,
+     yearly::School2},
     {"SecondSchoolWithTwoLogs", false, yearly::School2, [](RoleBaseData& r) { logs(r, 2); }, false, 0},
     {"ThirdSchoolWithThreeLogs", false, yearly::School3, [](RoleBaseData& r) { logs(r, 3); }, false, 0},
-    {"FirstJobWithCollege", false, yearly::FirstJob, [](RoleBaseData& r) { r.RoleSchoolID = {1, 1, 1, 2}; }, false,
-     yearly::FirstJob},
+    {"FirstJobWithCollege", false, yearly::FirstJob,
+     [](RoleBaseData& r) {
+       r.RoleSchoolID = {1, 1, 1, 2};
+     },
+     false, yearly::FirstJob},
     {"FirstJobWithEducation", false, yearly::FirstJob,
      [](RoleBaseData& r) {
        r.RoleSchoolID = {1, 1, 1, 0};
        r.RoleEducational = 1;
      },
      false, yearly::FirstJob},
-    {"FirstJobWithNeither", false, yearly::FirstJob, [](RoleBaseData& r) { r.RoleSchoolID = {1, 1, 1, 0}; }, false, 0},
-    {"MateGetsNoFirstJob", true, yearly::FirstJob, [](RoleBaseData& r) { r.RoleSchoolID = {1, 1, 1, 2}; }, false, 0},
+    {"FirstJobWithNeither", false, yearly::FirstJob,
+     [](RoleBaseData& r) {
+       r.RoleSchoolID = {1, 1, 1, 0};
+     },
+     false, 0},
+    {"MateGetsNoFirstJob", true, yearly::FirstJob,
+     [](RoleBaseData& r) {
+       r.RoleSchoolID = {1, 1, 1, 2};
+     },
+     false, 0},
     {"RetireFromOutsideWork", false, yearly::RetireFamilyBusiness, working, false, yearly::RetireOutside},
-    {"RetireFromTheFamilyBusiness", false, yearly::RetireOutside, working, true, yearly::RetireFamilyBusiness},
-    {"MateRetiresFromTheFamilyBusiness", true, yearly::RetireOutside, working, true, yearly::RetireFamilyBusiness},
+    {"RetireFromTheFamilyBusiness", false, yearly::RetireOutside, working, true,
+     yearly::RetireFamilyBusiness},
+    {"MateRetiresFromTheFamilyBusiness", true, yearly::RetireOutside, working, true,
+     yearly::RetireFamilyBusiness},
     {"MateRetiresFromOutside", true, yearly::RetireFamilyBusiness, working, false, yearly::RetireOutside},
-    {"NotWorkingDoesNotRetire", false, yearly::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 0; }, true, 0},
-    {"RetiredDoesNotRetireAgain", true, yearly::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 2; }, false, 0},
+    {"NotWorkingDoesNotRetire", false, yearly::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 0; }, true,
+     0},
+    {"RetiredDoesNotRetireAgain", true, yearly::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 2; }, false,
+     0},
     {"SelfEmployedDoesNotRetire", false, yearly::RetireOutside,
      [](RoleBaseData& r) {
        r.RoleWork = 1;
@@ -105,38 +122,90 @@ void person(FamilyData& f, int age) {
 }
 
 const YearCase kYears[] = {
-    {"ChildCostGrowsBelowEighteen", [](FamilyData& f) { person(f, 16), f.RoleEconomy = -40; }, 17, -44, 0, {}},
+    {"ChildCostGrowsBelowEighteen",
+     [](FamilyData& f) { person(f, 16), f.RoleEconomy = -40; },
+     17,
+     -44,
+     0,
+     {}},
     // Eighteen is also the age of the college choice.
-    {"ChildCostStopsAtEighteen", [](FamilyData& f) { person(f, 17), f.RoleEconomy = -40; }, 18, -40, 0, {10004}},
+    {"ChildCostStopsAtEighteen",
+     [](FamilyData& f) { person(f, 17), f.RoleEconomy = -40; },
+     18,
+     -40,
+     0,
+     {10004}},
     {"SmallCostNoLongerChanges", [](FamilyData& f) { person(f, 3), f.RoleEconomy = -9; }, 4, -9, 0, {}},
     {"CleverWorkerGainsTwo",
-     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 100, f.RoleProficiency = 10; }, 31, 0,
-     12, {}},
+     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 100, f.RoleProficiency = 10; },
+     31,
+     0,
+     12,
+     {}},
     {"OrdinaryWorkerGainsOne",
-     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 99, f.RoleProficiency = 10; }, 31, 0,
-     11, {}},
+     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 99, f.RoleProficiency = 10; },
+     31,
+     0,
+     11,
+     {}},
     {"ProficiencyIsCapped",
-     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 150, f.RoleProficiency = 99; }, 31, 0,
-     100, {}},
-    {"RetiredMemberStillGains", [](FamilyData& f) { person(f, 40), f.RoleWork = 2, f.RoleProficiency = 5; }, 41, 0, 6,
+     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 150, f.RoleProficiency = 99; },
+     31,
+     0,
+     100,
+     {}},
+    {"RetiredMemberStillGains",
+     [](FamilyData& f) { person(f, 40), f.RoleWork = 2, f.RoleProficiency = 5; },
+     41,
+     0,
+     6,
      {}},
     {"NoGainAtSixty",
-     [](FamilyData& f) { person(f, 59), f.RoleWork = 1, f.RoleEntrepreneur = 1, f.RoleProficiency = 50; }, 60, 0, 50,
+     [](FamilyData& f) { person(f, 59), f.RoleWork = 1, f.RoleEntrepreneur = 1, f.RoleProficiency = 50; },
+     60,
+     0,
+     50,
      {}},
     {"WorkerInTheFamilyBusinessGainsNothing",
-     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleProficiency = 10; }, 31, 0, 10, {}, true},
-    {"PetCountsDownToItsDeath", [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = 0; }, 31, 0, 0,
+     [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleProficiency = 10; },
+     31,
+     0,
+     10,
+     {},
+     true},
+    {"PetCountsDownToItsDeath",
+     [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = 0; },
+     31,
+     0,
+     0,
      {yearly::PetDeath}},
     {"LivingPetJustAges", [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = 3; }, 31, 0, 0, {}},
-    {"DeadPetIsLeftAlone", [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = -1, f.RolePetDead = 1; },
-     31, 0, 0, {}},
+    {"DeadPetIsLeftAlone",
+     [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = -1, f.RolePetDead = 1; },
+     31,
+     0,
+     0,
+     {}},
     {"SchoolStartsAtSix", [](FamilyData& f) { person(f, 5); }, 6, 0, 0, {yearly::School1}},
-    {"RetirementFromOutsideWork", [](FamilyData& f) { person(f, 59), f.RoleWork = 1; }, 60, 0, 0,
+    {"RetirementFromOutsideWork",
+     [](FamilyData& f) { person(f, 59), f.RoleWork = 1; },
+     60,
+     0,
+     0,
      {yearly::RetireOutside}},
-    {"RetirementFromTheFamilyBusiness", [](FamilyData& f) { person(f, 59), f.RoleWork = 1; }, 60, 0, 0,
-     {yearly::RetireFamilyBusiness}, true},
-    {"SelfEmployedKeepsWorking", [](FamilyData& f) { person(f, 59), f.RoleWork = 1, f.RoleEntrepreneur = 1; }, 60, 0,
-     0, {}},
+    {"RetirementFromTheFamilyBusiness",
+     [](FamilyData& f) { person(f, 59), f.RoleWork = 1; },
+     60,
+     0,
+     0,
+     {yearly::RetireFamilyBusiness},
+     true},
+    {"SelfEmployedKeepsWorking",
+     [](FamilyData& f) { person(f, 59), f.RoleWork = 1, f.RoleEntrepreneur = 1; },
+     60,
+     0,
+     0,
+     {}},
 };
 
 class YearlyUpdateTest : public LiveFamily, public ::testing::WithParamInterface<YearCase> {};
@@ -242,7 +311,8 @@ TEST_P(PromotionTest, NewLevelQueuesOnePromotion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, PromotionTest,
-                         ::testing::Values(PromotionCase{40, 1, 1, 30, 2, true}, PromotionCase{39, 1, 1, 30, 1, false},
+                         ::testing::Values(PromotionCase{40, 1, 1, 30, 2, true},
+                                           PromotionCase{39, 1, 1, 30, 1, false},
                                            PromotionCase{19, 0, 1, 30, 0, false},
                                            PromotionCase{60, 0, 0, 30, 0, false},
                                            PromotionCase{60, 0, 1, 60, 0, false}));
