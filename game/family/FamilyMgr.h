@@ -106,9 +106,9 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   void onCreate() override;
   void update(float dt) override;
 
-  const eng::Node* leadingMould = nullptr;  // "familymould/LeadingMould"
-  const eng::Node* mateMould = nullptr;     // "familymould/MateMould"
-  std::array<eng::SpriteRef, 2> iconbackground_light{};    // [boy, girl]
+  const eng::Node* leadingMould = nullptr;               // "familymould/LeadingMould"
+  const eng::Node* mateMould = nullptr;                  // "familymould/MateMould"
+  std::array<eng::SpriteRef, 2> iconbackground_light{};  // [boy, girl]
   eng::SpriteRef iconbackground_dark;
   std::array<eng::SpriteRef, 2> iconbackground_liveing{};  // [boy, girl]
   eng::SpriteRef iconbackground_dead;
