@@ -136,8 +136,9 @@ BENCHMARK(BM_SaveWrite)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_Frame(benchmark::State& state) {
   Family fam(true);
   fam.Load(static_cast<int>(state.range(0)));
+  // BENCH_OFF=LineRenderer (or TextMesh, SpriteRenderer) switches one kind of
+  // world part off, to see what share of the frame it costs.
   if (const char* off = std::getenv("BENCH_OFF")) {
-    std::vector<eng::Component*> all;
     std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
       for (auto& c : n.components()) {
         std::string t = c->typeName();
