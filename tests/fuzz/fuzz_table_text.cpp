@@ -38,15 +38,15 @@ const hl::AesKey& Key() {
   return key;
 }
 
-struct Fixture {
+struct OtherTables {
   std::map<std::string, std::string> plain;  // by resource path ("Json/GameEvent")
   std::map<std::string, std::string> enciphered;
 };
 
-const Fixture& Tables() {
-  static const Fixture f = [] {
+const OtherTables& Others() {
+  static const OtherTables f = [] {
     eng::setLogEcho(false);  // damaged cells are logged; millions of runs would flood stderr
-    Fixture out;
+    OtherTables out;
     const std::string empty = R"({"datas": []})";
     for (const char* name : hl::kTableNames) {
       std::string path = std::string("Json/") + name;
@@ -143,7 +143,7 @@ void CheckLoaded(const ConfigTables& t, const std::string& name, std::string_vie
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Fixture& fixture = Tables();
+  const OtherTables& others = Others();
   std::string_view input(reinterpret_cast<const char*>(data), size);
 
   std::string name;
@@ -169,20 +169,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hl::TableLoadError plainErr;
   {
     ConfigTables t;
-    plainErr = t.LoadPlainTables(SourceWith(fixture.plain, path, text));
+    plainErr = t.LoadPlainTables(SourceWith(others.plain, path, text));
     if (!plainErr) CheckLoaded(t, name, text);
   }
   // The shipped path (Base64, decipher, map) must judge the text as the plain one does.
   {
     ConfigTables t;
-    hl::TableLoadError err = t.LoadTables(SourceWith(fixture.enciphered, path, cipher), Key());
+    hl::TableLoadError err = t.LoadTables(SourceWith(others.enciphered, path, cipher), Key());
     if (err.message != plainErr.message)
       Fault(name + ": enciphered load says \"" + err.message + "\", plain load says \"" + plainErr.message + "\"");
   }
   // The bytes themselves as a shipped file: mostly not Base64, sometimes garbage after deciphering.
   {
     ConfigTables t;
-    (void)t.LoadTables(SourceWith(fixture.enciphered, path, text), Key());
+    (void)t.LoadTables(SourceWith(others.enciphered, path, text), Key());
   }
   // The content check reports everything the loader stops at, and more.
   std::vector<std::string> faults = hl::checkTableText(name, text);
