@@ -89,7 +89,7 @@ void BM_TreeBuild(benchmark::State& state) {
   }
   state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
 }
-BENCHMARK(BM_TreeBuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeBuild)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // The layout, nodes and lines of one birth (the part that grows with the tree).
 void BM_BirthLayout(benchmark::State& state) {

@@ -94,8 +94,7 @@ void Family::SetFamily(const std::shared_ptr<TreeNode>& treeNode, MemberNode* pa
     const auto& child = treeNode->Children[i];
     eng::Node* n = fm->CreaterRoleLeadingObject();
     if (!n || !child || !child->familyData) break;
-    auto* f = n->getComponent<Family>();
-    _ChildFamily.push_back(f);
+    AdoptChild(n->getComponent<Family>());
     int id = child->familyData->RoleID;
     n->setName(std::to_string(id));
     fm->AddDicFamilyData(id, n);
@@ -210,7 +209,7 @@ void Family::ReflushAddChildToWord() {
     if (!n || !child || !child->familyData) break;
     int id = child->familyData->RoleID;
     n->setName(std::to_string(id));
-    _ChildFamily.push_back(n->getComponent<Family>());
+    AdoptChild(n->getComponent<Family>());
     fm->AddDicFamilyData(id, n);
   }
   PlaceChildrenAfterBirth(oldCount);

@@ -67,6 +67,17 @@ class Family : public BaseFamily {
   // writes all shifts out in one pass.
   float pendingDx = 0;
   float PendingShift() const;  // of this node and its ancestors
+  // Whether this node stands over the middle of its children, and how many
+  // nodes of its subtree do not: a subtree where all do moves out by a shift
+  // (the outer side of a push) without visiting its nodes one by one.
+  bool centredSelf = true;
+  int uncentredBelow = 0;
+  bool ComputeCentred() const;
+  void RefreshCentred();
+  // After this node's x changed: its own standing and its parent's.
+  void RefreshCentredAround();
+  // Appends a child node, linking it to this one at once.
+  void AdoptChild(Family* child);
   // x as laid out (pending shifts included).
   float X() const;
   void SetX(float x);

@@ -37,6 +37,35 @@ void Family::SetX(float x) {
   eng::Vec3& p = node()->position;
   p.x = x - PendingShift();
   p.y = 0;
+  RefreshCentredAround();
+}
+
+bool Family::ComputeCentred() const {
+  const size_t n = _ChildFamily.size();
+  if (n == 0) return true;
+  const float first = fam(_ChildFamily.front())->X();
+  const float target = n == 1 ? first : (first + fam(_ChildFamily.back())->X()) / 2;
+  return X() == target;
+}
+
+void Family::RefreshCentred() {
+  bool now = ComputeCentred();
+  if (now == centredSelf) return;
+  centredSelf = now;
+  const int delta = now ? -1 : 1;
+  for (Family* f = this; f; f = fam(f->parentNodeObject)) f->uncentredBelow += delta;
+}
+
+void Family::RefreshCentredAround() {
+  RefreshCentred();
+  if (Family* p = fam(parentNodeObject)) p->RefreshCentred();
+}
+
+void Family::AdoptChild(Family* child) {
+  if (!child) return;
+  child->parentNodeObject = this;
+  _ChildFamily.push_back(child);
+  RefreshCentred();
 }
 
 void Family::Recentre() {

@@ -135,6 +135,9 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   void BeginLayout() { ++layoutDepth_; }
   void EndLayout();
   void ApplyPendingShifts();
+  // Off: every move visits each node it moves, as the rules are written (the
+  // shortcuts must give the same positions; tests compare the two).
+  bool layoutShortcuts = true;
 
   // Which child subtree of the child root holds a member (as GetRootIndexNode
   // on the child root) and the side it grows to (as FindthisParentMove),

@@ -27,25 +27,25 @@ int memberId(const MemberNode* m) {
 void changeSelf(FamilyMgr& fm, float point, Family* g, int target, bool left, bool searching) {
   if (!g) return;
   const auto& kids = g->_ChildFamily;
+  // Outside the path every node follows its children: a subtree in which all
+  // nodes already stand over the middle of their children just moves by point.
+  auto outer = [&](Family* c, bool side) {
+    if (fm.layoutShortcuts && c && c->uncentredBelow == 0) fm.MoveChildPoint(point, c);
+    else changeSelf(fm, point, c, target, side, false);
+  };
   if (!kids.empty()) {
     int a = searching ? fm.ChildIndexHolding(g, target) : -1;
     for (size_t k = 0; k < kids.size(); ++k) {
       int i = static_cast<int>(k);
       Family* c = familyOf(kids[k]);
-      if (a == -1)
-        changeSelf(fm, point, c, target, left, false);
-      else if (i < a && left)
-        changeSelf(fm, point, c, target, true, false);
-      else if (i > a && !left)
-        changeSelf(fm, point, c, target, false, false);
-      else if (i == a && memberId(c) != target)
-        changeSelf(fm, point, c, target, left, true);
+      if (a == -1) outer(c, left);
+      else if (i < a && left) outer(c, true);
+      else if (i > a && !left) outer(c, false);
+      else if (i == a && memberId(c) != target) changeSelf(fm, point, c, target, left, true);
     }
   }
-  if (!kids.empty())
-    g->Recentre();
-  else
-    g->SetX(g->X() + point);
+  if (!kids.empty()) g->Recentre();
+  else g->SetX(g->X() + point);
   g->PlaceMate();
 }
 
@@ -91,10 +91,22 @@ int FamilyMgr::BranchSide(int roleID) {
 void FamilyMgr::MoveChildPoint(float point, MemberNode* start) {
   Family* f = familyOf(start);
   if (!f) return;
-  // The subtree and its spouses move when the shifts are written out.
   BeginLayout();
-  f->pendingDx += point;
-  shiftsPending_ = true;
+  if (layoutShortcuts) {
+    // The subtree and its spouses move when the shifts are written out.
+    f->pendingDx += point;
+    shiftsPending_ = true;
+    if (Family* p = familyOf(f->parentNodeObject)) p->RefreshCentred();
+  } else {
+    std::vector<Family*> stack{f};
+    while (!stack.empty()) {
+      Family* g = stack.back();
+      stack.pop_back();
+      g->SetX(g->X() + point);
+      g->PlaceMate();
+      for (MemberNode* c : g->_ChildFamily) stack.push_back(familyOf(c));
+    }
+  }
   EndLayout();
 }
 

@@ -1,5 +1,6 @@
 // Where nodes go when a tree is built and when a child is born.
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,49 @@ TEST_P(LayoutTest, NodesLieWhereTheRulesPutThem) {
 
 INSTANTIATE_TEST_SUITE_P(Family, LayoutTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Moving subtrees as a whole and shifting them lazily must land every node
+// exactly where visiting each node, as the rules are written, puts it.
+std::vector<eng::Vec3> GrowRandomFamily(TreeFixture& f, bool shortcuts, unsigned seed) {
+  std::mt19937 rng(seed);
+  f.fm().layoutShortcuts = shortcuts;
+  // A random tree of about 150 members, then 60 births to random members.
+  std::vector<std::shared_ptr<TreeNode>> all;
+  std::function<std::shared_ptr<TreeNode>(int)> grow = [&](int depth) {
+    std::vector<std::shared_ptr<TreeNode>> kids;
+    int n = depth > 5 ? 0 : static_cast<int>(rng() % (depth == 0 ? 4 : 3)) + (depth < 2 ? 1 : 0);
+    for (int i = 0; i < n && all.size() < 150; ++i) kids.push_back(grow(depth + 1));
+    auto p = f.P(kids);
+    if (rng() % 2) f.Married(p);
+    all.push_back(p);
+    return p;
+  };
+  auto root = grow(0);
+  f.build(root);
+  for (int b = 0; b < 60; ++b) all.push_back(f.bear(all[rng() % all.size()]));
+  std::vector<eng::Vec3> out;
+  std::function<void(const std::shared_ptr<TreeNode>&)> walk = [&](const std::shared_ptr<TreeNode>& t) {
+    out.push_back(f.node(t)->node()->position);
+    for (const auto& c : t->Children) walk(c);
+  };
+  walk(root);
+  f.fm().DeleteChildFamily();
+  f.engine().step(1.0f / 30);
+  return out;
+}
+
+TEST_F(TreeFixture, ShortcutsPlaceEveryNodeAsTheFullWalkDoes) {
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    auto quick = GrowRandomFamily(*this, true, seed);
+    auto full = GrowRandomFamily(*this, false, seed);
+    ASSERT_EQ(quick.size(), full.size());
+    for (size_t i = 0; i < quick.size(); ++i) {
+      EXPECT_FLOAT_EQ(quick[i].x, full[i].x) << i;
+      EXPECT_FLOAT_EQ(quick[i].z, full[i].z) << i;
+    }
+  }
+}
 
 TEST_F(TreeFixture, PushWithAnUnknownNodeIsRefused) {
   auto a = P(), b = P();
