@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -281,10 +282,30 @@ std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
   return Fields::ReadObj<T>(doc, nullptr, body);
 }
 
+// Generations below and including `root`, without recursion.
+int Generations(const TreeNode& root) {
+  int most = 0;
+  std::vector<std::pair<const TreeNode*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [n, depth] = stack.back();
+    stack.pop_back();
+    most = std::max(most, depth);
+    for (const auto& c : n->Children)
+      if (c) stack.push_back({c.get(), depth + 1});
+  }
+  return most;
+}
+
 }  // namespace
 
 std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
-  return ReadTop<PlayerSaveData>(text, ReadSave);
+  auto save = ReadTop<PlayerSaveData>(text, ReadSave);
+  // The writer nests a member's record, its spouse and their log entries four
+  // levels below the member's node: a tree the writer could not write back
+  // within the reading limit would make the game's own next save unreadable.
+  if (save->roleTreeNode && 2 * Generations(*save->roleTreeNode) + 4 > kMaxNesting)
+    Fail(nullptr, "roleTreeNode: too many generations");
+  return save;
 }
 std::shared_ptr<PlayerAcheve> ReadAcheveJson(std::string_view text) {
   return ReadTop<PlayerAcheve>(text, ReadAcheve);

@@ -19,21 +19,25 @@ struct Faults {
   void add(std::string msg) { list.push_back(std::string(table) + ": " + std::move(msg)); }
 };
 
-std::string rowLabel(size_t index, const json& row) {
-  std::string s = "row " + std::to_string(index + 1);
-  if (row.is_object()) {
-    auto it = row.find("ID");
-    if (it != row.end() && it->is_number_integer()) s += " (ID " + std::to_string(it->get<long long>()) + ")";
-  }
-  return s;
-}
-
 bool toInt(const json& v, int& out) {
   if (!v.is_number_integer()) return false;
+  // Unsigned values above the signed range would wrap when read as long long.
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+    return false;
   long long x = v.get<long long>();
   if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return false;
   out = static_cast<int>(x);
   return true;
+}
+
+std::string rowLabel(size_t index, const json& row) {
+  std::string s = "row " + std::to_string(index + 1);
+  if (row.is_object()) {
+    auto it = row.find("ID");
+    int id = 0;
+    if (it != row.end() && toInt(*it, id)) s += " (ID " + std::to_string(id) + ")";
+  }
+  return s;
 }
 
 template <class T>
@@ -106,6 +110,10 @@ void mapInto(std::string_view text, T& table, Faults& f) {
     doc = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
     f.add("not JSON (byte " + std::to_string(e.byte) + ")");
+    return;
+  } catch (const json::exception&) {
+    // A number too large for a double (1e400) is refused by the parser this way.
+    f.add("not JSON (a number out of range)");
     return;
   }
   auto it = doc.is_object() ? doc.find("datas") : doc.end();
