@@ -173,6 +173,45 @@ std::vector<eng::Vec3> GrowRandomFamily(TreeFixture& f, bool shortcuts, unsigned
   return out;
 }
 
+// Children of a child root re-placed by a birth no longer stand over their
+// own children; once a birth higher up makes a new child root, they lie on
+// the outer side of later pushes.
+std::vector<eng::Vec3> GrowLopsidedFamily(TreeFixture& f, bool shortcuts) {
+  f.fm().layoutShortcuts = shortcuts;
+  std::vector<std::shared_ptr<TreeNode>> ks, gs;
+  for (int k = 0; k < 3; ++k) {
+    std::vector<std::shared_ptr<TreeNode>> g2;
+    for (int g = 0; g < 2; ++g) g2.push_back(f.P({f.P(), f.P()}));
+    gs.insert(gs.end(), g2.begin(), g2.end());
+    ks.push_back(f.P(g2));
+  }
+  auto c = f.P(ks);
+  auto a = f.P({c});
+  auto root = f.P({a});
+  f.build(root);
+  f.bear(c);      // c's children step aside without their subtrees
+  f.bear(a);      // a becomes the first branching node
+  f.bear(gs[5]);  // deep on the right of c's subtree: its left side moves out
+  f.bear(gs[4]);
+  f.bear(gs[0]);
+  std::vector<eng::Vec3> out;
+  std::function<void(const std::shared_ptr<TreeNode>&)> walk = [&](const std::shared_ptr<TreeNode>& t) {
+    out.push_back(f.node(t)->node()->position);
+    for (const auto& ch : t->Children) walk(ch);
+  };
+  walk(root);
+  f.fm().DeleteChildFamily();
+  f.engine().step(1.0f / 30);
+  return out;
+}
+
+TEST_F(TreeFixture, ShortcutsKeepOffCentreSubtreesExact) {
+  auto quick = GrowLopsidedFamily(*this, true);
+  auto full = GrowLopsidedFamily(*this, false);
+  ASSERT_EQ(quick.size(), full.size());
+  for (size_t i = 0; i < quick.size(); ++i) EXPECT_FLOAT_EQ(quick[i].x, full[i].x) << i;
+}
+
 TEST_F(TreeFixture, ShortcutsPlaceEveryNodeAsTheFullWalkDoes) {
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
     SCOPED_TRACE(seed);
