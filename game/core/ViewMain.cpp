@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "game/core/GameConfigSetting.h"
 #include "game/events/WorkResultTipSystem.h"
 #include "game/family/FamilyMgr.h"
+#include "game/family/ZoomCamera.h"
 #include "game/save/SaveRecords.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MainSystem.h"
@@ -34,6 +36,10 @@ void ViewMain::onCreate() {
   monIncome = textAt(root, "top/monIncome");
   uiLoveCount = textAt(root, "top/hearts/uiLoveCount");
   input = textAt(root, "top/familyName");
+  uiMaxOrMinProgress = textAt(root, "zoom/uiMaxOrMinProgress");
+  if (eng::Node* z = root->find("zoom/uiScrollMaxOrMin"))
+    if (auto* slider = z->getComponent<eng::Slider>())
+      slider->onValueChanged.push_back([this](float v) { UpdataScrollMaxOrMin(v); });
   stopMark = root->find("btnStop/stopMark");
   if (eng::Node* b = root->find("btnStop")) {
     btnStop = b->getComponent<eng::Button>();
@@ -85,6 +91,12 @@ void ViewMain::TickClock(float dt) {
   Game::current().trace("ChackEventTimeIsSure");
   if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
   RefreshDateLabel();
+}
+
+void ViewMain::UpdataScrollMaxOrMin(float value) {
+  iScrollMaxOrMin = static_cast<int>(value * 100);
+  if (uiMaxOrMinProgress) uiMaxOrMinProgress->text = std::to_string(iScrollMaxOrMin) + "%";
+  if (auto* cam = ZoomCamera::Instance()) cam->ResettingCameraFieldOfView(static_cast<float>(iScrollMaxOrMin));
 }
 
 void ViewMain::RefreshDateLabel() {

@@ -34,6 +34,10 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   void ReflushMoneyLog(const std::string& txt);
   void RefreshDateLabel();
   void WriteBalanceLabel();
+  // The zoom slider moved (by a drag, the wheel or a pinch): zoom label and camera.
+  void UpdataScrollMaxOrMin(float value);
+  int iScrollMaxOrMin = 100;
+  eng::Text* uiMaxOrMinProgress = nullptr;
 
   // Parts found by path when the view is created.
   eng::Text* txtDate = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
 #include "game/core/MainSystem.h"
 #include "game/core/PanelManager.h"
 #include "game/core/ViewMain.h"
@@ -122,6 +123,25 @@ TEST_F(ClockTest, StopButtonHoldsThePauseAcrossDialogs) {
   ASSERT_TRUE(tap("uiMain/btnStop"));
   EXPECT_FALSE(main().isPaused);
   EXPECT_FALSE(active("uiMain/btnStop/stopMark"));
+}
+
+}  // namespace
+}  // namespace hl::test
+
+namespace hl::test {
+namespace {
+
+class ZoomLabelTest : public GameFixture {};
+
+TEST_F(ZoomLabelTest, SliderValueSetsTheZoomPercentTruncated) {
+  startToMain();
+  eng::Node* z = node("uiMain/zoom/uiScrollMaxOrMin");
+  ASSERT_NE(z, nullptr);
+  auto* slider = z->getComponent<eng::Slider>();
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(0.555f);
+  EXPECT_EQ(label("uiMain/zoom/uiMaxOrMinProgress"), "55%");
+  EXPECT_EQ(MainSystem::Instance().view()->iScrollMaxOrMin, 55);
 }
 
 }  // namespace
