@@ -459,32 +459,33 @@ def node_dark(s):
 
 
 def badge(s, col, dead=False):
+    # A light face with a rim in the person's colour: the age digits are drawn in
+    # the boy's blue or the girl's red and must read on it.
     s.path(rrect_path(0, 6, 120, 66, 33), fill=darker(col, 0.3))
-    s.path(rrect_path(0, 0, 120, 66, 33), fill=col, stroke="#FFFFFF", stroke_width=5)
+    face = "#E8E4DF" if dead else "#FFFFFF"
+    s.path(rrect_path(0, 0, 120, 66, 33), fill=face, stroke=col, stroke_width=6)
     if dead:
-        # A small white flower at the left edge: remembrance, away from the age digits.
+        # A small flower at the left edge: remembrance, away from the age digits.
         for i in range(5):
             a = math.radians(-90 + i * 72)
-            s.circle(20 + 6 * math.cos(a), 33 + 6 * math.sin(a), 5, fill="#FFFFFF")
+            s.circle(20 + 6 * math.cos(a), 33 + 6 * math.sin(a), 5, fill=col)
         s.circle(20, 33, 3.5, fill="#E9E2C8")
-    else:
-        s.path(rrect_path(14, 7, 92, 14, 7), fill="#FFFFFF", opacity=0.3)
 
 
 @item("family/badge_boy", 120, 72, None, "sex badge behind the age, living boy (iconbackground_liveing[0])",
-      "age digits #FFFFFF 36 px bold")
+      "age digits in the boy's blue, 36 px bold")
 def badge_boy(s):
     badge(s, P.SKY)
 
 
 @item("family/badge_girl", 120, 72, None, "sex badge behind the age, living girl (iconbackground_liveing[1])",
-      "age digits #FFFFFF 36 px bold")
+      "age digits in the girl's red, 36 px bold")
 def badge_girl(s):
     badge(s, P.ROSE)
 
 
 @item("family/badge_dead", 120, 72, None, "badge behind the age of a dead person (iconbackground_dead)",
-      "age digits #FFFFFF 36 px, start 36 px from the left")
+      "age digits in the person's colour, 36 px, start 36 px from the left")
 def badge_dead(s):
     badge(s, P.SLATE, dead=True)
 
