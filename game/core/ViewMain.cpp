@@ -177,14 +177,14 @@ void ViewMain::StartFloatLabelAinm() {
     e->BGUDing = fixed;
     return e;
   };
-  auto endOfFamily = [&] {
-    auto e = entry(family->GetFirstLivingRole(), 10132, false);
+  // Queued and kept in the save's list; the queue's own mirroring may already have put it there.
+  auto queueAndKeep = [&](const std::shared_ptr<TriggerEventData>& e) {
     events->AddEventTrigger(e);
     if (save.triggerEventDatas.isNull) save.triggerEventDatas = {};
-    // The mirroring of AddEventTrigger may already have put it there.
     if (std::find(save.triggerEventDatas.begin(), save.triggerEventDatas.end(), e) == save.triggerEventDatas.end())
       save.triggerEventDatas.push_back(e);
   };
+  auto endOfFamily = [&] { queueAndKeep(entry(family->GetFirstLivingRole(), 10132, false)); };
 
   if (save.loanMoney) {
     LoanMoney& loan = *save.loanMoney;
@@ -202,11 +202,7 @@ void ViewMain::StartFloatLabelAinm() {
       }
     }
     if (save.loanMoney->LoanGold > 0 && m.IsLiquidation() && save.loanMoney->PopUpGold == 0) {
-      auto e = entry(family->GetRoleToMaxYearLiving(), GameConfigSetting::LoanEventID, true);
-      events->AddEventTrigger(e);
-      if (save.triggerEventDatas.isNull) save.triggerEventDatas = {};
-      if (std::find(save.triggerEventDatas.begin(), save.triggerEventDatas.end(), e) == save.triggerEventDatas.end())
-        save.triggerEventDatas.push_back(e);
+      queueAndKeep(entry(family->GetRoleToMaxYearLiving(), GameConfigSetting::LoanEventID, true));
       save.loanMoney->PopUpGold = 1;
       prefs->SaveTreeJsonToFile();
       return;
