@@ -5,6 +5,7 @@
 #include "game/config/TextLanguage.h"
 #include "game/core/AnimatedImage.h"
 #include "game/core/BaseView.h"
+#include "game/core/ImageEventHide.h"
 #include "game/core/ViewLoad.h"
 #include "game/core/ViewMain.h"
 
@@ -26,6 +27,12 @@ void RegisterGameComponentTypes() {
   plain<ViewLoad>("ViewLoad");
   plain<AnimatedImage>("AnimatedImage");
   TextLanguage::Register();
+  if (!eng::SceneLoader::hasType("ImageEventHide"))
+    eng::SceneLoader::registerType("ImageEventHide", [](eng::FieldReader& r) {
+      auto c = std::make_unique<ImageEventHide>();
+      r.getString("hideRoot", c->hideRootPath);
+      return c;
+    });
 }
 
 }  // namespace hl

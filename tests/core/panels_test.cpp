@@ -119,3 +119,65 @@ TEST_F(BindingTest, MissingPanelsAreReportedInBindingOrder) {
 
 }  // namespace
 }  // namespace hl::test
+
+#include "engine/audio/Audio.h"
+#include "game/core/ImageEventHide.h"
+
+namespace hl::test {
+namespace {
+
+class PeekTest : public GameFixture {};
+
+TEST_F(PeekTest, PressingThePictureHidesItsTargetUntilReleased) {
+  startToMain();
+  eng::Node* panel = node("uiSetting");
+  eng::Node* peek = panel->createChild("peek");
+  auto* hide = peek->addComponent<ImageEventHide>();
+  hide->hideRootPath = "uiSetting/roleback";
+  auto& audio = static_cast<eng::NullAudio&>(engine().audio());
+  const int clicks = audio.playCount(1);
+  hide->pointerDown({});
+  EXPECT_FALSE(node("uiSetting/roleback")->activeSelf());
+  EXPECT_EQ(audio.playCount(1), clicks + 1) << "the click sound plays first";
+  hide->pointerUp({});
+  EXPECT_TRUE(node("uiSetting/roleback")->activeSelf());
+}
+
+}  // namespace
+}  // namespace hl::test
+
+#include "game/core/AudioManager.h"
+#include "game/core/LoadSystem.h"
+#include "game/save/PlayerPrefsMgr.h"
+
+namespace hl::test {
+namespace {
+
+class SoundSettingsTest : public GameFixture {};
+
+TEST_F(SoundSettingsTest, MusicAndClickFollowTheirSettings) {
+  startToMain();
+  auto& audio = static_cast<eng::NullAudio&>(engine().audio());
+  PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
+  AudioManager& am = *AudioManager::Instance();
+
+  prefs.SetResertRoleSettingMusic(1);
+  am.PlayBackgroundMusic();
+  EXPECT_TRUE(audio.isPlaying(0));
+  EXPECT_TRUE(audio.looping(0));
+  prefs.SetResertRoleSettingMusic(0);
+  LoadSystem::Instance().Show();  // opening the loading screen applies the music setting
+  EXPECT_FALSE(audio.isPlaying(0));
+
+  prefs.SetResertRoleSettingAudio(0);
+  const int clicks = audio.playCount(1);
+  am.PlayEffectAudio();
+  EXPECT_EQ(audio.playCount(1), clicks);
+  prefs.SetResertRoleSettingAudio(1);
+  am.PlayEffectAudio();
+  EXPECT_EQ(audio.playCount(1), clicks + 1);
+  EXPECT_FLOAT_EQ(audio.volume(1), 0.7f);
+}
+
+}  // namespace
+}  // namespace hl::test
