@@ -11,17 +11,11 @@ namespace hl::anim {
 
 namespace {
 eng::Engine& E() { return Game::current().engine(); }
-eng::Ease toEng(Ease e) { return static_cast<eng::Ease>(static_cast<int>(e)); }
 }  // namespace
 
 void scaleTo(eng::Node* node, eng::Vec3 to, float seconds, Ease ease, std::function<void()> done) {
   if (!node) return;
-  E().tweens().scale(node, to, seconds).setEase(toEng(ease)).onComplete(std::move(done));
-}
-
-void moveTo(eng::Node* node, eng::Vec3 to, float seconds, Ease ease, std::function<void()> done) {
-  if (!node) return;
-  E().tweens().move(node, to, seconds).setEase(toEng(ease)).onComplete(std::move(done));
+  E().tweens().scale(node, to, seconds).setEase(ease).onComplete(std::move(done));
 }
 
 void rotateTo(eng::Node* node, float degrees, float seconds, std::function<void()> done) {
@@ -31,15 +25,13 @@ void rotateTo(eng::Node* node, float degrees, float seconds, std::function<void(
 
 void fadeText(eng::Text* text, float alpha, float seconds, Ease ease, std::function<void()> done) {
   if (!text) return;
-  E().tweens().alpha(text, alpha, seconds).setEase(toEng(ease)).onComplete(std::move(done));
+  E().tweens().alpha(text, alpha, seconds).setEase(ease).onComplete(std::move(done));
 }
 
 void fadeImage(eng::Image* image, float alpha, float seconds, Ease ease, std::function<void()> done) {
   if (!image) return;
-  E().tweens().alpha(image, alpha, seconds).setEase(toEng(ease)).onComplete(std::move(done));
+  E().tweens().alpha(image, alpha, seconds).setEase(ease).onComplete(std::move(done));
 }
-
-void killTweens(eng::Node* node) { E().tweens().killTweensOf(node); }
 
 void afterFrames(eng::Node* owner, int frames, std::function<void()> fn) {
   E().sequences().afterFrames(owner, frames, std::move(fn));
@@ -47,19 +39,6 @@ void afterFrames(eng::Node* owner, int frames, std::function<void()> fn) {
 
 void afterSeconds(eng::Node* owner, float seconds, std::function<void()> fn) {
   E().sequences().after(owner, seconds, std::move(fn));
-}
-
-void afterRealSeconds(eng::Node* owner, float seconds, std::function<void()> fn) {
-  E().sequences().afterRealSeconds(owner, seconds, std::move(fn));
-}
-
-void everyFrameUntil(eng::Node* owner, std::function<bool()> fn) {
-  // The runner's everyFrame goes on while fn returns true; ours stops when it does.
-  E().sequences().everyFrame(owner, [fn = std::move(fn)] { return !fn(); });
-}
-
-void everyRealSeconds(eng::Node* owner, float seconds, std::function<void()> fn) {
-  E().sequences().everyRealSeconds(owner, seconds, std::move(fn));
 }
 
 }  // namespace hl::anim

@@ -3,6 +3,7 @@
 // and members read the same everywhere.
 #include <functional>
 
+#include "engine/anim/Ease.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 
@@ -13,26 +14,18 @@ class Image;
 
 namespace hl::anim {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
+using eng::Ease;
 
 // Scale tween on a node's local scale; `done` runs when it completes.
 void scaleTo(eng::Node* node, eng::Vec3 to, float seconds, Ease ease, std::function<void()> done = {});
-// Local position tween.
-void moveTo(eng::Node* node, eng::Vec3 to, float seconds, Ease ease, std::function<void()> done = {});
 // Rotation tween (degrees about the screen axis), linear.
 void rotateTo(eng::Node* node, float degrees, float seconds, std::function<void()> done = {});
 // Alpha tweens on a text or a picture.
 void fadeText(eng::Text* text, float alpha, float seconds, Ease ease, std::function<void()> done = {});
 void fadeImage(eng::Image* image, float alpha, float seconds, Ease ease, std::function<void()> done = {});
-void killTweens(eng::Node* node);
 
 // Timed calls owned by a node: they never run once it is gone or inactive.
 void afterFrames(eng::Node* owner, int frames, std::function<void()> fn);
 void afterSeconds(eng::Node* owner, float seconds, std::function<void()> fn);
-void afterRealSeconds(eng::Node* owner, float seconds, std::function<void()> fn);
-// Calls fn once per frame from the next frame on until it returns true.
-void everyFrameUntil(eng::Node* owner, std::function<bool()> fn);
-// Calls fn every `seconds` of real time for as long as the owner lives.
-void everyRealSeconds(eng::Node* owner, float seconds, std::function<void()> fn);
 
 }  // namespace hl::anim

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/Anim.h"
@@ -16,20 +17,17 @@
 namespace hl {
 
 namespace {
-void onClick(eng::Node* root, const char* path, std::function<void()> fn) {
-  eng::Node* n = root->find(path);
-  if (!n) return;
-  if (auto* b = n->getComponent<eng::Button>()) b->onClick.push_back(std::move(fn));
+void onClick(const eng::Node& root, const char* path, std::function<void()> fn) {
+  if (auto* b = eng::findComponent<eng::Button>(root, path)) b->onClick.push_back(std::move(fn));
 }
 }  // namespace
 
 void ViewLoad::onCreate() {
-  eng::Node* root = node();
-  uiLogin = root->find("roleback/btnLogin");
-  if (!uiImage)
-    if (eng::Node* img = root->find("roleback/Image")) uiImage = img->getComponent<eng::Image>();
-  uiQuan = root->find("roleback/quan");
-  uiPanelYsxy = root->find("ysxy");
+  const eng::Node& root = *node();
+  uiLogin = root.find("roleback/btnLogin");
+  if (!uiImage) uiImage = eng::findComponent<eng::Image>(root, "roleback/Image");
+  uiQuan = root.find("roleback/quan");
+  uiPanelYsxy = root.find("ysxy");
   onClick(root, "ysxy/roleback/btnAgree", [this] { OnBtnAgree(); });
   onClick(root, "ysxy/roleback/btnNoAgree", [this] { OnBtnNoAgree(); });
   onClick(root, "roleback/btnLogin", [this] { OnBtnClickLogin(); });

@@ -1,50 +1,41 @@
 #include "game/core/ViewMain.h"
 
-#include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/FindComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/buildings/HoseSystem.h"
+#include "game/core/AudioManager.h"
 #include "game/core/GameConfigSetting.h"
+#include "game/core/MainSystem.h"
+#include "game/events/EventCenter.h"
 #include "game/events/WorkResultTipSystem.h"
 #include "game/family/FamilyMgr.h"
 #include "game/family/ZoomCamera.h"
-#include "game/save/SaveRecords.h"
-#include "game/core/AudioManager.h"
-#include "game/core/MainSystem.h"
-#include "game/events/EventCenter.h"
 #include "game/love/LoveSystem.h"
 #include "game/save/PlayerPrefsMgr.h"
+#include "game/save/SaveRecords.h"
 
 namespace hl {
 
-namespace {
-eng::Text* textAt(eng::Node* root, const char* path) {
-  eng::Node* n = root->find(path);
-  return n ? n->getComponent<eng::Text>() : nullptr;
-}
-}  // namespace
-
 void ViewMain::onCreate() {
-  eng::Node* root = node();
-  txtDate = textAt(root, "top/txtDate");
-  txtGold = textAt(root, "top/txtGold");
-  txtLog = textAt(root, "txtLog");
-  monIncome = textAt(root, "top/monIncome");
-  uiLoveCount = textAt(root, "top/hearts/uiLoveCount");
-  input = textAt(root, "top/familyName");
-  uiMaxOrMinProgress = textAt(root, "zoom/uiMaxOrMinProgress");
-  if (eng::Node* z = root->find("zoom/uiScrollMaxOrMin"))
-    if (auto* slider = z->getComponent<eng::Slider>())
-      slider->onValueChanged.push_back([this](float v) { UpdataScrollMaxOrMin(v); });
-  stopMark = root->find("btnStop/stopMark");
-  if (eng::Node* b = root->find("btnStop")) {
-    btnStop = b->getComponent<eng::Button>();
-    if (btnStop) btnStop->onClick.push_back([this] { OnBtnClickStopDay(); });
-  }
+  const eng::Node& root = *node();
+  using eng::findComponent;
+  txtDate = findComponent<eng::Text>(root, "top/txtDate");
+  txtGold = findComponent<eng::Text>(root, "top/txtGold");
+  txtLog = findComponent<eng::Text>(root, "txtLog");
+  monIncome = findComponent<eng::Text>(root, "top/monIncome");
+  uiLoveCount = findComponent<eng::Text>(root, "top/hearts/uiLoveCount");
+  input = findComponent<eng::Text>(root, "top/familyName");
+  uiMaxOrMinProgress = findComponent<eng::Text>(root, "zoom/uiMaxOrMinProgress");
+  if (auto* slider = findComponent<eng::Slider>(root, "zoom/uiScrollMaxOrMin"))
+    slider->onValueChanged.push_back([this](float v) { UpdataScrollMaxOrMin(v); });
+  stopMark = root.find("btnStop/stopMark");
+  btnStop = findComponent<eng::Button>(root, "btnStop");
+  if (btnStop) btnStop->onClick.push_back([this] { OnBtnClickStopDay(); });
 }
 
 void ViewMain::update(float dt) { TickClock(dt); }
@@ -63,32 +54,33 @@ void ViewMain::TickClock(float dt) {
   // One day per frame at most; the surplus carries to the next frames.
   m.timer -= m.timePerIncrement;
   m.Timeday += 1;
-  if (m.Timeday > 30) {
+  const bool newMonth = m.Timeday > 30;
+  const bool newYear = newMonth && m.Timemonst == 12;
+  if (newMonth) {
     m.Timeday = 1;
-    m.Timemonst += 1;
-    if (m.Timemonst < 13) {
-      m.StoreFamilyTime();
-    } else {
-      m.Timeyear += 1;
-      m.Timemonst = 1;
-      m.StoreFamilyTime();
-      Game& g = Game::current();
-      g.trace("ReflushRestartGameEvent");
-      if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
-      g.trace("ReflushLoveEvent");
-      LoveSystem::Instance().ReflushLoveEvent();
-      g.trace("ReflushFamilyStats");
-      HoseSystem::Instance().ReflushFamilyStats();
-      g.trace("RefushRoleYearEvent");
-      m.RefushRoleYearEvent();
-    }
-    Game::current().trace("ReflushRoleMonthEvent");
+    m.Timemonst = newYear ? 1 : m.Timemonst + 1;
+    if (newYear) m.Timeyear += 1;
+  }
+  // Stored before any hook runs, so every hook reads the new date.
+  m.StoreFamilyTime();
+  Game& g = Game::current();
+  if (newYear) {
+    g.trace("ReflushRestartGameEvent");
+    if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
+    g.trace("ReflushLoveEvent");
+    LoveSystem::Instance().ReflushLoveEvent();
+    g.trace("ReflushFamilyStats");
+    HoseSystem::Instance().ReflushFamilyStats();
+    g.trace("RefushRoleYearEvent");
+    m.RefushRoleYearEvent();
+  }
+  if (newMonth) {
+    g.trace("ReflushRoleMonthEvent");
     m.ReflushRoleMonthEvent();
-    Game::current().trace("ReflushAddFamilyMoney");
+    g.trace("ReflushAddFamilyMoney");
     ReflushAddFamilyMoney();
   }
-  m.StoreFamilyTime();
-  Game::current().trace("ChackEventTimeIsSure");
+  g.trace("ChackEventTimeIsSure");
   if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
   RefreshDateLabel();
 }
