@@ -39,6 +39,15 @@ SDL_FPoint pivotOf(const QuadCmd& q) {
   return {q.dst.x + q.pivot.x * q.dst.w, q.dst.y + q.pivot.y * q.dst.h};
 }
 
+// Whole-pixel clip rectangle. SDL treats an empty clip rectangle as "no
+// clipping", so a zero-area clip becomes one that hides everything.
+SDL_Rect clipRectOf(const Rect& c) {
+  SDL_Rect r{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
+             std::max(0, static_cast<int>(std::lround(c.w))), std::max(0, static_cast<int>(std::lround(c.h)))};
+  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+  return r;
+}
+
 // Share of the unit square a linear fill shows: u0, v0, u1, v1 (v down).
 void linearFill(const QuadCmd& q, float& u0, float& v0, float& u1, float& v1) {
   float f = std::clamp(q.fillAmount, 0.0f, 1.0f);
@@ -227,11 +236,7 @@ void RenderTarget::setClip(const DrawCmd& cmd) {
     return;
   }
   if (clipOn_ && clip_ == cmd.clip) return;
-  SDL_Rect r{static_cast<int>(std::lround(cmd.clip.x)), static_cast<int>(std::lround(cmd.clip.y)),
-             std::max(0, static_cast<int>(std::lround(cmd.clip.w))),
-             std::max(0, static_cast<int>(std::lround(cmd.clip.h)))};
-  // SDL treats an empty clip rectangle as "no clipping"; a zero-area clip hides all.
-  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+  SDL_Rect r = clipRectOf(cmd.clip);
   SDL_RenderSetClipRect(renderer_, &r);
   clipOn_ = true;
   clip_ = cmd.clip;
@@ -322,6 +327,25 @@ void RenderTarget::drawSliced(const QuadCmd& q, SDL_Texture* tex, float scale, i
   const float dx[4] = {rnd(q.dst.x), rnd(q.dst.x + dl), rnd(q.dst.x + q.dst.w - dr), rnd(q.dst.x + q.dst.w)};
   const float dy[4] = {rnd(q.dst.y), rnd(q.dst.y + dt), rnd(q.dst.y + q.dst.h - db), rnd(q.dst.y + q.dst.h)};
   SDL_FPoint p = pivotOf(q);
+  // A partly filled bar keeps its rounded ends: the whole picture is drawn,
+  // clipped to the filled share (within any clip already in force).
+  const bool partial = q.fillAmount < 1;
+  if (partial) {
+    float u0, v0, u1, v1;
+    linearFill(q, u0, v0, u1, v1);
+    SDL_Rect fill{static_cast<int>(std::lround(q.dst.x + u0 * q.dst.w)),
+                  static_cast<int>(std::lround(q.dst.y + v0 * q.dst.h)), 0, 0};
+    fill.w = static_cast<int>(std::lround(q.dst.x + u1 * q.dst.w)) - fill.x;
+    fill.h = static_cast<int>(std::lround(q.dst.y + v1 * q.dst.h)) - fill.y;
+    if (clipOn_) {
+      SDL_Rect outer = clipRectOf(clip_);
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&fill, &outer, &both)) return;
+      fill = both;
+    }
+    if (fill.w <= 0 || fill.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &fill);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])), 0, 0};
@@ -335,6 +359,15 @@ void RenderTarget::drawSliced(const QuadCmd& q, SDL_Texture* tex, float scale, i
         SDL_FPoint center{p.x - dst.x, p.y - dst.y};
         SDL_RenderCopyExF(renderer_, tex, &src, &dst, q.rotationDeg, &center, SDL_FLIP_NONE);
       }
+    }
+  }
+  if (partial) {
+    // Back to the command's own clip.
+    if (clipOn_) {
+      SDL_Rect r = clipRectOf(clip_);
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
 }

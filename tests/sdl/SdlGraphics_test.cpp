@@ -239,6 +239,21 @@ TEST_F(Pictures, NineSliceKeepsBordersAtTheirSize) {
   EXPECT_EQ(at(380, 280), (Rgba{255, 255, 255, 255}));
 }
 
+TEST_F(Pictures, PartlyFilledNineSliceShowsOnlyItsShare) {
+  SpriteRef s = g->loadSprite(framePng());
+  ASSERT_TRUE(s);
+  DrawList list = emptyList();
+  DrawCmd q = quad({100, 100, 400, 100}, {1, 1, 1, 1});
+  q.quad.sprite = s;
+  for (float& b : q.quad.border) b = 8;
+  q.quad.fillAmount = 0.5f;
+  list.cmds.push_back(q);
+  g->draw(list);
+  EXPECT_EQ(at(104, 150), (Rgba{255, 0, 0, 255})) << "the bar's left end is drawn";
+  EXPECT_EQ(at(200, 150), (Rgba{255, 255, 255, 255})) << "inside the filled half";
+  EXPECT_EQ(at(400, 150), clearRgba()) << "beyond the filled half nothing is drawn";
+}
+
 TEST_F(Pictures, TintMultipliesTheTexture) {
   SpriteRef s = g->loadSprite(framePng());
   DrawList list = emptyList();
