@@ -20,7 +20,7 @@ struct AesKey {
 
 class JsonAesError : public std::runtime_error {
  public:
-  enum class Kind { NotBase64, Decipher, NoKey };
+  enum class Kind { NotBase64, Decipher };
   JsonAesError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }
 
@@ -41,8 +41,6 @@ class JsonAes {
   // Base64 -> AES-256-CBC -> PKCS#7. Throws JsonAesError on bad Base64, a wrong
   // key or bad padding.
   static std::string DecryptStringFromAes(const std::string& text, const AesKey& key);
-  // The same, with the key of the current game's settings.
-  static std::string DecryptStringFromAes(const std::string& text);
   // The inverse: one line of Base64, no line breaks.
   static std::string EncryptStringToAes(const std::string& plain, const AesKey& key);
 };
