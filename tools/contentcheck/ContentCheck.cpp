@@ -106,15 +106,11 @@ class Checker {
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    std::string text = ss.str();
-    for (const std::string& f : checkTableText(name, text, {true})) {
+    // One parse gives both the shape faults and the rows; a table the game would
+    // refuse comes back empty, and the later checks run on what is left.
+    for (const std::string& f : mapTableStrict(ss.str(), table)) {
       // "GameEvent: row 3 (ID 10005): field ..." -> keep the part after the table name
       fault(name, 0, "", f.substr(name.size() + 2));
-    }
-    std::string err = mapTable(text, table);
-    if (!err.empty()) {
-      // Fall back to the rows that do map, so the rest of the checks still run.
-      table.datas.clear();
     }
   }
 

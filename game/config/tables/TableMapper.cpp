@@ -15,8 +15,12 @@ struct Faults {
   const char* table;
   bool strict;
   std::vector<std::string> list;
+  bool refused;  // a fault the loader stops at (not just a missing or unknown field)
   bool stop() const { return !strict && !list.empty(); }
-  void add(std::string msg) { list.push_back(std::string(table) + ": " + std::move(msg)); }
+  void add(std::string msg, bool refuses = true) {
+    list.push_back(std::string(table) + ": " + std::move(msg));
+    refused = refused || refuses;
+  }
 };
 
 bool toInt(const json& v, int& out) {
@@ -50,7 +54,7 @@ void mapRow(const json& row, T& out, const std::string& label, Faults& f) {
   for (const FieldInfo<T>& fi : fields) {
     auto it = row.find(fi.name);
     if (it == row.end() || it->is_null()) {
-      if (f.strict) f.add(label + ": field \"" + fi.name + "\" is missing");
+      if (f.strict) f.add(label + ": field \"" + fi.name + "\" is missing", false);
       if (f.stop()) return;
       continue;
     }
@@ -98,7 +102,7 @@ void mapRow(const json& row, T& out, const std::string& label, Faults& f) {
     for (auto& [key, _] : row.items()) {
       bool known = false;
       for (const FieldInfo<T>& fi : fields) known = known || key == fi.name;
-      if (!known) f.add(label + ": field \"" + key + "\" is not a field of " + T::configName);
+      if (!known) f.add(label + ": field \"" + key + "\" is not a field of " + T::configName, false);
     }
   }
 }
@@ -133,7 +137,7 @@ void mapInto(std::string_view text, T& table, Faults& f) {
 template <class T>
 std::vector<std::string> checkAs(std::string_view text, MapOptions o) {
   T table;
-  Faults f{T::configName, o.strict, {}};
+  Faults f{T::configName, o.strict, {}, false};
   mapInto(text, table, f);
   return f.list;
 }
@@ -142,7 +146,7 @@ std::vector<std::string> checkAs(std::string_view text, MapOptions o) {
 
 template <class T>
 std::string mapTable(std::string_view plainJson, T& table) {
-  Faults f{T::configName, false, {}};
+  Faults f{T::configName, false, {}, false};
   mapInto(plainJson, table, f);
   if (!f.list.empty()) {
     table.datas.clear();
@@ -151,7 +155,17 @@ std::string mapTable(std::string_view plainJson, T& table) {
   return {};
 }
 
-#define HL_TABLE(T) template std::string mapTable<T>(std::string_view, T&);
+template <class T>
+std::vector<std::string> mapTableStrict(std::string_view plainJson, T& table) {
+  Faults f{T::configName, true, {}, false};
+  mapInto(plainJson, table, f);
+  if (f.refused) table.datas.clear();
+  return f.list;
+}
+
+#define HL_TABLE(T)                                            \
+  template std::string mapTable<T>(std::string_view, T&); \
+  template std::vector<std::string> mapTableStrict<T>(std::string_view, T&);
 HL_TABLE(GameBasics)
 HL_TABLE(GameInitStats)
 HL_TABLE(GameOccupation)

@@ -18,6 +18,12 @@ struct MapOptions {
 template <class T>
 std::string mapTable(std::string_view plainJson, T& table);
 
+// Every fault of a strict reading (as checkTableText gives them), with the rows
+// mapped from that one parse; the rows are cleared when mapTable would refuse
+// the text, so they are what the game would load.
+template <class T>
+std::vector<std::string> mapTableStrict(std::string_view plainJson, T& table);
+
 // Every fault of a table text, by table name (one of kTableNames); empty when the
 // text maps cleanly. An unknown name is itself a fault.
 std::vector<std::string> checkTableText(const std::string& tableName, std::string_view plainJson,
