@@ -101,6 +101,9 @@ class Family : public BaseFamily {
   void PlaceChildrenAtBuild();                    // children of a tree being built
   void PlaceChildrenAfterBirth(size_t oldCount);  // children after a birth
   void PlaceAroundCentre(float centre, float z, bool absoluteEven);
+  // A row that grows away from the middle of the tree, on the branch's side
+  // (1: left, the last child under the parent), then the parent over it.
+  void PlaceTowardsBranchSide(int side, float x, float z);
   eng::Node* MakeMateNode(int mateId);
   void DestroyMateNode();
   void QueueEvent(int roleId, int eventId);

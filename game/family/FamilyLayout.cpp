@@ -121,6 +121,15 @@ void Family::UpdateLineRender() {
   if (FamilyMgr* fm = FamilyMgr::Instance()) fm->UpdateLineRender();
 }
 
+void Family::PlaceTowardsBranchSide(int side, float x, float z) {
+  const size_t n = _ChildFamily.size();
+  for (size_t i = 0; i < n; ++i) {
+    float fi = static_cast<float>(i);
+    put(fam(_ChildFamily[i]), side == 1 ? x - d * (static_cast<float>(n - 1) - fi) : x + d * fi, z);
+  }
+  Recentre();
+}
+
 void Family::PlaceChildrenAtBuild() {
   FamilyMgr* fm = FamilyMgr::Instance();
   const size_t n = _ChildFamily.size();
@@ -140,13 +149,7 @@ void Family::PlaceChildrenAtBuild() {
   if (childRoot && childRoot == treeNode1) {
     PlaceAroundCentre(x, z + dz, false);
   } else {
-    int side = fm->BranchSide(top->RoleID());
-    for (size_t i = 0; i < n; ++i) {
-      float fi = static_cast<float>(i);
-      float cx = side == 1 ? x - d * (static_cast<float>(n - 1) - fi) : x + d * fi;
-      put(fam(_ChildFamily[i]), cx, z + dz);
-    }
-    Recentre();
+    PlaceTowardsBranchSide(fm->BranchSide(top->RoleID()), x, z + dz);
   }
   if (top != this) MoveParentPosition(fam(parentNodeObject));
   top->MovePosition(d * static_cast<float>(n - 1), top->RoleID());
@@ -198,12 +201,7 @@ void Family::PlaceChildrenAfterBirth(size_t oldCount) {
     PlaceAroundCentre(x, z + dz, false);
   } else if (oldCount == 0) {
     // Several children at once to a childless member: laid out as in a build.
-    int side = fm->BranchSide(top->RoleID());
-    for (size_t i = 0; i < n; ++i) {
-      float fi = static_cast<float>(i);
-      put(child(i), side == 1 ? x - d * (static_cast<float>(n - 1) - fi) : x + d * fi, z + dz);
-    }
-    Recentre();
+    PlaceTowardsBranchSide(fm->BranchSide(top->RoleID()), x, z + dz);
   } else if (fm->BranchSide(top->RoleID()) == 1) {
     float rowZ = child(0)->node()->position.z;
     // Growing to the left: the newest child takes R's column and everything
