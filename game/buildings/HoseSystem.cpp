@@ -185,11 +185,8 @@ int HoseSystem::GetRoleIndexWork(int UnitID, int roleID) {
 }
 
 int HoseSystem::GetUnitID(int roleID) {
-  HoseList* list = Hoses();
-  if (!list || roleID == 0) return -1;
-  for (const auto& h : *list)
-    if (h && IsBusiness(*h) && !h->mRoleID.empty() && Lists(*h, roleID)) return h->mUnitID;
-  return -1;
+  auto h = GetRoleWorkUnit(roleID);
+  return h ? h->mUnitID : -1;
 }
 
 bool HoseSystem::BOtherUnitWork(int roleID) { return GetUnitID(roleID) != -1; }
@@ -249,10 +246,9 @@ bool HoseSystem::ApplyWorkerPay(const HoseData& hose, int postIndex, RoleBaseDat
 
 bool HoseSystem::ReflushWorkerPay(RoleBaseData& person) {
   const int id = person.RoleID;
-  if (!BOtherUnitWork(id)) return false;
-  int unitID = GetUnitID(id);
   auto hose = GetRoleWorkUnit(id);
   if (!hose) return false;
+  const int unitID = hose->mUnitID;
   int index =
       static_cast<int>(std::find(hose->mRoleID.begin(), hose->mRoleID.end(), id) - hose->mRoleID.begin());
   MessageLog("属性刷新职位:" + std::to_string(index) + "," + std::to_string(id));
