@@ -1,6 +1,5 @@
 #include "tools/contentcheck/ContentCheck.h"
 
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,12 +26,11 @@ std::string Fault::line() const {
 
 namespace {
 
+// The loader's reading of a decimal cell, so the check and the game agree.
 bool decimal(const std::string& s, int& out) {
-  const char* b = s.data();
-  const char* e = b + s.size();
-  if (b != e && *b == '+') ++b;
-  auto [p, ec] = std::from_chars(b, e, out);
-  return b != e && ec == std::errc() && p == e;
+  std::optional<int> v = ConfigTables::ParseDecimal(s);
+  if (v) out = *v;
+  return v.has_value();
 }
 
 // Event types the queue starts without a date: the only valid jump targets

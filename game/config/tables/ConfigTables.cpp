@@ -75,17 +75,21 @@ const char* HoseUnitTypeName(HoseUnitType v) {
   return i >= 0 && i <= 10 ? names[i] : "?";
 }
 
-std::optional<int> ConfigTables::ParseCell(const std::string& cell, const char* table, int rowID, const char* field) {
+std::optional<int> ConfigTables::ParseDecimal(const std::string& cell) {
   int v = 0;
   const char* b = cell.data();
   const char* e = b + cell.size();
   if (b != e && *b == '+') ++b;
   auto [p, ec] = std::from_chars(b, e, v);
-  if (ec != std::errc() || p != e || b == e) {
+  if (ec != std::errc() || p != e || b == e) return std::nullopt;
+  return v;
+}
+
+std::optional<int> ConfigTables::ParseCell(const std::string& cell, const char* table, int rowID, const char* field) {
+  std::optional<int> v = ParseDecimal(cell);
+  if (!v)
     eng::logError(std::string(table) + ": ID " + std::to_string(rowID) + ": cell \"" + cell + "\" of " + field +
                   " is not a decimal integer");
-    return std::nullopt;
-  }
   return v;
 }
 

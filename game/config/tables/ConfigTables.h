@@ -162,6 +162,8 @@ class ConfigTables {
   // Where a cell that must hold a decimal integer does not: logs the table, row
   // and field, and gives nullopt.
   static std::optional<int> ParseCell(const std::string& cell, const char* table, int rowID, const char* field);
+  // The same reading without the log line (an optional '+', then digits only).
+  static std::optional<int> ParseDecimal(const std::string& cell);
 
  private:
   TableLoadError load(const TextSource& source, const AesKey* key);
