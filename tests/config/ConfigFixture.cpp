@@ -52,7 +52,8 @@ ConfigTables::TextSource EncipheredSource(const std::map<std::string, std::strin
 }
 
 void LoadFixture(ConfigTables& tables) {
-  TableLoadError e = tables.LoadTables(EncipheredSource(FixtureTexts(), ShippedKey()), ShippedKey());
+  AesKey key = ShippedKey();
+  TableLoadError e = tables.LoadTables(EncipheredSource(FixtureTexts(), key), key);
   ASSERT_FALSE(e) << e.message;
 }
 
