@@ -48,11 +48,35 @@ float SceneRenderer::advance(char32_t c, int pixelSize, int face) {
   return w;
 }
 
+const std::vector<LaidOutLine>& SceneRenderer::laidOut(std::string_view text, bool rich, Color color,
+                                                       float wrapWidth, int pixelSize, int face) {
+  // The text, then its settings at a fixed width: no two keys can run together.
+  struct Params {
+    float r, g, b, a, wrap;
+    int32_t px, face, rich;
+  } s{color.r, color.g, color.b, color.a, wrapWidth, pixelSize, face, rich ? 1 : 0};
+  std::string key(text);
+  key.append(reinterpret_cast<const char*>(&s), sizeof s);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+  std::vector<LaidOutLine> lines;
+  if (auto it = lastLayouts_.find(key); it != lastLayouts_.end()) {
+    lines = std::move(it->second);
+  } else {
+    IGraphics& g = engine_.graphics();
+    lines = layoutLines(
+        text, rich, color, wrapWidth, [&](char32_t c) { return advance(c, pixelSize, face); },
+        [&](std::string_view run) { return g.textWidth(run, pixelSize, face); });
+  }
+  return layouts_.emplace(std::move(key), std::move(lines)).first->second;
+}
+
 void SceneRenderer::build(DrawList& out) {
   Rect vp = engine_.canvasViewport();
   out.viewport = vp;
   scale_ = vp.w / engine_.canvasSize().x;
   if (advances_.size() > 20000) advances_.clear();
+  std::swap(layouts_, lastLayouts_);
+  layouts_.clear();
   drawWorld(out);
   Node& canvas = engine_.canvas();
   caretNode_ = nullptr;
@@ -225,9 +249,7 @@ void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int 
                              const Clip& clip, DrawList& out, bool caret) {
   IGraphics& g = engine_.graphics();
   int face = engine_.fontFace();
-  auto lines = layoutLines(
-      text, rich, color, wrapWidth, [&](char32_t c) { return advance(c, px, face); },
-      [&](std::string_view s) { return g.textWidth(s, px, face); });
+  const std::vector<LaidOutLine>& lines = laidOut(text, rich, color, wrapWidth, px, face);
   float lh = g.lineHeight(px, face);
   float step = lh * lineSpacing;
   float total = lines.empty() ? 0 : step * static_cast<float>(lines.size() - 1) + lh;

@@ -2,11 +2,14 @@
 // Fills a DrawList from the scene: the world through the camera (sorted by
 // sortingOrder, then tree order), then the canvas in tree order, letterboxed.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/RectLayout.h"
 
 namespace eng {
@@ -36,12 +39,17 @@ class SceneRenderer {
                 Rect box, float wrapWidth, Color outlineColor, int outlinePx, const Clip& clip, DrawList& out,
                 bool caret = false);
   float advance(char32_t c, int pixelSize, int face);
+  // Lines of a label, laid out once while it stays on screen unchanged.
+  const std::vector<LaidOutLine>& laidOut(std::string_view text, bool rich, Color color, float wrapWidth,
+                                          int pixelSize, int face);
 
   Engine& engine_;
   float scale_ = 1;  // canvas units -> output pixels
   const Node* caretNode_ = nullptr;  // label of the focused input field
   const Node* textNode_ = nullptr;   // the node whose text is being laid out
   std::unordered_map<uint64_t, float> advances_;
+  // Layouts used this frame and the last; older ones are dropped.
+  std::unordered_map<std::string, std::vector<LaidOutLine>> layouts_, lastLayouts_;
 };
 
 }  // namespace eng
