@@ -23,7 +23,7 @@ namespace hl {
 
 void PlayerPrefsMgr::onCreate() {
   _RoleIconSprite.clear();
-  if (_RoleIconSprite.empty()) LoadRoleIconSprite();
+  LoadRoleIconSprite();
   StartAdsTimer();
 }
 
@@ -352,10 +352,6 @@ int PlayerPrefsMgr::GetRolePhase(int roleyear) {
   if (roleyear <= 21) return 2;
   if (roleyear < 60) return 3;
   return 4;
-}
-
-std::shared_ptr<TreeNode> PlayerPrefsMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
-  return FamilyMgr::FindNode(roleid, treeNode);
 }
 
 }  // namespace hl
