@@ -54,6 +54,9 @@ void GrowDemoFamily(int n, unsigned seed) {
 
   // Generation by generation each adult marries and has children; further
   // rounds give the couples more children until the family is big enough.
+  // The family file is written once at the end, not once per birth and marriage.
+  const bool deferred = fm->deferSaveWrites;
+  fm->deferSaveWrites = true;
   fm->BeginLayout();
   for (int round = 0; round < 400 && people() < n; ++round) {
     std::vector<Family*> order;
@@ -86,6 +89,8 @@ void GrowDemoFamily(int n, unsigned seed) {
     }
   }
   fm->EndLayout();
+  fm->deferSaveWrites = deferred;
+  if (!deferred) fm->saveWritePending = false;
   prefs->SaveTreeJsonToFile();
   FrameDemoFamily();
   eng::logInfo("demo family: " + std::to_string(people()) + " people");

@@ -33,8 +33,14 @@ std::shared_ptr<TreeNode> saveTree() {
 void reassignRoleData() {
   if (auto* fm = FamilyMgr::Instance()) fm->roleData = saveTree();
 }
+// The family file, or a note to write it once when a pass over many members
+// (the yearly pass, a demo family growing) is deferring its writes.
 void writeSave() {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveTreeJsonToFile();
+  FamilyMgr* fm = FamilyMgr::Instance();
+  if (fm && fm->deferSaveWrites)
+    fm->saveWritePending = true;
+  else if (auto* prefs = PlayerPrefsMgr::Instance())
+    prefs->SaveTreeJsonToFile();
 }
 }  // namespace
 
@@ -193,7 +199,7 @@ void Family::ShowChildToWorld() {
   family_links::HoseAddHomeRoleID(child->familyData->RoleID, true);
 
   if (prefs->roleSaveAcheve) prefs->roleSaveAcheve->BuildBaby += 1;
-  prefs->SaveTreeJsonToFile();
+  writeSave();
   prefs->SaveAcheveJsonToFile();
   prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + 1);
 }
@@ -235,7 +241,7 @@ void Family::ShowMateToWorld() {
   if (me.mateData) me.mateData->RoleCreater = 0;
   reassignRoleData();
   treeNode1 = mine;
-  prefs->SaveTreeJsonToFile();
+  writeSave();
   MainSystem::Instance().SetMainGoldTxt("创建配偶 主角年龄:" + std::to_string(me.RoleYear) +
                                         ",配偶:" + std::to_string(me.mateData ? me.mateData->RoleYear : 0));
   if (me.RoleMate == 1 && me.mateData) {
