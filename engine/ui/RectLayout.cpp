@@ -96,14 +96,37 @@ Affine2 localToParent(const Node& node, const Rect& parentLocal) {
          Affine2::scale({node.scale.x, node.scale.y});
 }
 
+namespace {
+
+// Local rect and local-to-canvas transform together, in one walk up the tree
+// (apart, each parent's rect would be resolved again at every level).
+void placeInCanvas(const Node& node, Rect& local, Affine2& toCanvas) {
+  if (!node.parent()) {
+    Rect root = rootParentRect(node);
+    local = localRectFromParent(node, root);
+    toCanvas = localToParent(node, root);
+    return;
+  }
+  Rect parentLocal;
+  Affine2 parentToCanvas;
+  placeInCanvas(*node.parent(), parentLocal, parentToCanvas);
+  local = localRectFromParent(node, parentLocal);
+  toCanvas = parentToCanvas * localToParent(node, parentLocal);
+}
+
+}  // namespace
+
 Affine2 localToCanvas(const Node& node) {
-  if (!node.parent()) return localToParent(node, rootParentRect(node));
-  return localToCanvas(*node.parent()) * localToParent(node, localRect(*node.parent()));
+  Rect local;
+  Affine2 m;
+  placeInCanvas(node, local, m);
+  return m;
 }
 
 std::array<Vec2, 4> canvasCorners(const Node& node) {
-  Affine2 m = localToCanvas(node);
-  Rect r = localRect(node);
+  Rect r;
+  Affine2 m;
+  placeInCanvas(node, r, m);
   return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}),
           m.apply({r.x + r.w, r.y})};
 }
@@ -121,16 +144,19 @@ Rect canvasBounds(const Node& node) {
 }
 
 bool containsCanvasPoint(const Node& node, Vec2 p) {
-  Affine2 m = localToCanvas(node);
+  Rect r;
+  Affine2 m;
+  placeInCanvas(node, r, m);
   if (!m.invertible()) return false;  // scaled to nothing: covers no point
   Vec2 local = m.inverse().apply(p);
-  Rect r = localRect(node);
   return local.x >= r.x && local.x <= r.x + r.w && local.y >= r.y && local.y <= r.y + r.h;
 }
 
 Vec2 canvasCenter(const Node& node) {
-  Rect r = localRect(node);
-  return localToCanvas(node).apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  Rect r;
+  Affine2 m;
+  placeInCanvas(node, r, m);
+  return m.apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
 }
 
 }  // namespace layout
