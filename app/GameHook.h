@@ -1,6 +1,5 @@
 #pragma once
-// The one place the program hands the engine to the game (GameHook.cpp). Until
-// the game is wired in, it boots the demo canvas.
+// The one place the program hands the engine to the game (GameHook.cpp).
 #include <memory>
 #include <string>
 
