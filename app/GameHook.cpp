@@ -30,12 +30,14 @@ hl::GameOptions gameOptions(const AppOptions& options) {
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
   auto run = std::make_unique<GameRun>(engine, gameOptions(options));
-  if (options.demoFamily > 0) {
+  // A game that could not start has no loading screen to play through.
+  if (options.demoFamily > 0 && run->startupError().empty()) {
     // Developer option: play through the loading screen at once, then grow the
     // family through the game's own births, so the run's frames show the tree.
+    const float dt = 1.0f / static_cast<float>(engine.time().targetFrameRate);
     bool grown = false;
     for (int frame = 0; frame < 1800 && !grown && !engine.quitRequested(); ++frame) {
-      engine.step(1.0f / 30.0f);
+      engine.step(dt);
       auto& m = hl::MainSystem::Instance();
       if (m.uiPanel && m.uiPanel->activeSelf() && !m.isPaused) {
         hl::GrowDemoFamily(options.demoFamily);
