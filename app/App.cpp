@@ -149,10 +149,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     }
     game.reset();
     return failed ? failed : engine.exitCode();
-  } catch (const sdl::NoDisplayError& e) {
-    say(e.what());
-    return 1;
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // no display, no font, SDL itself
     say(e.what());
     return 1;
   }
