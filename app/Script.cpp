@@ -65,11 +65,7 @@ bool parseScript(std::string_view text, const std::string& name, Script& out, st
       return false;
     };
     auto args = [&](size_t min, size_t max, const char* usage) {
-      if (w.size() - 1 < min || w.size() - 1 > max) {
-        error = name + ":" + std::to_string(lineNo) + ": " + usage;
-        return false;
-      }
-      return true;
+      return (w.size() - 1 >= min && w.size() - 1 <= max) || fail(usage);
     };
     ScriptStep s;
     s.line = lineNo;

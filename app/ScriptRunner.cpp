@@ -9,15 +9,15 @@ namespace app {
 bool screenPointOfPath(eng::Engine& engine, const std::string& path, eng::Vec2& out, std::string& why) {
   eng::Node* root = &engine.canvas();
   std::string rest = path;
-  auto under = [&](const std::string& prefix) { return rest == prefix || rest.rfind(prefix + "/", 0) == 0; };
-  bool world = false;
-  if (under(engine.canvas().name())) {
-    rest = rest.size() > engine.canvas().name().size() ? rest.substr(engine.canvas().name().size() + 1) : "";
-  } else if (under(engine.world().name())) {
-    root = &engine.world();
-    world = true;
-    rest = rest.size() > engine.world().name().size() ? rest.substr(engine.world().name().size() + 1) : "";
-  }
+  // Takes the root's name off the front of the path when the path starts with it.
+  auto under = [&](eng::Node& top) {
+    const std::string& prefix = top.name();
+    if (rest != prefix && rest.rfind(prefix + "/", 0) != 0) return false;
+    rest = rest.size() > prefix.size() ? rest.substr(prefix.size() + 1) : "";
+    root = &top;
+    return true;
+  };
+  bool world = !under(engine.canvas()) && under(engine.world());
   eng::Node* node = root->find(rest);
   if (!node) {
     why = "no node \"" + path + "\"";
