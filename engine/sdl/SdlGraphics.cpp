@@ -26,6 +26,18 @@ const char* kHeadlessHint =
     " Run with --headless (add --frames N --screenshot FILE to see a frame), "
     "or start it under a display server, e.g. xvfb-run -a ./run";
 
+// Stores the pixels as the next texture and returns the sprite that draws them.
+SpriteRef addPicture(PictureStore& store, SurfacePtr pixels, int width, int height, const std::string& path,
+                     float scale) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = static_cast<int>(store.entries.size());
+  sprite->width = width;
+  sprite->height = height;
+  sprite->path = path;
+  store.entries.push_back({std::move(pixels), scale});
+  return sprite;
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics() : pictures_(std::make_unique<PictureStore>()) {}
@@ -133,13 +145,8 @@ SpriteRef SdlGraphics::loadSprite(const std::filesystem::path& file) {
     logWarning("Cannot read picture \"" + key + "\": " + error);
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>();
-  sprite->texture = static_cast<int>(pictures_->entries.size());
-  sprite->width = pic.width;
-  sprite->height = pic.height;
-  sprite->path = key;
   float scale = pic.width > 0 ? static_cast<float>(pic.pixels->w) / static_cast<float>(pic.width) : 1.0f;
-  pictures_->entries.push_back({std::move(pic.pixels), scale});
+  SpriteRef sprite = addPicture(*pictures_, std::move(pic.pixels), pic.width, pic.height, key, scale);
   sprites_[key] = sprite;
   return sprite;
 }
@@ -157,13 +164,8 @@ AnimationRef SdlGraphics::loadAnimation(const std::filesystem::path& file) {
   anim->path = key;
   anim->delaysMs = frames.delaysMs;
   for (auto& f : frames.frames) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = static_cast<int>(pictures_->entries.size());
-    sprite->width = f->w;
-    sprite->height = f->h;
-    sprite->path = key;
-    pictures_->entries.push_back({std::move(f), 1.0f});
-    anim->frames.push_back(std::move(sprite));
+    int w = f->w, h = f->h;
+    anim->frames.push_back(addPicture(*pictures_, std::move(f), w, h, key, 1.0f));
   }
   animations_[key] = anim;
   return anim;
