@@ -83,6 +83,13 @@ std::shared_ptr<TreeNode> FamilyMgr::FindTreeNode(int roleid, const std::shared_
   return PreOrderFind(treeNode, roleid, MatchesMemberOrSpouse);
 }
 
+RoleBaseData* FamilyMgr::FindPerson(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
+  auto node = FindTreeNode(roleid, treeNode);
+  if (!node) return nullptr;
+  if (node->familyData->RoleID == roleid) return node->familyData.get();
+  return node->familyData->mateData.get();
+}
+
 std::shared_ptr<TreeNode> FamilyMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
   return PreOrderFind(treeNode, roleid, MatchesMember);
 }

@@ -63,6 +63,8 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   // --- record-tree look-ups (pre-order, children in list order, first match)
   // Matches a member's own id, or the id of a member's spouse (returning the member's node).
   static std::shared_ptr<TreeNode> FindTreeNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
+  // The record of the member or spouse with this id (as FindTreeNode), or null.
+  static RoleBaseData* FindPerson(int roleid, const std::shared_ptr<TreeNode>& treeNode);
   // Matches a member's own id only.
   static std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
   // First node down the single-child line with two or more children; none for a single line.

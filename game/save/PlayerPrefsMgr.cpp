@@ -158,12 +158,7 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
   std::vector<std::shared_ptr<TriggerEventData>> entries(saved.begin(), saved.end());
   for (const auto& entry : entries) {
     if (entry->RoleID != 0) {
-      auto node = FamilyMgr::FindTreeNode(entry->RoleID, roleSaveData->roleTreeNode);
-      const RoleBaseData* person = nullptr;
-      if (node && node->familyData->RoleID == entry->RoleID)
-        person = node->familyData.get();
-      else if (node && node->familyData->mateData && node->familyData->mateData->RoleID == entry->RoleID)
-        person = node->familyData->mateData.get();
+      const RoleBaseData* person = FamilyMgr::FindPerson(entry->RoleID, roleSaveData->roleTreeNode);
       if (!person) continue;  // kept in the save, not queued
       if (person->RoleDead == 1) {
         saved.erase(std::remove(saved.begin(), saved.end(), entry), saved.end());
