@@ -160,9 +160,7 @@ void Engine::step(float realSeconds) {
     if (!tok || !tok->alive || !tok->node) continue;
     Node* n = tok->node;
     if (!n->activeInHierarchy()) continue;
-    const auto& comps = n->components();
-    bool present = std::any_of(comps.begin(), comps.end(), [&](auto& c) { return c.get() == p.behaviour; });
-    if (!present || !p.behaviour->enabled || !p.behaviour->created()) continue;
+    if (!n->hasComponent(p.behaviour) || !p.behaviour->enabled || !p.behaviour->created()) continue;
     p.behaviour->update(dt);
   }
   list.clear();

@@ -110,6 +110,12 @@ class Node {
       if (includeInactive || ch->activeSelf()) ch->getComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether `c` is still attached here (a hook may have removed it meanwhile).
+  bool hasComponent(const Component* c) const {
+    for (auto& own : components_)
+      if (own.get() == c) return true;
+    return false;
+  }
   void removeComponent(Component* c);
 
   // --- life

@@ -23,9 +23,7 @@ struct Ref {
   Component* get() const {
     auto t = token.lock();
     if (!t || !t->alive || !t->node || !comp) return nullptr;
-    const auto& cs = t->node->components();
-    bool present = std::any_of(cs.begin(), cs.end(), [&](auto& c) { return c.get() == comp; });
-    return present ? comp : nullptr;
+    return t->node->hasComponent(comp) ? comp : nullptr;
   }
   Node* node() const { return get() ? token.lock()->node : nullptr; }
 };
@@ -113,10 +111,8 @@ bool EventSystem::isPointerOverUI() const {
 
 InputField* EventSystem::focusedField() const {
   auto t = focus_.lock();
-  if (!t || !t->alive || !t->node || !focusField_) return nullptr;
-  for (auto& c : t->node->components())
-    if (c.get() == focusField_) return focusField_->focused() ? focusField_ : nullptr;
-  return nullptr;
+  if (!t || !t->alive || !t->node || !focusField_ || !t->node->hasComponent(focusField_)) return nullptr;
+  return focusField_->focused() ? focusField_ : nullptr;
 }
 
 void EventSystem::clearFocus() {
