@@ -64,6 +64,20 @@ TEST_F(AppRun, FailedTapIsAnErrorExit) {
   EXPECT_EQ(run({"--headless", "--script", script.string()}), 1);
 }
 
+// Headless, a damaged table is said on stderr and ends the run before any frame,
+// even with the demo family asked for.
+TEST_F(AppRun, DamagedTableIsSaidAndAnErrorExit) {
+  fs::copy(HEARTHLINE_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+  std::ofstream(dir / "assets" / "Json" / "GameEvent", std::ios::trunc) << "not*base64";
+  ::testing::internal::CaptureStderr();
+  int code = run({"--headless", "--assets", (dir / "assets").string(), "--demo-family", "5", "--screenshot",
+                  (dir / "shot.png").string()});
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(said.find("hearthline: GameEvent: not Base64 text"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
 TEST_F(AppRun, WindowWithoutADisplayIsAnErrorExit) {
   const char* old = std::getenv("DISPLAY");
   std::string saved = old ? old : "";
