@@ -1,8 +1,15 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng {
+
+Rect Rect::intersected(const Rect& o) const {
+  float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 bool Color::parse(const std::string& text, Color& out) {
   if (text.size() != 7 && text.size() != 9) return false;

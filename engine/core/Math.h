@@ -45,6 +45,8 @@ struct Color {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // x, y: top-left corner (screen) or bottom-left (canvas)
   bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  // The overlap of two rects; empty (zero size) when they do not meet.
+  Rect intersected(const Rect& o) const;
   bool operator==(const Rect&) const = default;
 };
 

@@ -23,12 +23,6 @@ namespace {
 
 Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Rect intersect(Rect a, Rect b) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Which way text sits in its box: 0 start, 0.5 centre, 1 end.
 void anchorFactors(TextAnchor a, float& fx, float& fy) {
   int i = static_cast<int>(a);
@@ -169,7 +163,7 @@ void SceneRenderer::drawCanvasNode(const Node& n, const Affine2& parentM, const 
       Rect b = layout::canvasBounds(*v);
       Vec2 tl = engine_.canvasToScreen({b.x, b.y + b.h});
       Rect r{tl.x, tl.y, b.w * scale_, b.h * scale_};
-      clip.rect = clip.on ? intersect(clip.rect, r) : r;
+      clip.rect = clip.on ? clip.rect.intersected(r) : r;
       clip.on = true;
     }
   }

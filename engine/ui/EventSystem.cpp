@@ -69,13 +69,8 @@ void raycastNode(const Node& n, const Affine2& parentM, const Rect& parentLocal,
   if (auto* sv = n.getComponent<ScrollView>(); sv && sv->enabled && sv->clip) {
     if (Node* v = sv->viewport()) {
       Rect b = layout::canvasBounds(*v);
-      if (clipped) {
-        float x0 = std::max(b.x, clipRect.x), y0 = std::max(b.y, clipRect.y);
-        float x1 = std::min(b.x + b.w, clipRect.x + clipRect.w), y1 = std::min(b.y + b.h, clipRect.y + clipRect.h);
-        b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-      }
+      clipRect = clipped ? b.intersected(clipRect) : b;
       clipped = true;
-      clipRect = b;
     }
   }
   for (auto& ch : n.children()) raycastNode(*ch, m, local, p, clipped, clipRect, best);
