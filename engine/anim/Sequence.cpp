@@ -61,10 +61,10 @@ bool SequenceRunner::ownerGone(const Entry& e) const {
   if (!e.owned) return false;
   auto t = e.owner.lock();
   if (!t || !t->alive || !t->node) return true;
-  if (t->disables != e.disables || !t->node->activeInHierarchy()) return true;
-  // A node waiting for its end-of-frame destroy is already gone for its timers.
+  if (t->disables != e.disables) return true;
+  // Inactive, or waiting for its end-of-frame destroy: gone for its timers either way.
   for (const Node* n = t->node; n; n = n->parent())
-    if (n->destroyPending()) return true;
+    if (!n->activeSelf() || n->destroyPending()) return true;
   return false;
 }
 
