@@ -29,6 +29,13 @@ std::shared_ptr<TreeNode> SaveTree() {
 
 void MessageLog(const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); }
 
+// The record of `roleID` on the tree node FamilyMgr::FindTreeNode gave for it.
+RoleBaseData* PersonAt(const std::shared_ptr<TreeNode>& node, int roleID) {
+  if (!node || !node->familyData) return nullptr;
+  if (node->familyData->RoleID == roleID) return node->familyData.get();
+  return node->familyData->mateData.get();
+}
+
 bool Lists(const HoseData& h, int roleID) {
   return std::find(h.mRoleID.begin(), h.mRoleID.end(), roleID) != h.mRoleID.end();
 }
@@ -57,10 +64,7 @@ int HoseSystem::KindOf(const HoseData& hose) const {
 }
 
 RoleBaseData* HoseSystem::PersonOf(int roleID, const std::shared_ptr<TreeNode>& tree) {
-  auto node = FamilyMgr::FindTreeNode(roleID, tree);
-  if (!node || !node->familyData) return nullptr;
-  if (node->familyData->RoleID == roleID) return node->familyData.get();
-  return node->familyData->mateData.get();
+  return PersonAt(FamilyMgr::FindTreeNode(roleID, tree), roleID);
 }
 
 // ---------------------------------------------------------------- panel
@@ -342,7 +346,7 @@ void HoseSystem::ConsumptionOrGrowthFamilyHapply(int costStats, const std::vecto
     const bool mateNode = member->slefMateData != nullptr;
     const int recordID = shown->RoleID;
     auto treeNode = FamilyMgr::FindTreeNode(recordID, tree);
-    RoleBaseData* person = PersonOf(recordID, tree);
+    RoleBaseData* person = PersonAt(treeNode, recordID);
     if (!treeNode || !person || person->RoleDead == 1) {
       eng::logError((mateNode ? "角色异常id：" : "角色id 错误：") + std::to_string(id));
       continue;
