@@ -8,7 +8,6 @@
 #include "game/buildings/HoseSystem.h"
 #include "game/config/LoadGameCfg.h"
 #include "game/core/AudioManager.h"
-#include "game/core/GameConfigSetting.h"
 #include "game/core/MainSystem.h"
 #include "game/core/PanelManager.h"
 #include "game/events/EventCenter.h"
@@ -19,8 +18,6 @@
 namespace hl {
 
 namespace {
-
-using GC = GameConfigSetting;
 
 std::string Lang(const char* key) {
   auto* cfg = LoadGameCfg::Instance();
@@ -125,7 +122,6 @@ void CreaterFamily::OnBtnRestartGame() {
   LoadGameCfg& cfg = *LoadGameCfg::Instance();
   PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
   MainSystem& main = MainSystem::Instance();
-  eng::Random& random = engine()->random();
 
   prefs.SetResertRoleFamilyTime(cfg.GetFamilyRoleFirstTime());
   main.Timeyear = cfg.GetGameTime(DayType::Year);
@@ -139,40 +135,16 @@ void CreaterFamily::OnBtnRestartGame() {
   if (queue) queue->ClearAllEventData();
   if (auto* pm = PanelManager::Instance()) pm->RegistEvent();
 
-  auto save = std::make_shared<PlayerSaveData>();
-  for (const FreeUnit& unit : cfg.GetFreeUnit()) {
-    auto h = std::make_shared<HoseData>();
-    h->mUnitID = unit.mUnitID;
-    h->mLeve = unit.mLeve;
-    h->mRoleID = {};
-    save->hoseDatas.push_back(std::move(h));
-  }
-  save->NowYear = cfg.GetGameTime(DayType::Year);
-  save->RunEventID = 0;
-  save->triggerYear = save->NowYear + random.range(GC::YearMaxOtherEvent[0], GC::YearMaxOtherEvent[1]);
-  prefs.roleSaveData = save;
-  prefs.newFamilyRequested = false;
-
-  for (auto& day : prefs.GetRandEventDayList()) save->triggerEventDatas.push_back(day);
-  save->OldYearDead = 0;
-  save->YearEventRole = {};
-  if (queue)
-    for (const auto& entry : save->triggerEventDatas) queue->AddEventTrigger(entry);
-
-  save->roleTreeNode = prefs.CreaterMainRoleEmptyFamily(mRoleSex);
+  auto save = prefs.StartNewSave(mRoleSex);
 
   // The buildings forget the old game's list and the founder moves into a home.
   HoseSystem& hose = HoseSystem::Instance();
   hose.listHose.reset();
   hose.HoseAddHomeRoleID(save->roleTreeNode->familyData->RoleID, true);
 
-  save->roleTreeNode->BRoot = 1;
-  save->roleTreeNode->JsonParent = nullptr;
-  FamilyMgr* family = FamilyMgr::Instance();
-  if (family) family->roleData = save->roleTreeNode;
   prefs.SaveTreeJsonToFile();
 
-  if (family) {
+  if (FamilyMgr* family = FamilyMgr::Instance()) {
     family->DeleteChildFamily();
     family->SetFamilyRoleRootData();
   }

@@ -185,6 +185,11 @@ void PlayerPrefsMgr::CreateInitFamily() {
   eng::logInfo(prefix + std::to_string(ResertRoleFamilyGold()) + " , " +
                std::to_string(ResertRoleFamilyTime()));
 
+  StartNewSave(static_cast<int>(RoleSex::Boy));  // the start-up founder is always a boy
+}
+
+std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::StartNewSave(int founderSex) {
+  LoadGameCfg& cfg = *LoadGameCfg::Instance();
   auto save = std::make_shared<PlayerSaveData>();
   for (const FreeUnit& unit : cfg.GetFreeUnit()) {
     auto h = std::make_shared<HoseData>();
@@ -199,6 +204,7 @@ void PlayerPrefsMgr::CreateInitFamily() {
   save->RunEventID = 0;
   save->OldYearDead = 0;
   save->YearEventRole = {};
+  // Current before the queue takes the days: it mirrors them into this save.
   roleSaveData = save;
   newFamilyRequested = false;
 
@@ -206,11 +212,9 @@ void PlayerPrefsMgr::CreateInitFamily() {
   if (auto* queue = EventCenter::Instance())
     for (const auto& entry : save->triggerEventDatas) queue->AddEventTrigger(entry);
 
-  // The start-up founder is always a boy.
-  save->roleTreeNode = CreaterMainRoleEmptyFamily(static_cast<int>(RoleSex::Boy));
-  save->roleTreeNode->BRoot = 1;
-  save->roleTreeNode->JsonParent = nullptr;
+  save->roleTreeNode = CreaterMainRoleEmptyFamily(founderSex);
   if (auto* fm = FamilyMgr::Instance()) fm->roleData = save->roleTreeNode;
+  return save;
 }
 
 }  // namespace hl

@@ -91,6 +91,9 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
 
   // ---- new family
   void CreateInitFamily();
+  // A new game's record made current: the free buildings, this year's event
+  // days (queued) and the founder; the tree model points at it. Not written.
+  std::shared_ptr<PlayerSaveData> StartNewSave(int founderSex);
   std::shared_ptr<TreeNode> CreaterMainRoleEmptyFamily(int roleSex);
   std::shared_ptr<TreeNode> CreaterEmptyFamily();
   std::shared_ptr<TreeNode> AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree);
