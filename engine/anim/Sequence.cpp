@@ -81,37 +81,30 @@ SequenceId SequenceRunner::start(Node* owner, Sequence seq) {
   return id;
 }
 
-SequenceId SequenceRunner::after(Node* owner, float s, std::function<void()> fn) {
+SequenceId SequenceRunner::addTimer(Node* owner, WaitKind kind, double left, double interval,
+                                    std::function<void()> fn) {
   auto e = std::make_unique<Entry>();
-  e->kind = WaitKind::GameSeconds;
-  e->left = s;
+  e->kind = kind;
+  e->left = left;
+  e->interval = interval;
   e->fn = std::move(fn);
   return add(owner, std::move(e));
+}
+
+SequenceId SequenceRunner::after(Node* owner, float s, std::function<void()> fn) {
+  return addTimer(owner, WaitKind::GameSeconds, s, 0, std::move(fn));
 }
 
 SequenceId SequenceRunner::afterFrames(Node* owner, int n, std::function<void()> fn) {
-  auto e = std::make_unique<Entry>();
-  e->kind = WaitKind::Frames;
-  e->left = n;
-  e->fn = std::move(fn);
-  return add(owner, std::move(e));
+  return addTimer(owner, WaitKind::Frames, n, 0, std::move(fn));
 }
 
 SequenceId SequenceRunner::afterRealSeconds(Node* owner, float s, std::function<void()> fn) {
-  auto e = std::make_unique<Entry>();
-  e->kind = WaitKind::RealSeconds;
-  e->left = s;
-  e->fn = std::move(fn);
-  return add(owner, std::move(e));
+  return addTimer(owner, WaitKind::RealSeconds, s, 0, std::move(fn));
 }
 
 SequenceId SequenceRunner::everyRealSeconds(Node* owner, float interval, std::function<void()> fn) {
-  auto e = std::make_unique<Entry>();
-  e->kind = WaitKind::RealSeconds;
-  e->left = interval;
-  e->interval = interval > 0 ? interval : 1.0 / 1000;
-  e->fn = std::move(fn);
-  return add(owner, std::move(e));
+  return addTimer(owner, WaitKind::RealSeconds, interval, interval > 0 ? interval : 1.0 / 1000, std::move(fn));
 }
 
 SequenceId SequenceRunner::everyFrame(Node* owner, std::function<bool()> fn) {

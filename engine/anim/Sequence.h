@@ -133,6 +133,7 @@ class SequenceRunner {
  private:
   struct Entry;
   SequenceId add(Node* owner, std::unique_ptr<Entry> e);
+  SequenceId addTimer(Node* owner, WaitKind kind, double left, double interval, std::function<void()> fn);
   bool ownerGone(const Entry& e) const;
   bool tick(Entry& e, float gameDelta, float realDelta);
   std::vector<std::unique_ptr<Entry>> entries_;
