@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -148,6 +150,46 @@ TEST_F(RenderTest, TextBecomesOneCommandPerLineAndColourRun) {
   EXPECT_FLOAT_EQ(texts[2]->text.pos.y, 26);  // one line box (1.3 em)
   EXPECT_EQ(texts[0]->text.pixelSize, 20);
   EXPECT_EQ(texts[3]->node, n);
+}
+
+// Each frame reuses the last frame's layout of an unchanged label: any change
+// that moves or recolours its runs must still show on the next frame.
+TEST_F(RenderTest, ALabelChangedAfterItWasDrawnIsLaidOutAgain) {
+  Node* n = engine().canvas().createChild("label");
+  n->rect = {{0, 0}, {0, 0}, {0, 0}, {100, 200}};
+  n->position = {0, 1080, 0};
+  auto* t = n->addComponent<Text>();
+  t->fontSize = 20;
+  t->text = "一二三四五六七";
+  auto runsOf = [&] {
+    std::vector<std::string> out;
+    for (const DrawCmd* c : of(draw(), DrawCmd::Kind::Text)) out.push_back(c->text.utf8 + " " + c->text.color.hex());
+    return out;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(runsOf(), (Lines{"一二三四五 #FFFFFFFF", "六七 #FFFFFFFF"}));
+  EXPECT_EQ(runsOf(), (Lines{"一二三四五 #FFFFFFFF", "六七 #FFFFFFFF"})) << "same label, same lines";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Lines lines;
+  } cases[] = {
+      {"text", [&] { t->text = "一二"; }, {"一二 #FFFFFFFF"}},
+      {"colour", [&] { t->color = Color{1, 0, 0, 1}; }, {"一二 #FF0000FF"}},
+      {"width", [&] { t->text = "一二三四"; n->rect.size.x = 40; }, {"一二 #FF0000FF", "三四 #FF0000FF"}},
+      {"size", [&] { t->fontSize = 10; }, {"一二三四 #FF0000FF"}},
+      {"rich off",
+       [&] {
+         t->text = "<color=#00FF00>一</color>";
+         t->richText = false;
+         n->rect.size.x = 400;
+       },
+       {"<color=#00FF00>一</color> #FF0000FF"}},
+  };
+  for (auto& c : cases) {
+    c.change();
+    EXPECT_EQ(runsOf(), c.lines) << c.what;
+  }
 }
 
 TEST_F(RenderTest, ScrollViewClipsItsContent) {
