@@ -349,4 +349,8 @@ int PlayerPrefsMgr::GetRolePhase(int roleyear) {
   return 4;
 }
 
+std::shared_ptr<TreeNode> PlayerPrefsMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
+  return FamilyMgr::FindNode(roleid, treeNode);
+}
+
 }  // namespace hl

@@ -104,6 +104,9 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   eng::SpriteRef GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId, bool bLiveing) const;
   static int GetRolePhase(int roleyear);
 
+  // The same search as the tree model's: kept as the save service's own name for it.
+  static std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
+
   // The text telling the player about the kept files (empty when there are none).
   std::string KeptFilesMessage() const;
   // Shows that text in the save notice and forgets the files (nothing when none).
