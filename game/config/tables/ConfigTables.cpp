@@ -491,6 +491,21 @@ int ConfigTables::GetFamilyRoleEventImmobilizationID(int roleYear) const {
   return 0;
 }
 
+TriggerMember TriggerMember::Of(const TreeNode& couple, bool mate) {
+  const FamilyData& line = *couple.familyData;
+  const RoleBaseData& rec = mate ? static_cast<const RoleBaseData&>(*line.mateData) : line;
+  TriggerMember m;
+  m.RoleID = rec.RoleID;
+  m.isMateNode = mate;
+  m.RoleMate = line.RoleMate;
+  m.RoleWork = rec.RoleWork;
+  m.RoleEntrepreneur = rec.RoleEntrepreneur;
+  m.RoleSchoolID.assign(rec.RoleSchoolID.begin(), rec.RoleSchoolID.end());
+  m.partnerDead = mate ? line.RoleDead : line.mateData->RoleDead;
+  m.childCount = static_cast<int>(couple.Children.size());
+  return m;
+}
+
 const GameTriggerChance* ConfigTables::GetTriggerChanceConfig(int age, const TriggerMember& m) const {
   bool college = m.RoleSchoolID.size() > 3 && m.RoleSchoolID[3] != 0;
   bool lineSingle = !m.isMateNode && m.RoleMate == 0;

@@ -13,6 +13,7 @@
 #include "game/config/tables/JsonAes.h"
 #include "game/config/tables/TableRecords.h"
 #include "game/core/Enums.h"
+#include "game/save/SaveRecords.h"
 
 namespace eng {
 class Random;
@@ -30,6 +31,9 @@ struct TriggerMember {
   std::vector<int> RoleSchoolID;
   int partnerDead = 0;      // RoleDead of the other half of the couple
   int childCount = 0;       // children of the couple's tree node
+
+  // The member (mate = false) or the spouse of a couple's tree node.
+  static TriggerMember Of(const TreeNode& couple, bool mate);
 };
 
 // One school entry of a joining member's life log (becomes a RoleLogData).

@@ -1,0 +1,17 @@
+#pragma once
+// Who takes part in an event started on a person: the person first (for a
+// couple's events the woman first), then the others the event calls for.
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/config/tables/ConfigTables.h"
+#include "game/rules/events/FamilyRoster.h"
+
+namespace hl::rules {
+
+// A marriage on an unmarried member needs its spouse created first; the list
+// then holds the spouse record's id as it stands (the caller creates it first).
+std::vector<int> GetEventRoleList(const GameEvent& ev, const Person& member, const FamilyRoster& roster,
+                                  eng::Random& rng);
+
+}  // namespace hl::rules
