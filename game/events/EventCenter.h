@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "game/core/Game.h"
+#include "game/model/EventQueueState.h"
 
 namespace hl {
 
-struct TriggerEventData;
-
-class EventCenter : public Singleton<EventCenter> {
+// The random list (draw slots and dated entries) and the fixed list, both kept
+// sorted by date, and the entry being played come from EventQueueState; the
+// bookkeeping on them is the rules' (game/rules/events/EventQueue.h).
+class EventCenter : public Singleton<EventCenter>, public EventQueueState {
  public:
   const char* typeName() const override { return "EventCenter"; }
-
-  // The random list (draw slots and dated entries) and the fixed list, both
-  // kept sorted by date; the entry being played, if any.
-  std::vector<std::shared_ptr<TriggerEventData>> triggerEventDatas;
-  std::vector<std::shared_ptr<TriggerEventData>> _GuDingEvent;
-  std::shared_ptr<TriggerEventData> triggerEvent;
 
   void RegistEvent() {}
   // Queues an entry, skipping one that is already queued, and mirrors it into the save.

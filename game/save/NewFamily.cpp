@@ -8,6 +8,7 @@
 #include "game/core/GameConfigSetting.h"
 #include "game/events/EventCenter.h"
 #include "game/family/FamilyMgr.h"
+#include "game/rules/events/YearlyDraw.h"
 #include "game/save/PlayerPrefsMgr.h"
 
 namespace hl {
@@ -44,23 +45,7 @@ int ProficiencyLevel(int proficiency) { return proficiency < 20 ? 0 : proficienc
 }  // namespace
 
 std::vector<std::shared_ptr<TriggerEventData>> PlayerPrefsMgr::GetRandEventDayList() {
-  eng::Random& random = engine()->random();
-  std::vector<std::shared_ptr<TriggerEventData>> days;
-  int count = random.range(GC::YearEventMax[0], GC::YearEventMax[1]);
-  std::vector<int> months;
-  for (int m = 1; m <= 12; ++m) months.push_back(m);
-  int year = (ResertRoleFamilyTime() / 10000) % 10000;
-  for (int i = 0; i < count; ++i) {
-    int day = random.range(1, 28);
-    // Position 0 (January) is never drawn: the year's first month stays quiet.
-    int pos = random.range(1, static_cast<int>(months.size()));
-    int month = months[static_cast<size_t>(pos)];
-    months.erase(months.begin() + pos);
-    auto entry = std::make_shared<TriggerEventData>();
-    entry->EventYMD = year * 10000 + month * 100 + day;
-    days.push_back(std::move(entry));
-  }
-  return days;
+  return rules::GetRandEventDayList((ResertRoleFamilyTime() / 10000) % 10000, engine()->random());
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterMainRoleEmptyFamily(int roleSex) {

@@ -55,14 +55,16 @@ std::string CareerPools::RandomRoleSpecialtyToProfessionName(const ConfigTables&
   return professionName(cfg, id);
 }
 
-std::string CareerPools::RandomRoleNoCollegiateSpecialtyToProfessionName(const ConfigTables& cfg, eng::Random& rng) {
+std::string CareerPools::RandomRoleNoCollegiateSpecialtyToProfessionName(const ConfigTables& cfg,
+                                                                         eng::Random& rng) {
   if (_NoSchoolID.empty()) return {};
   int id = _NoSchoolID[static_cast<size_t>(drawIndex(_NoSchoolID.size(), rng))];
   eraseFirst(_NoSchoolID, id);
   return professionName(cfg, id);
 }
 
-std::string CareerPools::RandomRoleCollegiateSpecialtyToProfessionName(const ConfigTables& cfg, eng::Random& rng) {
+std::string CareerPools::RandomRoleCollegiateSpecialtyToProfessionName(const ConfigTables& cfg,
+                                                                       eng::Random& rng) {
   if (_SpecialtyID.empty()) return {};
   int id = _SpecialtyID[static_cast<size_t>(drawIndex(_SpecialtyID.size(), rng))];
   const GameOccupation* row = cfg.GetGameOccupation(id);

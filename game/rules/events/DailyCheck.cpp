@@ -27,7 +27,8 @@ Entry firstOfType(const EventQueueState& q, const ConfigTables& cfg, EventType t
 Dispatch startOrDrop(QueueView& v, const Entry& e, K kind) {
   const GameEvent* ev = eventOf(e->EventID, v.cfg);
   if (!ev || !v.roster.find(e->RoleID)) {
-    v.log.push_back("事件无法开始,已移除:" + std::to_string(e->EventID) + ",角色ID:" + std::to_string(e->RoleID));
+    v.log.push_back("事件无法开始,已移除:" + std::to_string(e->EventID) +
+                    ",角色ID:" + std::to_string(e->RoleID));
     return {K::Drop, e, e->RoleID, ev};
   }
   return {kind, e, e->RoleID, ev};
@@ -37,7 +38,8 @@ Dispatch take(QueueView& v, int today, bool testMode) {
   EventQueueState& q = v.q;
   if (Entry e = firstOfType(q, v.cfg, EventType::EventSkip)) {
     q.triggerEvent = e;
-    eng::logWarning(" 跳转 Event ID: " + std::to_string(e->EventID) + " ,renshu: " + std::to_string(e->RoleList.size()));
+    eng::logWarning(" 跳转 Event ID: " + std::to_string(e->EventID) +
+                    " ,renshu: " + std::to_string(e->RoleList.size()));
     v.save.RunEventID = e->EventID;
     if (e->RoleID == 0) e->RoleID = v.roster.GetFirstLivingRole();
     return startOrDrop(v, e, K::StartRandom);
@@ -54,7 +56,8 @@ Dispatch take(QueueView& v, int today, bool testMode) {
     v.save.RunEventID = e->EventID;
     int oldest = v.roster.GetRoleToMaxYearLiving();
     if (e->RoleID != oldest) {
-      eng::logWarning(e->RoleID == 0 ? " 借贷 没有人触发就找 年龄最大 1: " : " 借贷 没有人触发就找 年龄最大 2: ");
+      eng::logWarning(e->RoleID == 0 ? " 借贷 没有人触发就找 年龄最大 1: "
+                                     : " 借贷 没有人触发就找 年龄最大 2: ");
       e->RoleID = oldest;
     }
     return startOrDrop(v, e, K::StartRandom);

@@ -25,12 +25,14 @@ bool sameEntry(const TriggerEventData& queued, const TriggerEventData& added, bo
 
 template <class List>
 void sortByDate(List& list) {
-  std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a->EventYMD < b->EventYMD; });
+  std::sort(list.begin(), list.end(),
+            [](const Entry& a, const Entry& b) { return a->EventYMD < b->EventYMD; });
 }
 
 template <class List>
 bool holds(const List& list, const TriggerEventData& added, bool compareRoles) {
-  return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e && sameEntry(*e, added, compareRoles); });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const Entry& e) { return e && sameEntry(*e, added, compareRoles); });
 }
 
 template <class List>
@@ -91,7 +93,8 @@ void AddEventTrigger(EventQueueState& q, PlayerSaveData* save, const ConfigTable
   // reload, whatever the lists held when it was queued.
   if (inList(saved, e)) return;
   if (!q.triggerEventDatas.empty() && holds(saved, *e, true)) {
-    eng::logInfo(e->RoleList.empty() ? " 相同事件 AddEventTrigger 3: " + id : " 相同事件 AddEventTrigger 2: " + id);
+    eng::logInfo(e->RoleList.empty() ? " 相同事件 AddEventTrigger 3: " + id
+                                     : " 相同事件 AddEventTrigger 2: " + id);
     return;
   }
   eng::logInfo(" 添加随机事件 AddEventTrigger 2: " + id);
@@ -111,10 +114,13 @@ void RemoveTriggerEvent(EventQueueState& q, PlayerSaveData& save, const ConfigTa
     const std::string when = std::to_string(cur->EventYMD);
     auto& saved = save.triggerEventDatas;
     if (cur->EventID != 0) {
-      auto sameEvent = [&](const Entry& e) { return e && e->EventID == cur->EventID && e->RoleID == cur->RoleID; };
+      auto sameEvent = [&](const Entry& e) {
+        return e && e->EventID == cur->EventID && e->RoleID == cur->RoleID;
+      };
       const bool withRoles = !cur->RoleList.empty();
       if (IsFixedEvent(*cur, &cfg)) {
-        if (std::any_of(q._GuDingEvent.begin(), q._GuDingEvent.end(), sameEvent) && eraseObject(q._GuDingEvent, cur))
+        if (std::any_of(q._GuDingEvent.begin(), q._GuDingEvent.end(), sameEvent) &&
+            eraseObject(q._GuDingEvent, cur))
           log.push_back("固定事件: 删除 ,事件时间:" + when + ",数量:" + size(q._GuDingEvent.size()));
       } else {
         auto match = [&](const Entry& e) { return sameEvent(e) && (!withRoles || e == cur); };
@@ -137,7 +143,8 @@ void RemoveTriggerEvent(EventQueueState& q, PlayerSaveData& save, const ConfigTa
 }
 
 void ReflushTriggerEvent(EventQueueState& q, PlayerSaveData& save) {
-  if (q.triggerEvent && !inList(q.triggerEventDatas, q.triggerEvent)) q.triggerEventDatas.push_back(q.triggerEvent);
+  if (q.triggerEvent && !inList(q.triggerEventDatas, q.triggerEvent))
+    q.triggerEventDatas.push_back(q.triggerEvent);
   // Fixed entries ride along so that the save holds them; each record once, or a
   // reload would bring it back twice.
   for (const Entry& e : q._GuDingEvent)

@@ -41,8 +41,9 @@ Verdict Filter(const GameEvent*& ev, const Person& member, TriggerContext& ctx) 
   if (type == EventType::EventBelongOccupation && ev->Conditions != 0) {
     if (r.RoleOccupation == 0) return Verdict::Reject;
     const GameEvent* own = GetGameEventConfig(ctx.cfg, 24, r.RoleOccupation, ctx.rng);
-    ctx.log.push_back(std::string(member.isMate ? "专属职业1:" : "专属职业2:") + std::to_string(own ? own->ID : 0) +
-                      ",角色ID:" + std::to_string(r.RoleID) + ",建筑工作:" + (inBusiness ? "True" : "False"));
+    ctx.log.push_back(std::string(member.isMate ? "专属职业1:" : "专属职业2:") +
+                      std::to_string(own ? own->ID : 0) + ",角色ID:" + std::to_string(r.RoleID) +
+                      ",建筑工作:" + (inBusiness ? "True" : "False"));
     if (inBusiness) {
       ctx.log.push_back("建筑有工作,角色ID" + std::to_string(r.RoleID));
       return Verdict::Reject;
@@ -62,7 +63,8 @@ int GetRandomTriggerType(const std::vector<int>& chance, eng::Random& rng, Messa
   return 0;
 }
 
-const GameEvent* GetGameEventConfig(const ConfigTables& cfg, int gameType, int professionID, eng::Random& rng) {
+const GameEvent* GetGameEventConfig(const ConfigTables& cfg, int gameType, int professionID,
+                                    eng::Random& rng) {
   const auto* list = eventsOf(cfg, static_cast<EventType>(gameType));
   if (!list) return nullptr;
   std::vector<const GameEvent*> match;

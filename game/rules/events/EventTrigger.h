@@ -26,7 +26,8 @@ inline constexpr int kMaxTriggerAttempts = 500;
 // First index whose cumulative percentage reaches a draw in [1, 100]; 0 if none.
 int GetRandomTriggerType(const std::vector<int>& chance, eng::Random& rng, MessageLog& log);
 // A uniformly chosen event of the type whose Conditions is the occupation; null if none.
-const GameEvent* GetGameEventConfig(const ConfigTables& cfg, int gameType, int professionID, eng::Random& rng);
+const GameEvent* GetGameEventConfig(const ConfigTables& cfg, int gameType, int professionID,
+                                    eng::Random& rng);
 // An event for the person from the row, or null after kMaxTriggerAttempts.
 const GameEvent* GetEventTrigger(const GameTriggerChance& row, const Person& member, TriggerContext& ctx);
 

@@ -16,10 +16,14 @@ T at(const std::vector<T>& v, size_t i, T fallback = {}) {
 
 int stat(const RoleBaseData& r, int k) {
   switch (k) {
-    case 0: return r.RoleIntelligence;
-    case 1: return r.RoleCharm;
-    case 2: return r.RoleHealth;
-    default: return r.RoleHappy;
+    case 0:
+      return r.RoleIntelligence;
+    case 1:
+      return r.RoleCharm;
+    case 2:
+      return r.RoleHealth;
+    default:
+      return r.RoleHappy;
   }
 }
 
@@ -137,7 +141,8 @@ RollResult WorkIndexBtnOver(const GameEvent& ev, size_t i, int btnLv, const Conf
   const StrList& b = ev.ResultIndex(firstNo + 1);
   if (realList(a) && realList(b)) {
     int r = rng.range(1, 100);
-    log.push_back("事件选项" + std::to_string(i + 1) + "随机数: " + std::to_string(r) + " ,成功率：" + std::to_string(p));
+    log.push_back("事件选项" + std::to_string(i + 1) + "随机数: " + std::to_string(r) + " ,成功率：" +
+                  std::to_string(p));
     if (p < r) return {firstNo + 1, &b};
   }
   return {firstNo, &a};

@@ -18,12 +18,12 @@ int GetEventOptionsIndexGold(const GameEvent* ev, size_t i, const ConfigTables& 
 
 // What an option shows.
 struct OptionView {
-  bool showAds = false;    // the advertisement mark instead of the plain background
+  bool showAds = false;  // the advertisement mark instead of the plain background
   bool showChance = false;
-  int btnLv = 0;           // chance shown, 0..100
+  int btnLv = 0;                  // chance shown, 0..100
   bool chanceRowMissing = false;  // the button then keeps no text and no chance
-  int coseGold = 0;        // < 0 cost, > 0 gain
-  bool hasMoney = false;   // the text names a cost row
+  int coseGold = 0;               // < 0 cost, > 0 gain
+  bool hasMoney = false;          // the text names a cost row
 };
 // `living` is the number of living persons (some options cost per head).
 OptionView InitEventOption(const GameEvent& ev, size_t i, const ConfigTables& cfg, const RoleBaseData* first,
@@ -34,7 +34,7 @@ OptionView InitEventOption(const GameEvent& ev, size_t i, const ConfigTables& cf
 std::string OptionMoneyText(const std::string& text, int coseGold, std::string (*money)(long long));
 
 struct RollResult {
-  int ResultIndex = 0;          // 1..8; 0 when the option has no lists (index above 3)
+  int ResultIndex = 0;  // 1..8; 0 when the option has no lists (index above 3)
   const StrList* list = nullptr;
 };
 // Rolls [1, 100) against the chance when both lists are real (element 0 not 0);

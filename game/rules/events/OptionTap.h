@@ -16,13 +16,13 @@ bool RecordSchoolChoice(const GameEvent& ev, size_t i, FamilyData& member, const
 
 struct TapOutcome {
   enum class Kind {
-    Resolve,          // roll the option and apply its result list
-    AdThenReopen,     // rewarded advertisement; on success the dialog opens anew
-    AdThenResolve,    // rewarded advertisement; on success the option is resolved
-    Nothing,          // a job-search jump with no participant on the tree
-    JumpFindWork,     // close and start `target` on the first participant; the entry stays current
-    GiveUp,           // bankruptcy given up: close, queue `queued` if set, finish the event
-    Jump,             // close, queue `queued`, finish the current event
+    Resolve,        // roll the option and apply its result list
+    AdThenReopen,   // rewarded advertisement; on success the dialog opens anew
+    AdThenResolve,  // rewarded advertisement; on success the option is resolved
+    Nothing,        // a job-search jump with no participant on the tree
+    JumpFindWork,   // close and start `target` on the first participant; the entry stays current
+    GiveUp,         // bankruptcy given up: close, queue `queued` if set, finish the event
+    Jump,           // close, queue `queued`, finish the current event
   };
   Kind kind = Kind::Resolve;
   int target = 0;
@@ -32,11 +32,11 @@ struct TapOutcome {
 struct TapInputs {
   const GameEvent& ev;
   size_t index;
-  int coseGold;                       // the option's money, as built
-  const std::vector<int>& roles;      // the dialog's participants
+  int coseGold;                   // the option's money, as built
+  const std::vector<int>& roles;  // the dialog's participants
   bool participantsOnTree;
-  long long& money;                   // the family's balance
-  PlayerSaveData& save;               // loanMoney
+  long long& money;      // the family's balance
+  PlayerSaveData& save;  // loanMoney
   const ConfigTables& cfg;
   int year;
   std::string (*shortMoney)(long long);

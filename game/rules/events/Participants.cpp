@@ -16,15 +16,15 @@ std::vector<int> GetEventRoleList(const GameEvent& ev, const Person& member, con
   const int mateId = line.mateData ? line.mateData->RoleID : 0;
   const auto type = static_cast<EventType>(ev.EventType);
   if (type == EventType::EventBirth || ev.ID == event_ids::Invest2) {
-    // Whose sex decides: the spouse's on a spouse node, the member's otherwise.
-    const int sex = member.isMate && line.mateData ? line.mateData->RoleSex : line.RoleSex;
-    return sex == 1 ? std::vector<int>{lineId, mateId} : std::vector<int>{mateId, lineId};
+    // The family-line member's sex decides, whichever half the event landed on.
+    return line.RoleSex == 1 ? std::vector<int>{lineId, mateId} : std::vector<int>{mateId, lineId};
   }
   if (type == EventType::EventSingle) return {lineId, mateId};
   if (ev.ID == event_ids::CoupleAndNewestChild) {
     std::vector<int> list{lineId, mateId};
     const auto& kids = member.couple->Children;
-    if (!kids.empty() && kids.back() && kids.back()->familyData) list.push_back(kids.back()->familyData->RoleID);
+    if (!kids.empty() && kids.back() && kids.back()->familyData)
+      list.push_back(kids.back()->familyData->RoleID);
     return list;
   }
   std::vector<int> list{self};
@@ -35,7 +35,8 @@ std::vector<int> GetEventRoleList(const GameEvent& ev, const Person& member, con
     const int phase = static_cast<int>(GetEventRolePhase(r.RoleYear));
     const auto& ok = GameConfigSetting::RoleYearOtherRoleEvent;
     if (std::find(ok.begin(), ok.end(), phase) == ok.end()) continue;
-    if (std::find(candidates.begin(), candidates.end(), r.RoleID) == candidates.end()) candidates.push_back(r.RoleID);
+    if (std::find(candidates.begin(), candidates.end(), r.RoleID) == candidates.end())
+      candidates.push_back(r.RoleID);
   }
   const int others = ev.ConditionsTow - 1;
   if (others < 1 || static_cast<int>(candidates.size()) < others) return list;

@@ -82,8 +82,10 @@ void Accident(const std::map<RolePhase, List>& phases, int living, const GameEve
   }
   auto it = in.cfg._GameEventDic.find(EventType::EventAccident);
   if (it == in.cfg._GameEventDic.end() || it->second.empty()) return;
-  const GameEvent* accident = it->second[static_cast<size_t>(in.rng.range(0, static_cast<int>(it->second.size())))];
-  in.log.push_back("多人事件触发: " + std::to_string(accident->ID) + "," + std::to_string(in.save.triggerYear));
+  const GameEvent* accident =
+      it->second[static_cast<size_t>(in.rng.range(0, static_cast<int>(it->second.size())))];
+  in.log.push_back("多人事件触发: " + std::to_string(accident->ID) + "," +
+                   std::to_string(in.save.triggerYear));
   if (living >= accident->ConditionsTow)
     ev = accident;
   else
@@ -141,7 +143,8 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
       if (r < d.chance) member = pick(it->second, in.rng);
     }
     if (member)
-      in.log.push_back((member->isMate ? "年龄段抽取人ID : " : "年龄段取人ID : ") + std::to_string(member->id()));
+      in.log.push_back((member->isMate ? "年龄段抽取人ID : " : "年龄段取人ID : ") +
+                       std::to_string(member->id()));
   }
   if (!member) {
     in.log.push_back("当前年 事件: 随机事件对象人为空 ,事件时间:" + when);
@@ -150,7 +153,8 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
   }
 
   const RoleBaseData& rec = member->record();
-  const GameTriggerChance* row = in.cfg.GetTriggerChanceConfig(rec.RoleYear, TriggerMember::Of(*member->couple, member->isMate));
+  const GameTriggerChance* row =
+      in.cfg.GetTriggerChanceConfig(rec.RoleYear, TriggerMember::Of(*member->couple, member->isMate));
   if (!row) {
     in.log.push_back("获取概率表错误 ,角色ID:" + std::to_string(rec.RoleID));
     return {};

@@ -24,7 +24,7 @@ struct DrawResult {
   Kind kind = Kind::DropSlot;
   const Person* member = nullptr;  // points into the roster given to the draw
   const GameEvent* event = nullptr;
-  bool holdsClock = false;         // the clock stays paused from the event choice on
+  bool holdsClock = false;  // the clock stays paused from the event choice on
 };
 
 struct DrawInputs {
@@ -32,7 +32,7 @@ struct DrawInputs {
   eng::Random& rng;
   PlayerSaveData& save;  // NowYear, triggerYear, OldYearDead, YearEventRole, RunEventID, hoseDatas
   const FamilyRoster& roster;
-  int slotYMD;           // the due slot's date, for the log lines
+  int slotYMD;  // the due slot's date, for the log lines
   MessageLog& log;
 };
 

@@ -1,6 +1,7 @@
+#include "game/rules/achievements/Achievements.h"
+
 #include <gtest/gtest.h>
 
-#include "game/rules/achievements/Achievements.h"
 #include "tests/rules/support/RuleTables.h"
 
 namespace hl::test {

@@ -57,7 +57,8 @@ TEST_F(CareersTest, DrawsInOneDialogNeverRepeat) {
   std::set<std::string> majors{pools_.RandomRoleCollegiateSpecialtyToProfessionName(cfg_, rng_),
                                pools_.RandomRoleCollegiateSpecialtyToProfessionName(cfg_, rng_),
                                pools_.RandomRoleCollegiateSpecialtyToProfessionName(cfg_, rng_)};
-  const std::map<std::string, int> professionOf{{"师范", 2}, {"数学", 2}, {"法学", 3}, {"统计", 4}, {"临床", 4}};
+  const std::map<std::string, int> professionOf{
+      {"师范", 2}, {"数学", 2}, {"法学", 3}, {"统计", 4}, {"临床", 4}};
   std::set<int> professions;
   for (const std::string& m : majors) professions.insert(professionOf.at(m));
   EXPECT_EQ(professions, (std::set<int>{2, 3, 4}));  // one major of each college profession

@@ -21,11 +21,13 @@ class DrawTest : public ::testing::Test {
   void SetUp() override { LoadDrawTables({8}); }
   void LoadDrawTables(std::vector<int> rowTypes) {
     std::vector<int> chances;
-    for (size_t i = 0; i < rowTypes.size(); ++i) chances.push_back(static_cast<int>(100 * (i + 1) / rowTypes.size()));
+    for (size_t i = 0; i < rowTypes.size(); ++i)
+      chances.push_back(static_cast<int>(100 * (i + 1) / rowTypes.size()));
     cfg_ = std::make_unique<ConfigTables>();
-    LoadTables(*cfg_, {{"GameEvent", EventTable({Ev(10121, 13), Ev(kGeneral, 8), Ev(kBirth, 7, 2, 2), Ev(kHappyLow, 16),
-                                                 Ev(kHealthLow, 17), Ev(kAccident, 27, 2, 3)})},
-                       {"GameTriggerChance", TriggerTable({{1, 0, 200, rowTypes, chances}})}});
+    LoadTables(*cfg_,
+               {{"GameEvent", EventTable({Ev(10121, 13), Ev(kGeneral, 8), Ev(kBirth, 7, 2, 2),
+                                          Ev(kHappyLow, 16), Ev(kHealthLow, 17), Ev(kAccident, 27, 2, 3)})},
+                {"GameTriggerChance", TriggerTable({{1, 0, 200, rowTypes, chances}})}});
   }
   // A family line: the root and `n - 1` children of the given ages.
   std::shared_ptr<TreeNode> line(std::vector<int> ages) {
@@ -41,7 +43,8 @@ class DrawTest : public ::testing::Test {
     for (int x : v) rng_.planInt(x);
   }
   bool logged(const std::string& part) const {
-    return std::any_of(log_.begin(), log_.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
 
   std::unique_ptr<ConfigTables> cfg_;
@@ -54,10 +57,11 @@ class DrawTest : public ::testing::Test {
 };
 
 TEST(RolePhase, AgesMapToPhasesInclusiveAtBothEnds) {
-  const std::map<int, RolePhase> cases{{0, RolePhase::Old},        {1, RolePhase::Children}, {17, RolePhase::Children},
-                                       {18, RolePhase::Youth},     {21, RolePhase::Youth},   {22, RolePhase::Middle},
-                                       {45, RolePhase::Middle},    {46, RolePhase::MiddleOld}, {59, RolePhase::MiddleOld},
-                                       {60, RolePhase::Old}};
+  const std::map<int, RolePhase> cases{{0, RolePhase::Old},        {1, RolePhase::Children},
+                                       {17, RolePhase::Children},  {18, RolePhase::Youth},
+                                       {21, RolePhase::Youth},     {22, RolePhase::Middle},
+                                       {45, RolePhase::Middle},    {46, RolePhase::MiddleOld},
+                                       {59, RolePhase::MiddleOld}, {60, RolePhase::Old}};
   for (auto [age, phase] : cases) EXPECT_EQ(rules::GetEventRolePhase(age), phase) << age;
 }
 
@@ -92,7 +96,7 @@ TEST_F(DrawTest, OldAgeDeathNeedsBothDrawsAndHappensAtMostOnceAYear) {
     std::initializer_list<int> draws;
     bool dies;
   } cases[] = {
-      {{59, 41, 0}, true},   // r < 60, then r2 above 40
+      {{59, 41, 0}, true},    // r < 60, then r2 above 40
       {{60, 99, 99}, false},  // first draw fails; the phase draws (middle, old) fail too
       {{59, 40, 99, 99}, false},
   };
@@ -133,8 +137,10 @@ TEST_F(DrawTest, LowHappinessThenLowHealthMayReplaceTheEvent) {
     std::initializer_list<int> lowDraws;
     int event;
   } cases[] = {
-      {19, 50, {19}, kHappyLow}, {19, 10, {20}, kGeneral},  // a failed happiness test skips the health one
-      {20, 19, {19}, kHealthLow}, {20, 20, {}, kGeneral},
+      {19, 50, {19}, kHappyLow},
+      {19, 10, {20}, kGeneral},  // a failed happiness test skips the health one
+      {20, 19, {19}, kHealthLow},
+      {20, 20, {}, kGeneral},
   };
   for (const Case& c : cases) {
     line({30});

@@ -11,13 +11,14 @@ namespace {
 using rules::Dispatch;
 using K = rules::Dispatch::Kind;
 
-constexpr int kSchool = 10001, kJump = 30005, kGameOver = 10132, kBroke = 30018, kCrowded = 10133, kGeneral = 20008;
+constexpr int kSchool = 10001, kJump = 30005, kGameOver = 10132, kBroke = 30018, kCrowded = 10133,
+              kGeneral = 20008;
 
 class QueueRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadTables(cfg_, {{"GameEvent", EventTable({Ev(kSchool, 1), Ev(kJump, 5), Ev(kGameOver, 20), Ev(kBroke, 18),
-                                                 Ev(kCrowded, 21), Ev(kGeneral, 8)})}});
+    LoadTables(cfg_, {{"GameEvent", EventTable({Ev(kSchool, 1), Ev(kJump, 5), Ev(kGameOver, 20),
+                                                Ev(kBroke, 18), Ev(kCrowded, 21), Ev(kGeneral, 8)})}});
     root_ = fam_.person(70);
     child_ = fam_.child(root_, 10);
     roster_ = rules::FamilyRoster::FromTree(root_);
@@ -34,7 +35,9 @@ class QueueRulesTest : public ::testing::Test {
   }
   void add(const rules::Entry& e) { rules::AddEventTrigger(q_, &save_, &cfg_, e); }
   rules::QueueView view() { return {q_, save_, cfg_, roster_, log_}; }
-  Dispatch check(int today, bool dialogOpen = false) { return rules::ChackEventTimeIsSure(view(), today, dialogOpen, false); }
+  Dispatch check(int today, bool dialogOpen = false) {
+    return rules::ChackEventTimeIsSure(view(), today, dialogOpen, false);
+  }
   void finish() { rules::RemoveTriggerEvent(q_, save_, cfg_, log_); }
 
   ConfigTables cfg_;
@@ -57,8 +60,11 @@ TEST_F(QueueRulesTest, EntriesStartInPriorityOrderWhateverTheirDates) {
   struct Step {
     K kind;
     int event, role;
-  } steps[] = {{K::StartRandom, kJump, rootId()},  {K::ShowGameOver, kGameOver, 0}, {K::StartRandom, kBroke, rootId()},
-               {K::StartFixed, kSchool, rootId()}, {K::StartRandom, kGeneral, rootId()}};
+  } steps[] = {{K::StartRandom, kJump, rootId()},
+               {K::ShowGameOver, kGameOver, 0},
+               {K::StartRandom, kBroke, rootId()},
+               {K::StartFixed, kSchool, rootId()},
+               {K::StartRandom, kGeneral, rootId()}};
   for (const Step& s : steps) {
     Dispatch d = check(19900310);
     ASSERT_EQ(d.kind, s.kind) << s.event;
@@ -76,8 +82,11 @@ TEST_F(QueueRulesTest, ADatedEntryIsDueWithinADayOfItsDate) {
   struct Case {
     int slot, today;
     bool due;
-  } cases[] = {{19900315, 19900314, true}, {19900315, 19900313, false}, {19900301, 19900301, true},
-               {19900301, 19900230, false}, {19900315, 19900317, false}};
+  } cases[] = {{19900315, 19900314, true},
+               {19900315, 19900313, false},
+               {19900301, 19900301, true},
+               {19900301, 19900230, false},
+               {19900315, 19900317, false}};
   for (const Case& c : cases) {
     rules::ClearAllEventData(q_, &save_);
     add(entry(0, 0, c.slot));
@@ -167,8 +176,8 @@ TEST_F(QueueRulesTest, ACurrentEntryWithoutAMemberNodeIsDroppedAndTheQueueMovesO
     rules::Entry e;
     bool resume;
   } cases[] = {
-      {entry(gone, kSchool, 19900101), false},  // fixed, member gone
-      {entry(0, kSchool, 19900101), false},     // fixed, no member and not a home notice
+      {entry(gone, kSchool, 19900101), false},   // fixed, member gone
+      {entry(0, kSchool, 19900101), false},      // fixed, no member and not a home notice
       {entry(gone, kGeneral, 19900310), false},  // dated
       {entry(gone, kGeneral, 19900310), true},   // saved as running
   };

@@ -66,10 +66,15 @@ class OptionTest : public ::testing::Test {
     EventRow broke = Ev(30018, 18);
     broke.options = {"借/1002/", "b", "c", "放弃"};
     broke.skip = {30005, 30005, 30005, 30005};
-    LoadTables(cfg_, {{"GameEvent", EventTable({invest, missing, school, jump, broke, Ev(20010, 10), Ev(30005, 5)})},
-                      {"GameEventChance", R"({"datas": [{"ID": 150, "Disc": "", "Chance": 4, "ChanceNumber": [0,0,0,0], "Stats": [0,0,0,0], "Operation": 0, "OperationMode": ""}]})"},
-                      {"GameEventCost", R"({"datas": [{"ID": 1001, "Disc": "", "Section": [-500, -200]}, {"ID": 1002, "Disc": "", "Section": [1000, 2000]}]})"},
-                      {"GameSchool", R"({"datas": [{"ID": 2, "SchoolID": 2, "SchoolGrade": "初中", "SchoolName": ["一中", "二中", "三中"]}]})"}});
+    LoadTables(
+        cfg_,
+        {{"GameEvent", EventTable({invest, missing, school, jump, broke, Ev(20010, 10), Ev(30005, 5)})},
+         {"GameEventChance",
+          R"({"datas": [{"ID": 150, "Disc": "", "Chance": 4, "ChanceNumber": [0,0,0,0], "Stats": [0,0,0,0], "Operation": 0, "OperationMode": ""}]})"},
+         {"GameEventCost",
+          R"({"datas": [{"ID": 1001, "Disc": "", "Section": [-500, -200]}, {"ID": 1002, "Disc": "", "Section": [1000, 2000]}]})"},
+         {"GameSchool",
+          R"({"datas": [{"ID": 2, "SchoolID": 2, "SchoolGrade": "初中", "SchoolName": ["一中", "二中", "三中"]}]})"}});
   }
   const GameEvent& ev(int id) { return *cfg_._allEventDics.at(id); }
   rules::TapOutcome tap(int id, size_t i, int cost, long long& money, std::vector<int> roles = {7, 8}) {
@@ -87,9 +92,10 @@ TEST_F(OptionTest, AnOptionShowsItsChanceAndItsCostPerHead) {
   rng_.planInt(-400);
   rules::OptionView o = rules::InitEventOption(ev(10041), 0, cfg_, &member_, 4, rng_, log_);
   EXPECT_TRUE(o.showChance);
-  EXPECT_EQ(o.btnLv, 100);  // 6500, shown as 100
+  EXPECT_EQ(o.btnLv, 100);       // 6500, shown as 100
   EXPECT_EQ(o.coseGold, -1600);  // one draw, four living
-  EXPECT_EQ(rules::OptionMoneyText("投资/1001/", o.coseGold, plainMoney), "投资<color=#D71100> -$1600</color>");
+  EXPECT_EQ(rules::OptionMoneyText("投资/1001/", o.coseGold, plainMoney),
+            "投资<color=#D71100> -$1600</color>");
   EXPECT_EQ(rules::OptionMoneyText("卖/1002/", 300, plainMoney), "卖<color=#07911C> +$300</color>");
 
   rules::OptionView plain = rules::InitEventOption(ev(10041), 1, cfg_, &member_, 4, rng_, log_);
@@ -109,8 +115,8 @@ TEST_F(OptionTest, TheRollPicksTheSecondListOnlyAboveTheChance) {
     int result;
   } cases[] = {
       {0, 50, {50}, 1}, {0, 50, {51}, 2}, {0, 0, {99}, 2},  // option 0 has no rolled chance of its own
-      {1, 0, {}, 3},                                       // its second list starts with "0": never rolled
-      {4, 0, {}, 0},                                       // past the fourth option there are no lists
+      {1, 0, {}, 3},                                        // its second list starts with "0": never rolled
+      {4, 0, {}, 0},                                        // past the fourth option there are no lists
   };
   for (const Case& c : cases) {
     for (int d : c.draws) rng_.planInt(d);
@@ -147,7 +153,8 @@ TEST_F(OptionTest, AJumpPaysItsCostAndQueuesItsTarget) {
   ASSERT_TRUE(out.queued);
   EXPECT_EQ(out.queued->EventID, 30018);
   EXPECT_EQ(out.queued->RoleID, 7);
-  EXPECT_EQ(std::vector<int>(out.queued->RoleList.begin(), out.queued->RoleList.end()), (std::vector<int>{7, 8}));
+  EXPECT_EQ(std::vector<int>(out.queued->RoleList.begin(), out.queued->RoleList.end()),
+            (std::vector<int>{7, 8}));
   EXPECT_EQ(out.queued->EventYMD, 19900101);
 
   EXPECT_EQ(tap(20002, 1, 0, money).kind, rules::TapOutcome::Kind::JumpFindWork);

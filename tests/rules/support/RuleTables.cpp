@@ -67,7 +67,8 @@ void LoadTables(ConfigTables& tables, const std::map<std::string, std::string>& 
   namespace fs = std::filesystem;
   std::map<std::string, std::string> texts;
   for (const char* name : kTableNames) {
-    std::ifstream in(fs::path(HEARTHLINE_SOURCE_DIR) / "tests/fixtures/content-min" / (std::string(name) + ".json"));
+    std::ifstream in(fs::path(HEARTHLINE_SOURCE_DIR) / "tests/fixtures/content-min" /
+                     (std::string(name) + ".json"));
     std::ostringstream ss;
     ss << in.rdbuf();
     texts[name] = ss.str();
