@@ -23,6 +23,14 @@ void eraseFirst(std::vector<int>& v, int x) {
 
 int drawIndex(size_t n, eng::Random& rng) { return rng.range(0, static_cast<int>(n)); }
 
+// Draws an id and takes it out of the pool (the first occurrence); 0 from an empty pool.
+int take(std::vector<int>& pool, eng::Random& rng) {
+  if (pool.empty()) return 0;
+  int id = pool[static_cast<size_t>(drawIndex(pool.size(), rng))];
+  eraseFirst(pool, id);
+  return id;
+}
+
 std::string professionName(const ConfigTables& cfg, int profession) {
   const GameOccupation* row = cfg.GetGameOccupation(profession);
   return row ? row->ProfessionName : std::string();
@@ -50,29 +58,22 @@ std::string CareerPools::RandomRoleSpecialtyToProfessionName(const ConfigTables&
       if (num(s) == specialyID) eraseFirst(_OccuptionID, r.Profession);
   }
   if (_OccuptionID.empty()) return {};
-  int id = _OccuptionID[static_cast<size_t>(drawIndex(_OccuptionID.size(), rng))];
-  eraseFirst(_OccuptionID, id);
-  return professionName(cfg, id);
+  return professionName(cfg, take(_OccuptionID, rng));
 }
 
 std::string CareerPools::RandomRoleNoCollegiateSpecialtyToProfessionName(const ConfigTables& cfg,
                                                                          eng::Random& rng) {
   if (_NoSchoolID.empty()) return {};
-  int id = _NoSchoolID[static_cast<size_t>(drawIndex(_NoSchoolID.size(), rng))];
-  eraseFirst(_NoSchoolID, id);
-  return professionName(cfg, id);
+  return professionName(cfg, take(_NoSchoolID, rng));
 }
 
 std::string CareerPools::RandomRoleCollegiateSpecialtyToProfessionName(const ConfigTables& cfg,
                                                                        eng::Random& rng) {
   if (_SpecialtyID.empty()) return {};
-  int id = _SpecialtyID[static_cast<size_t>(drawIndex(_SpecialtyID.size(), rng))];
-  const GameOccupation* row = cfg.GetGameOccupation(id);
-  std::string name;
-  if (row && !row->SpecialtyName.empty())
-    name = row->SpecialtyName[static_cast<size_t>(drawIndex(row->SpecialtyName.size(), rng))];
-  eraseFirst(_SpecialtyID, id);
-  return name;
+  // Taking the profession out means the next draw offers another profession's major.
+  const GameOccupation* row = cfg.GetGameOccupation(take(_SpecialtyID, rng));
+  if (!row || row->SpecialtyName.empty()) return {};
+  return row->SpecialtyName[static_cast<size_t>(drawIndex(row->SpecialtyName.size(), rng))];
 }
 
 std::string CareerPools::GetChildRoleName(const ConfigTables& cfg, int roleSex, eng::Random& rng) {

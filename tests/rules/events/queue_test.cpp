@@ -26,12 +26,7 @@ class QueueRulesTest : public ::testing::Test {
   int rootId() const { return root_->familyData->RoleID; }
   int childId() const { return child_->familyData->RoleID; }
   static rules::Entry entry(int role, int event, int ymd, bool fixed = false) {
-    auto e = std::make_shared<TriggerEventData>();
-    e->RoleID = role;
-    e->EventID = event;
-    e->EventYMD = ymd;
-    e->BGUDing = fixed;
-    return e;
+    return std::make_shared<TriggerEventData>(TriggerEventData{role, event, ymd, fixed, NullableList<int>::none()});
   }
   void add(const rules::Entry& e) { rules::AddEventTrigger(q_, &save_, &cfg_, e); }
   rules::QueueView view() { return {q_, save_, cfg_, roster_, log_}; }
