@@ -85,6 +85,31 @@ std::string CareerPools::GetChildRoleName(const ConfigTables& cfg, int roleSex, 
   return name;
 }
 
+OptionName DrawOptionName(const std::string& text, OptionNameInputs in) {
+  OptionName out{text};
+  if (text == "hy" && in.first) {
+    const RoleBaseData& m = *in.first;
+    const bool graduate = m.RoleSchoolID.size() > 3 && m.RoleSchoolID[3] > 0;
+    out.isProfession = true;
+    if (!graduate) {
+      out.text = in.pools.RandomRoleNoCollegiateSpecialtyToProfessionName(in.cfg, in.rng);
+    } else if (in.option == 0) {
+      out.text = GetRoleSpecialtyToProfessionName(in.cfg, m.RoleEducational);
+      out.matchesMajor = true;
+    } else {
+      out.text = in.pools.RandomRoleSpecialtyToProfessionName(in.cfg, m.RoleEducational, in.rng);
+    }
+  } else if (text == "zy") {
+    out.text = in.pools.RandomRoleCollegiateSpecialtyToProfessionName(in.cfg, in.rng);
+  } else if (text == "rm" && in.newborn) {
+    out.text = in.pools.GetChildRoleName(in.cfg, in.newborn->RoleSex, in.rng);
+  } else {
+    return out;
+  }
+  out.drawn = true;
+  return out;
+}
+
 std::string GetRoleSpecialtyToProfessionName(const ConfigTables& cfg, int specialyID) {
   for (const GameOccupation& r : cfg.occuData.datas) {
     if (!needsMajor(r)) continue;

@@ -25,6 +25,26 @@ class CareerPools {
   std::string GetChildRoleName(const ConfigTables& cfg, int roleSex, eng::Random& rng);
 };
 
+// An option whose whole text is a name code ("hy" a profession, "zy" a college
+// major, "rm" the newborn's name) shows a drawn name instead; other texts come
+// back unchanged. `matchesMajor` is set on the first option of a graduate's
+// profession choice (the one its major leads to).
+struct OptionNameInputs {
+  const ConfigTables& cfg;
+  CareerPools& pools;
+  eng::Random& rng;
+  size_t option;
+  const RoleBaseData* first;    // participant 1, when it is a family-line member (else null for "hy")
+  const RoleBaseData* newborn;  // participant 3, for "rm"
+};
+struct OptionName {
+  std::string text;
+  bool drawn = false;         // a name was drawn (it goes into the result record too)
+  bool isProfession = false;  // drawn into ProfessionName, else SpecialtyName
+  bool matchesMajor = false;
+};
+OptionName DrawOptionName(const std::string& text, OptionNameInputs in);
+
 // Look-ups between majors and professions (table order, first match).
 std::string GetRoleSpecialtyToProfessionName(const ConfigTables& cfg, int specialyID);
 int GetRoleProfessionNameToID(const ConfigTables& cfg, const std::string& ProfessionName);

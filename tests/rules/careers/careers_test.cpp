@@ -79,5 +79,32 @@ TEST_F(CareersTest, BabyNamesUseUpWholeRowsThenStartOver) {
   EXPECT_EQ(pools_.roleNames.size(), 2u);  // the table was used again
 }
 
+TEST_F(CareersTest, NameCodesInOptionsAreReplacedByDrawnNames) {
+  pools_.LoadAllOccupationID(cfg_, 0);
+  RoleBaseData graduate;
+  graduate.RoleSchoolID = {1, 1, 1, 2};
+  graduate.RoleEducational = 401;
+  RoleBaseData dropout;
+  dropout.RoleSchoolID = {1, 1, 1, 0};
+  RoleBaseData girl;
+  girl.RoleSex = 1;
+  auto draw = [&](const char* text, size_t option, const RoleBaseData* first) {
+    return rules::DrawOptionName(text, {cfg_, pools_, rng_, option, first, &girl});
+  };
+  rules::OptionName own = draw("hy", 0, &graduate);
+  EXPECT_EQ(own.text, "医生");
+  EXPECT_TRUE(own.matchesMajor && own.isProfession);
+  rules::OptionName other = draw("hy", 1, &graduate);
+  EXPECT_NE(other.text, "医生");
+  EXPECT_FALSE(other.matchesMajor);
+  EXPECT_TRUE(std::set<std::string>({"快递员", "厨师"}).count(draw("hy", 0, &dropout).text));
+  EXPECT_EQ(draw("hy", 0, nullptr).text, "hy");  // a spouse draws no profession
+  rng_.planInt(0);
+  EXPECT_EQ(draw("rm", 0, nullptr).text, "欣怡");
+  rules::OptionName plain = draw("上班", 0, &graduate);
+  EXPECT_FALSE(plain.drawn);
+  EXPECT_EQ(plain.text, "上班");
+}
+
 }  // namespace
 }  // namespace hl::test
