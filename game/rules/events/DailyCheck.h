@@ -3,6 +3,8 @@
 // current and what is to be done with it. The caller carries the answer out
 // (starts the event on the member's node, runs the draw, opens a dialog, or
 // finishes a dropped entry, which runs the check again) and writes the save.
+// Whether an event is current afterwards (the clock's event stop) is whether
+// the queue's triggerEvent is set.
 #include <memory>
 
 #include "game/config/tables/ConfigTables.h"
@@ -28,8 +30,6 @@ struct Dispatch {
   std::shared_ptr<TriggerEventData> entry;  // the current entry, when one was taken
   int roleId = 0;
   const GameEvent* event = nullptr;
-  // Whether an event is current after the check (MainSystem's isEventStop).
-  bool eventCurrent() const { return kind != Kind::Nothing; }
 };
 
 struct QueueView {

@@ -4,6 +4,7 @@
 
 #include "game/core/GameConfigSetting.h"
 #include "game/rules/events/EventIds.h"
+#include "game/rules/events/EventQueue.h"
 
 namespace hl::rules {
 
@@ -46,6 +47,23 @@ std::vector<int> GetEventRoleList(const GameEvent& ev, const Person& member, con
     candidates.erase(at);
   }
   return list;
+}
+
+std::vector<int> ExecuteRoleEvent(EventQueueState& q, PlayerSaveData& save, const GameEvent& ev,
+                                  const Person& p, const FamilyRoster& roster, int today, eng::Random& rng) {
+  if (!q.triggerEvent) q.triggerEvent = std::make_shared<TriggerEventData>();
+  TriggerEventData& e = *q.triggerEvent;
+  e.EventID = ev.ID;
+  e.RoleID = p.id();
+  if (e.EventYMD == 0) e.EventYMD = today;
+  save.RunEventID = ev.ID;
+  std::vector<int> roles(e.RoleList.begin(), e.RoleList.end());
+  if (roles.empty() || ev.ID == event_ids::InDebt) {
+    roles = GetEventRoleList(ev, p, roster, rng);
+    if (ev.Conditions == 2) e.RoleList = roles;
+  }
+  ReflushTriggerEvent(q, save);
+  return roles;
 }
 
 }  // namespace hl::rules

@@ -73,5 +73,28 @@ TEST_F(ParticipantsTest, TheCoupleAndTheirNewestChild) {
             (std::vector<int>{root_->familyData->RoleID, wife.RoleID, newest->familyData->RoleID}));
 }
 
+TEST_F(ParticipantsTest, AnEventStartedOutsideTheQueueGetsAnEntryDatedToday) {
+  root_ = fam_.person(40);
+  fam_.child(root_, 30);
+  fam_.child(root_, 25);
+  roster_ = rules::FamilyRoster::FromTree(root_);
+  EventQueueState q;
+  PlayerSaveData save;
+  const GameEvent group = event(20001, EventType::EventGeneral, 2, 2);
+  const rules::Person& me = *roster_.find(root_->familyData->RoleID);
+  std::vector<int> list = rules::ExecuteRoleEvent(q, save, group, me, roster_, 19900412, rng_);
+  ASSERT_TRUE(q.triggerEvent);
+  EXPECT_EQ(q.triggerEvent->EventID, 20001);
+  EXPECT_EQ(q.triggerEvent->RoleID, me.id());
+  EXPECT_EQ(q.triggerEvent->EventYMD, 19900412);
+  EXPECT_EQ(save.RunEventID, 20001);
+  EXPECT_EQ(std::vector<int>(q.triggerEvent->RoleList.begin(), q.triggerEvent->RoleList.end()), list);
+  ASSERT_EQ(save.triggerEventDatas.size(), 1u);
+  EXPECT_EQ(save.triggerEventDatas[0], q.triggerEvent);
+  // Resumed later, the entry keeps the participants it was started with.
+  EXPECT_EQ(rules::ExecuteRoleEvent(q, save, group, me, roster_, 19900413, rng_), list);
+  EXPECT_EQ(q.triggerEvent->EventYMD, 19900412);
+}
+
 }  // namespace
 }  // namespace hl::test

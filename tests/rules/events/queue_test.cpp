@@ -26,7 +26,8 @@ class QueueRulesTest : public ::testing::Test {
   int rootId() const { return root_->familyData->RoleID; }
   int childId() const { return child_->familyData->RoleID; }
   static rules::Entry entry(int role, int event, int ymd, bool fixed = false) {
-    return std::make_shared<TriggerEventData>(TriggerEventData{role, event, ymd, fixed, NullableList<int>::none()});
+    return std::make_shared<TriggerEventData>(
+        TriggerEventData{role, event, ymd, fixed, NullableList<int>::none()});
   }
   void add(const rules::Entry& e) { rules::AddEventTrigger(q_, &save_, &cfg_, e); }
   rules::QueueView view() { return {q_, save_, cfg_, roster_, log_}; }
