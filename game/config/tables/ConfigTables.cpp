@@ -32,65 +32,44 @@ int lastDigits(int v, size_t n) {
 const StrList& GameEvent::ResultIndex(int n) const {
   static const StrList empty;
   switch (n) {
-    case 1:
-      return ResultIndex1;
-    case 2:
-      return ResultIndex2;
-    case 3:
-      return ResultIndex3;
-    case 4:
-      return ResultIndex4;
-    case 5:
-      return ResultIndex5;
-    case 6:
-      return ResultIndex6;
-    case 7:
-      return ResultIndex7;
-    case 8:
-      return ResultIndex8;
-    default:
-      return empty;
+    case 1: return ResultIndex1;
+    case 2: return ResultIndex2;
+    case 3: return ResultIndex3;
+    case 4: return ResultIndex4;
+    case 5: return ResultIndex5;
+    case 6: return ResultIndex6;
+    case 7: return ResultIndex7;
+    case 8: return ResultIndex8;
+    default: return empty;
   }
 }
 
 const IntList& GameEventStats::RoleStats(int p) const {
   static const IntList empty;
   switch (p) {
-    case 0:
-      return RoleStatsOne;
-    case 1:
-      return RoleStatsTwo;
-    case 2:
-      return RoleStatsThree;
-    case 3:
-      return RoleStatsFour;
-    case 4:
-      return RoleStatsFive;
-    case 5:
-      return RoleStatsSix;
-    case 6:
-      return RoleStatsSeven;
-    default:
-      return empty;
+    case 0: return RoleStatsOne;
+    case 1: return RoleStatsTwo;
+    case 2: return RoleStatsThree;
+    case 3: return RoleStatsFour;
+    case 4: return RoleStatsFive;
+    case 5: return RoleStatsSix;
+    case 6: return RoleStatsSeven;
+    default: return empty;
   }
 }
 
 const char* RoleChildName(RoleChild v) {
   switch (v) {
-    case RoleChild::None:
-      return "None";
-    case RoleChild::Protagonist:
-      return "Protagonist";
-    case RoleChild::Mate:
-      return "Mate";
-    case RoleChild::Leading:
-      return "Leading";
+    case RoleChild::None: return "None";
+    case RoleChild::Protagonist: return "Protagonist";
+    case RoleChild::Mate: return "Mate";
+    case RoleChild::Leading: return "Leading";
   }
   return "?";
 }
 
 const char* HoseUnitTypeName(HoseUnitType v) {
-  static const char* names[] = {"None",   "Hose",    "Dining",     "Shop",    "Mall",  "Internet",
+  static const char* names[] = {"None", "Hose", "Dining", "Shop", "Mall", "Internet",
                                 "Coffee", "Garment", "OutfitShop", "Fitness", "Cinema"};
   int i = static_cast<int>(v);
   return i >= 0 && i <= 10 ? names[i] : "?";
@@ -106,20 +85,17 @@ std::optional<int> ConfigTables::ParseDecimal(const std::string& cell) {
   return v;
 }
 
-std::optional<int> ConfigTables::ParseCell(const std::string& cell, const char* table, int rowID,
-                                           const char* field) {
+std::optional<int> ConfigTables::ParseCell(const std::string& cell, const char* table, int rowID, const char* field) {
   std::optional<int> v = ParseDecimal(cell);
   if (!v)
-    eng::logError(std::string(table) + ": ID " + std::to_string(rowID) + ": cell \"" + cell + "\" of " +
-                  field + " is not a decimal integer");
+    eng::logError(std::string(table) + ": ID " + std::to_string(rowID) + ": cell \"" + cell + "\" of " + field +
+                  " is not a decimal integer");
   return v;
 }
 
 // ---------------------------------------------------------------- loading
 
-TableLoadError ConfigTables::LoadTables(const TextSource& source, const AesKey& key) {
-  return load(source, &key);
-}
+TableLoadError ConfigTables::LoadTables(const TextSource& source, const AesKey& key) { return load(source, &key); }
 TableLoadError ConfigTables::LoadPlainTables(const TextSource& source) { return load(source, nullptr); }
 
 TableLoadError ConfigTables::load(const TextSource& source, const AesKey* key) {
@@ -196,9 +172,7 @@ TableLoadError ConfigTables::buildIndexes() {
 
 // ---------------------------------------------------------------- row look-ups
 
-const GameAcheve* ConfigTables::GetAcheveConfig(int achID) const {
-  return firstByID(gameAcheve.datas, achID);
-}
+const GameAcheve* ConfigTables::GetAcheveConfig(int achID) const { return firstByID(gameAcheve.datas, achID); }
 
 const GameSchool* ConfigTables::GetSchoolIDConfig(int schoolID) const {
   return firstByID(schoolData.datas, schoolID);
@@ -237,8 +211,7 @@ const GameHoseConfig* ConfigTables::GetHomeConfigData(HoseUnitType unittype, int
   if (it != _HoseConfigData.end())
     for (const GameHoseConfig* r : it->second)
       if (r->UtilID % 10 + 1 == lv) return r;
-  eng::logError(std::string("未找到建筑类型：") + HoseUnitTypeName(unittype) + ",等级：" +
-                std::to_string(lv));
+  eng::logError(std::string("未找到建筑类型：") + HoseUnitTypeName(unittype) + ",等级：" + std::to_string(lv));
   return nullptr;
 }
 
@@ -286,12 +259,9 @@ std::string ConfigTables::GetLanguageStr(const std::string& key, LanguageType la
   if (it == _AllLanguageData.end()) return "";
   switch (language) {
     case LanguageType::None:
-    case LanguageType::CN:
-      return it->second->ChineseSimplified;
-    case LanguageType::FCN:
-      return it->second->ChineseTraditional;
-    case LanguageType::EN:
-      return it->second->English;
+    case LanguageType::CN: return it->second->ChineseSimplified;
+    case LanguageType::FCN: return it->second->ChineseTraditional;
+    case LanguageType::EN: return it->second->English;
   }
   return "";
 }
@@ -299,9 +269,7 @@ std::string ConfigTables::GetLanguageStr(const std::string& key, LanguageType la
 int ConfigTables::GetFamilyRoleFirstLove() const {
   return basicData.datas.empty() ? 0 : basicData.datas.front().LovePoint;
 }
-int ConfigTables::GetFamilyRoleFirstGold() const {
-  return basicData.datas.empty() ? 0 : basicData.datas.front().Gold;
-}
+int ConfigTables::GetFamilyRoleFirstGold() const { return basicData.datas.empty() ? 0 : basicData.datas.front().Gold; }
 int ConfigTables::GetFamilyRoleFirstTime() const {
   if (basicData.datas.empty()) return 0;
   const GameBasics& b = basicData.datas.front();
@@ -312,14 +280,10 @@ int ConfigTables::GetFamilyRoleFirstTime() const {
 
 int ConfigTables::GetGameTime(DayType type, int t) {
   switch (type) {
-    case DayType::YMD:
-      return t;
-    case DayType::Day:
-      return lastDigits(t, 2);
-    case DayType::Month:
-      return lastDigits(t / 100, 2);
-    default:
-      return lastDigits(t / 10000, 4);
+    case DayType::YMD: return t;
+    case DayType::Day: return lastDigits(t, 2);
+    case DayType::Month: return lastDigits(t / 100, 2);
+    default: return lastDigits(t / 10000, 4);
   }
 }
 
@@ -375,8 +339,7 @@ int ConfigTables::GetInitRoleSpecialty(int professionid, eng::Random& rng) const
   for (const GameOccupation& r : occuData.datas) {
     if (r.Profession != professionid) continue;
     if (r.SpecialtyID.empty()) return 0;
-    const std::string& cell =
-        r.SpecialtyID[static_cast<size_t>(rng.range(0, static_cast<int>(r.SpecialtyID.size())))];
+    const std::string& cell = r.SpecialtyID[static_cast<size_t>(rng.range(0, static_cast<int>(r.SpecialtyID.size())))];
     return ParseCell(cell, "GameOccupation", r.ID, "SpecialtyID").value_or(0);
   }
   return 0;
@@ -392,8 +355,7 @@ std::array<int, 4> ConfigTables::GetSchoolID(int educational, eng::Random& rng) 
   return out;
 }
 
-int ConfigTables::statDraw(RoleChild id, StrList GameInitStats::*column, const char* field,
-                           eng::Random& rng) const {
+int ConfigTables::statDraw(RoleChild id, StrList GameInitStats::*column, const char* field, eng::Random& rng) const {
   const GameInitStats* row = nullptr;
   for (const GameInitStats& r : statsData.datas)
     if (r.ID == static_cast<int>(id)) row = &r;
@@ -485,8 +447,8 @@ int ConfigTables::GetRoleInitEconomy(RoleChild roleChild, int familyTime, eng::R
 }
 
 std::vector<SchoolLogEntry> ConfigTables::GetRoleBasicsLog(int roleYear, const std::vector<int>& roleSchoolID,
-                                                           int roleEducational, int roleOccupation,
-                                                           int familyTime, LanguageType language) const {
+                                                          int roleEducational, int roleOccupation, int familyTime,
+                                                          LanguageType language) const {
   std::vector<SchoolLogEntry> out;
   if (roleSchoolID.empty()) return out;
   int Y = GetGameTime(DayType::Year, familyTime);
@@ -503,8 +465,7 @@ std::vector<SchoolLogEntry> ConfigTables::GetRoleBasicsLog(int roleYear, const s
     if (school >= 1 && static_cast<size_t>(school) <= row->SchoolName.size())
       e.text1 = row->SchoolName[static_cast<size_t>(school - 1)];
     else
-      eng::logError("GameSchool: ID " + std::to_string(row->ID) + " has no school number " +
-                    std::to_string(school));
+      eng::logError("GameSchool: ID " + std::to_string(row->ID) + " has no school number " + std::to_string(school));
     if (k == 3) {
       const GameOccupation* occ = GetGameOccupation(roleOccupation);
       if (!occ) eng::logError("school id is error ! id : " + std::to_string(roleOccupation));
