@@ -91,6 +91,14 @@ TEST_F(DrawTest, SmallFamilyAlwaysHasAMemberChosenAndNoDeathDraw) {
   EXPECT_EQ(rng_.plannedLeft(), 0u);
 }
 
+TEST_F(DrawTest, AFamilyWithNobodyAliveDrawsNothing) {
+  line({80, 30});
+  root_->familyData->RoleDead = 1;
+  root_->Children[0]->familyData->RoleDead = 1;
+  EXPECT_EQ(draw().kind, DrawResult::Kind::DropSlot);
+  EXPECT_EQ(rng_.draws(), 0u);
+}
+
 TEST_F(DrawTest, OldAgeDeathNeedsBothDrawsAndHappensAtMostOnceAYear) {
   struct Case {
     std::initializer_list<int> draws;
@@ -196,6 +204,7 @@ TEST_F(DrawTest, OverManyYearsTheDeadAreNeverDrawnAndOneDeathDrawAYear) {
   fam_.child(root_, 40)->familyData->RoleDead = 1;
   save_.triggerYear = 1995;
   int lastAccidentYear = 0;
+  std::map<RolePhase, int> picks;
   for (int year = 1990; year < 2290; ++year) {
     save_.NowYear = year;
     save_.OldYearDead = 0;
@@ -215,11 +224,17 @@ TEST_F(DrawTest, OverManyYearsTheDeadAreNeverDrawnAndOneDeathDrawAYear) {
       }
       if (r.kind != DrawResult::Kind::Start) continue;
       EXPECT_EQ(r.member->record().RoleDead, 0);
-      if (r.event->ID == 10121) ++deaths;
+      if (r.event->ID == 10121)
+        ++deaths;
+      else
+        ++picks[rules::GetEventRolePhase(r.member->record().RoleYear)];
     }
     EXPECT_LE(deaths, 1) << year;
   }
   EXPECT_GT(lastAccidentYear, 0);
+  // The middle-aged are asked first at 70 %; the old only after that fails, at 15 %.
+  EXPECT_GT(picks[RolePhase::Old], 0);
+  EXPECT_GT(picks[RolePhase::Middle], 8 * picks[RolePhase::Old]);
 }
 
 }  // namespace
