@@ -77,6 +77,7 @@ TEST_F(InterviewTest, RequirementsMetOrNot) {
 
 TEST_F(InterviewTest, RerollWithoutCollegeDrawsARowFromOneToEight) {
   RoleBaseData& m = P(kFather);
+  m.RoleProficiency = 25;
   InterviewOffer o = FirstInterviewOffer(m, cfg, rng, LanguageType::CN);
   rng.planInt(3);
   RerollInterviewOffer(o, 2, m, cfg, rng, 0, LanguageType::CN);
