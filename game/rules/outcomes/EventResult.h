@@ -35,6 +35,10 @@ struct EventResult {
   int panel = 0;                       // with ResultPanel: 1..6
   int buildingUnit = 0;                // with BuildingScreen
   bool noSuccessorToast = false;       // shown over the result: nobody could take the vacant post
+  // The queued event is finished as the event dialog closes (not when the
+  // next dialog is confirmed): every Closed and BuildingScreen outcome, and
+  // the end notice of low happiness or health.
+  bool eventFinished = false;
 };
 
 }  // namespace hl

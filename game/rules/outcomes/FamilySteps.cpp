@@ -95,7 +95,10 @@ void Births(OutcomeContext& c) {
   }
 }
 
-void LowHappyOrHealth(OutcomeContext& c) { c.End(NextDialog::EndNotice); }
+void LowHappyOrHealth(OutcomeContext& c) {
+  c.End(NextDialog::EndNotice);
+  c.result.eventFinished = true;
+}
 
 void Pet(OutcomeContext& c) {
   PersonRef p = c.person(0);

@@ -47,6 +47,7 @@ void OutcomeContext::OpenResult(int panel) {
 
 void OutcomeContext::End(NextDialog next) {
   result.next = next;
+  if (next == NextDialog::Closed || next == NextDialog::BuildingScreen) result.eventFinished = true;
   done = true;
 }
 

@@ -109,6 +109,7 @@ TEST_F(OutcomeTest, MarriageAndLowHappinessRoutes) {
   EXPECT_EQ(Apply(20006, 1, {kFather, kMother}).next, NextDialog::ResultPanel);
   EventResult low = Apply(20016, 1, {kFather});
   EXPECT_EQ(low.next, NextDialog::EndNotice);
+  EXPECT_TRUE(low.eventFinished);  // finished at once, not when the notice is confirmed
   EXPECT_EQ(low.RoleID, std::vector<int>{kFather});
 }
 

@@ -40,6 +40,7 @@ TEST_F(OutcomeTest, StatsIncomeAndDeaths) {
     EXPECT_EQ(P(kMother).RoleEconomy, c.motherEconomy);
     EXPECT_EQ(r.Golde, c.golde);
     EXPECT_EQ(r.next, c.next);
+    EXPECT_FALSE(r.eventFinished);  // the next dialog's confirmation finishes it
     EXPECT_EQ(rng.plannedLeft(), 0u);
     // Income changes do not pay; a money element replaces the option's cost.
     EXPECT_EQ(purse.Gold(), 1000 + (c.ri == 3 ? 150 : -50));
