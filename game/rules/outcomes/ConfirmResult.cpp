@@ -43,7 +43,10 @@ void ConfirmEventResult(const EventResult& r, OutcomeState& st) {
   if (!r.gameEvent) return;
   const int type = r.gameEvent->EventType;
   if (type == static_cast<int>(EventType::EventImmobilization)) rememberFixedEvent(r, st);
-  if (type == static_cast<int>(EventType::EventSingle)) removeCandidateSpouse(r, st);
+  // Event 10041's fifth result parts the couple as well; it is done here, with
+  // the marriage candidate, rather than while the dialog is being filled.
+  if (type == static_cast<int>(EventType::EventSingle) || (r.gameEvent->ID == 10041 && r.ResultID == 5))
+    removeCandidateSpouse(r, st);
   st.services.WriteSave();
   bool births = (r.gameEvent->ID == 10048 || r.gameEvent->ID == 10247) && (r.ResultID == 1 || r.ResultID == 3);
   if (births && r.RoleID.size() >= 2)
