@@ -9,6 +9,7 @@
 #include "game/events/EventCenter.h"
 #include "game/family/FamilyMgr.h"
 #include "game/rules/events/YearlyDraw.h"
+#include "game/save/NewbornRecord.h"
 #include "game/save/PlayerPrefsMgr.h"
 
 namespace hl {
@@ -87,23 +88,7 @@ std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterMainRoleEmptyFamily(int roleSex
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterEmptyFamily() {
   LoadGameCfg& cfg = *LoadGameCfg::Instance();
-  eng::Random& random = engine()->random();
-  auto node = std::make_shared<TreeNode>();
-  FamilyData& f = *node->familyData;
-  f.RoleID = NewRoleID();
-  f.Name = "";
-  f.RoleIcon = random.range(1, 6);
-  f.RoleSex = random.range(0, 2);
-  f.RoleYear = 1;
-  f.RoleIntelligence = cfg.GetRoleIntelligence(RoleChild::Leading);
-  f.RoleCharm = cfg.GetRoleCharm(RoleChild::Leading);
-  f.RoleHealth = cfg.GetRoleHealth(RoleChild::Leading);
-  f.RoleHappy = cfg.GetRoleHappy(RoleChild::Leading);
-  f.RoleSchoolID = {0, 0, 0, 0};
-  f.EventRoleID = {};
-  f.RoleEvenID = {};
-  f.RoleEconomy = cfg.GetRoleInitEconomy(RoleChild::Leading);
-  return node;
+  return MakeNewbornNode(cfg, engine()->random(), NewRoleID(), cfg.familyTime());
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/buildings/HoseFamilyTipSystem.h"
 #include "game/buildings/HoseSystem.h"
+#include "game/buildings/HoseWorkplaces.h"
 #include "game/config/LoadGameCfg.h"
 #include "game/core/MainSystem.h"
 #include "game/core/ViewMain.h"
@@ -503,6 +504,28 @@ TEST_F(BuildingsInGame, TheFounderLivesInTheFirstHomeAndGainsFromIt) {
   founderData.RoleHappy = 40;
   HoseSystem::Instance().ReflushFamilyStats();
   EXPECT_EQ(founderData.RoleHappy, 41);
+}
+
+// ---------------------------------------------------------------- as the outcome rules see them
+
+TEST_F(Buildings, OutcomeWorkplacesLeaveAndFillPostsInPlace) {
+  Own({Hose(kHomeA, 1, {1, 2}), Hose(kDining, 1, {1, 0, 2})});
+  Member(1);
+  Member(2);
+  FamilyData& newcomer = Member(5, 61);
+  HoseWorkplaces w(hs());
+  EXPECT_TRUE(w.WorksInBusiness(2));
+  WorkPost left = w.LeavePost(2);
+  EXPECT_EQ(left.unitID, kDining);
+  EXPECT_EQ(left.post, 2);
+  EXPECT_EQ(Residents(1), (Ids{1, 0, 0}));
+  EXPECT_EQ(w.PostStat(left), 4);  // the third post pays by happiness
+  w.FillPost(left, newcomer);
+  EXPECT_EQ(Residents(1), (Ids{1, 0, 5}));
+  EXPECT_EQ(newcomer.RoleEconomy, 122);
+  EXPECT_EQ(w.LeavePost(42).unitID, 0);  // holds no post
+  w.LeaveHome(2);
+  EXPECT_EQ(Residents(0), Ids{1});
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+// Everything an outcome reads and changes, passed explicitly. The world around
+// the rules (member nodes, businesses, the event queue, the money store) is
+// reached through the small interfaces below; rule tests and headless runs use
+// the plain ones.
+#include <functional>
+#include <string>
+
+#include "game/config/tables/ConfigTables.h"
+#include "game/save/SaveRecords.h"
+
+namespace eng {
+class Random;
+}
+
+namespace hl {
+
+// Changes to the tree the scene has to follow.
+class FamilyObserver {
+ public:
+  virtual ~FamilyObserver() = default;
+  virtual void ChildAdded(int /*parentId*/, int /*childId*/) {}
+  virtual void SpouseChanged(int /*memberId*/) {}
+  virtual void PersonChanged(int /*roleId*/) {}
+  virtual void MemberDied(int /*roleId*/) {}
+};
+
+// The family's balance and hearts (the key-value store in the game).
+class Purse {
+ public:
+  virtual ~Purse() = default;
+  virtual int Gold() const = 0;
+  virtual void SetGold(int gold) = 0;
+  virtual int Hearts() const = 0;
+  virtual void SetHearts(int hearts) = 0;
+};
+
+class PlainPurse : public Purse {
+ public:
+  PlainPurse(int gold = 0, int hearts = 0) : gold_(gold), hearts_(hearts) {}
+  int Gold() const override { return gold_; }
+  void SetGold(int gold) override { gold_ = gold; }
+  int Hearts() const override { return hearts_; }
+  void SetHearts(int hearts) override { hearts_ = hearts; }
+
+ private:
+  int gold_, hearts_;
+};
+
+// A business post a person held.
+struct WorkPost {
+  int unitID = 0;
+  int post = 0;
+};
+
+// The family's homes and businesses. The building rules own them; until the
+// outcome is wired to them the null behaviour (nobody works in a business) is
+// what rule tests see.
+class Workplaces {
+ public:
+  virtual ~Workplaces() = default;
+  virtual bool WorksInBusiness(int /*roleId*/) const { return false; }
+  // The worker pay rule for the person's post, then the business's income.
+  virtual void RefreshPay(RoleBaseData& /*person*/) {}
+  // Leaves the post; the business's income is recomputed. {0, 0} when none.
+  virtual WorkPost LeavePost(int /*roleId*/) { return {}; }
+  virtual void LeaveHome(int /*roleId*/) {}
+  virtual void JoinHome(int /*roleId*/) {}
+  // The stat a post pays by (OccpStats: 1..4), 0 when the post is unknown.
+  virtual int PostStat(const WorkPost& /*post*/) const { return 0; }
+  // Gives the post to the person and sets its pay.
+  virtual void FillPost(const WorkPost& /*post*/, RoleBaseData& /*person*/) {}
+  virtual void RefreshUnit(int /*unitID*/) {}
+};
+
+// The message log, the save file and the event queue.
+class OutcomeServices {
+ public:
+  virtual ~OutcomeServices() = default;
+  virtual void Log(const std::string& /*line*/) {}
+  virtual void WriteSave() {}
+  virtual void WriteAcheve() {}
+  virtual void QueueEvent(const TriggerEventData& /*entry*/) {}
+  virtual bool HasPendingEvent(int /*eventId*/) const { return false; }
+};
+
+struct OutcomeState {
+  PlayerSaveData& save;
+  PlayerAcheve& acheve;
+  const ConfigTables& cfg;
+  eng::Random& rng;
+  Purse& purse;
+  FamilyObserver& observer;
+  Workplaces& workplaces;
+  OutcomeServices& services;
+  int date = 0;  // the packed game date (year * 10000 + month * 100 + day)
+  int year() const { return date / 10000; }
+  LanguageType language = LanguageType::CN;
+  // A new person id; by default the next one nobody in the tree holds.
+  std::function<int()> newRoleId;
+};
+
+}  // namespace hl

@@ -1,0 +1,110 @@
+// What the result dialog shows: rows per changed stat, heads, money, income and loan lines.
+#include "game/rules/outcomes/ConfirmResult.h"
+#include "game/rules/outcomes/ResultRows.h"
+#include "tests/rules/outcomes/OutcomeTest.h"
+
+namespace hl::test {
+namespace {
+
+class ResultRowsTest : public OutcomeTest {
+ protected:
+  ResultView View(const EventResult& r) { return BuildResultView(r, cfg, save.roleTreeNode, LanguageType::CN); }
+};
+
+TEST_F(ResultRowsTest, OnePersonGetsRowsWithoutIconFromOldToNewValue) {
+  P(kFather).RoleIntelligence = 95;
+  EventResult r = Apply(20001, 1, {kFather}, {-50, "", ""});
+  ResultView v = View(r);
+  ASSERT_EQ(v.rows.size(), 3u);  // +5 intelligence, +10 charm, -10 health
+  EXPECT_EQ(v.rows[0].statType, 1);
+  EXPECT_EQ(v.rows[0].from, 95);
+  EXPECT_EQ(v.rows[0].to, 100);
+  EXPECT_FALSE(v.rows[0].withIcon);
+  // The clamped charm (195 -> 200) animates from 190, its value less the change.
+  EXPECT_EQ(v.rows[1].from, 190);
+  EXPECT_EQ(v.rows[2].from, 10);  // health 4 - 10 stopped at 0: the bar starts from 0 + 10
+  EXPECT_EQ(v.rows[2].to, 0);
+  EXPECT_TRUE(v.moneyShown);
+  EXPECT_EQ(v.moneyLine, "<color=#D71100>-$50</color>");
+}
+
+TEST_F(ResultRowsTest, TwinsShowFourHeadsAndRowsForTheParentsOnly) {
+  acheve.BuildBaby = 3;
+  rng.planInt(85);
+  EventResult r = Apply(10048, 1, {kMother, kFather});
+  ASSERT_EQ(r.BabyNum, 2);
+  // The birth's stats row changes nothing: the parents get only their separator,
+  // the babies heads only.
+  ResultView v = View(r);
+  EXPECT_EQ(v.heads.size(), 4u);
+  ASSERT_EQ(v.rows.size(), 1u);
+  EXPECT_TRUE(v.rows[0].separator);
+
+  ConfirmEventResult(r, state);
+  ASSERT_EQ(world.queuedCount(kNamingEventID), 2);
+  EXPECT_EQ(std::vector<int>(world.queued[0].RoleList), (std::vector<int>{kMother, kFather, r.RoleID[2]}));
+  EXPECT_EQ(std::vector<int>(world.queued[1].RoleList), (std::vector<int>{kMother, kFather, r.RoleID[3]}));
+}
+
+TEST_F(ResultRowsTest, SeveralPeopleGetHeadOnTheirFirstRowAndSeparators) {
+  EventResult r = Apply(20001, 1, {kFather, kMother}, {0, "", ""});
+  ResultView v = View(r);
+  // The father's three changes, then the separator; the mother's list changes nothing.
+  ASSERT_EQ(v.rows.size(), 4u);
+  EXPECT_TRUE(v.rows[0].withIcon);
+  EXPECT_TRUE(v.rows[0].showHead);
+  EXPECT_TRUE(v.rows[1].withIcon);
+  EXPECT_FALSE(v.rows[1].showHead);
+  EXPECT_TRUE(v.rows[3].separator);
+}
+
+TEST_F(ResultRowsTest, IncomeLineFollowsTheFirstPersonsIncome) {
+  const struct {
+    int economyBefore;
+    const char* line;
+  } cases[] = {
+      {300, "<color=#07911C>+$0/s(<color=#D71100>-$300/s</color>)</color>"},
+      {500, "<color=#07911C>+$200/s(<color=#D71100>-$300/s</color>)</color>"},
+      {100, "<color=#D71100>-$200/s(-$300/s)</color>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.economyBefore);
+    BuildFamily();
+    P(kFather).RoleEconomy = c.economyBefore;  // list 2 lowers it by 300
+    EventResult r = Apply(20001, 2, {kFather});
+    ResultView v = View(r);
+    EXPECT_FALSE(v.moneyShown);
+    ASSERT_TRUE(v.incomeShown);
+    EXPECT_EQ(v.incomeLine, c.line);
+  }
+}
+
+TEST_F(ResultRowsTest, MoneyPanelsForLoansPensionsAndRepayment) {
+  save.loanMoney->LoanGold = 100000;
+  EXPECT_EQ(View(Apply(10130, 1, {kFather})).moneyLine, "<color=#07911C>+$100K</color>");
+  EXPECT_EQ(View(Apply(10117, 1, {kFather})).moneyLine, "<color=#07911C>+$200/s</color>");
+  EventResult repaid = Apply(20019, 1, {kFather});
+  ResultView v = View(repaid);
+  EXPECT_EQ(v.panel, 4);
+  EXPECT_FALSE(v.moneyShown);
+}
+
+TEST_F(ResultRowsTest, ConfirmingADebtResultQueuesItsFollowUp) {
+  purse.SetGold(-1);
+  EventResult r = Apply(20001, 1, {kFather}, {0, "", ""});
+  ConfirmEventResult(r, state);
+  EXPECT_EQ(world.queuedCount(10129), 1);
+  save.loanMoney->LoanGold = 10;
+  ConfirmEventResult(r, state);
+  EXPECT_EQ(world.queuedCount(10132), 1);
+}
+
+TEST_F(ResultRowsTest, ConfirmingAMarriageSendsTheCandidateAway) {
+  EventResult r = Apply(20006, 1, {kFather, kMother});
+  ConfirmEventResult(r, state);
+  EXPECT_EQ(save.roleTreeNode->familyData->RoleMate, 0);
+  EXPECT_EQ(save.roleTreeNode->familyData->mateData, nullptr);
+}
+
+}  // namespace
+}  // namespace hl::test

@@ -1,0 +1,139 @@
+// Stat changes and clamps, deaths, income and money, the routes without effects.
+#include "tests/rules/outcomes/OutcomeTest.h"
+
+namespace hl::test {
+namespace {
+
+struct StatCase {
+  const char* name;
+  int ri;
+  int plannedCost;  // the draw of cost row 1002, -1 for none
+  int fatherInt, fatherCharm, fatherHealth, fatherEconomy;
+  bool fatherDead;
+  int motherHappy, motherEconomy;
+  int golde;
+  NextDialog next;
+};
+
+TEST_F(OutcomeTest, StatsIncomeAndDeaths) {
+  const StatCase cases[] = {
+      // +10 on charm 195 stops at 200, -10 on health 4 at 0; the mother's [0] list is no change.
+      {"clamps", 1, -1, 105, 200, 0, 120, false, 43, 120, -50, NextDialog::ResultPanel},
+      {"income written out", 2, -1, 100, 195, 4, -180, false, 43, -180, -300, NextDialog::ResultPanel},
+      {"income from a cost row", 7, 250, 100, 195, 4, 370, false, 43, 370, 250, NextDialog::ResultPanel},
+      // [0, 5] kills and ignores the +5; the money comes from the cost row.
+      {"a death", 3, 150, 100, 195, 4, 120, true, 40, 120, 150, NextDialog::EndNotice},
+  };
+  for (const StatCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildFamily();
+    if (c.plannedCost >= 0) rng.planInt(c.plannedCost);
+    purse.SetGold(1000);
+    EventResult r = Apply(20001, c.ri, {kFather, kMother}, {-50, "", ""});
+    EXPECT_EQ(P(kFather).RoleIntelligence, c.fatherInt);
+    EXPECT_EQ(P(kFather).RoleCharm, c.fatherCharm);
+    EXPECT_EQ(P(kFather).RoleHealth, c.fatherHealth);
+    EXPECT_EQ(P(kFather).RoleEconomy, c.fatherEconomy);
+    EXPECT_EQ(P(kFather).RoleDead == 1, c.fatherDead);
+    EXPECT_EQ(r.isDead, c.fatherDead);
+    EXPECT_EQ(P(kMother).RoleHappy, c.motherHappy);
+    EXPECT_EQ(P(kMother).RoleEconomy, c.motherEconomy);
+    EXPECT_EQ(r.Golde, c.golde);
+    EXPECT_EQ(r.next, c.next);
+    EXPECT_FALSE(r.eventFinished);  // the next dialog's confirmation finishes it
+    EXPECT_EQ(rng.plannedLeft(), 0u);
+    // Income changes do not pay; a money element replaces the option's cost.
+    EXPECT_EQ(purse.Gold(), 1000 + (c.ri == 3 ? 150 : -50));
+  }
+}
+
+TEST_F(OutcomeTest, SixthAndSeventhParticipantsUseTheirOwnLists) {
+  auto child2 = std::make_shared<TreeNode>();
+  auto child3 = std::make_shared<TreeNode>();
+  Person(*child2->familyData, 10000004, 8, 0);
+  Person(*child3->familyData, 10000005, 6, 0);
+  save.roleTreeNode->Children.push_back(child2);
+  save.roleTreeNode->Children.push_back(child3);
+  auto child4 = std::make_shared<TreeNode>();
+  Person(*child4->familyData, 10000006, 4, 0);
+  save.roleTreeNode->Children.push_back(child4);
+  Apply(20001, 8, {kFather, kMother, kChild, 10000004, 10000005, 10000006});
+  EXPECT_EQ(P(10000006).RoleIntelligence, 106);
+  EXPECT_EQ(P(10000005).RoleIntelligence, 100);
+}
+
+TEST_F(OutcomeTest, OldAgeDeathKillsTheParticipantAndTheFamilyMourns) {
+  EventResult r = Apply(10121, 1, {kFather});
+  EXPECT_EQ(P(kFather).RoleDead, 1);
+  EXPECT_EQ(P(kFather).RoleEconomy, 0);
+  EXPECT_EQ(P(kFather).RoleHappy, 43);
+  EXPECT_EQ(P(kMother).RoleHappy, 33);
+  EXPECT_EQ(P(kChild).RoleHappy, 33);
+  EXPECT_TRUE(r.isDead);
+  EXPECT_EQ(r.next, NextDialog::DeathNotice);
+  EXPECT_EQ(r.Golde, -1500);
+  EXPECT_EQ(purse.Gold(), 1000 - 1500);
+  EXPECT_EQ(world.died, std::vector<int>{kFather});
+}
+
+TEST_F(OutcomeTest, ResultWithoutEffectsPaysAndQueuesBankruptcyOnce) {
+  EventResult r = Apply(20001, 4, {kFather}, {-2000, "", ""});
+  EXPECT_EQ(r.next, NextDialog::Closed);
+  EXPECT_EQ(purse.Gold(), -1000);
+  ASSERT_EQ(world.queuedCount(10129), 1);
+  EXPECT_EQ(world.queued[0].RoleID, kFather);  // the oldest living
+  EXPECT_EQ(world.queued[0].EventYMD, 20260101);
+  Apply(20001, 4, {kFather}, {-10, "", ""});
+  EXPECT_EQ(world.queuedCount(10129), 1);
+
+  save.loanMoney->LoanGold = 5000;
+  Apply(20001, 4, {kFather}, {-10, "", ""});
+  EXPECT_EQ(world.queuedCount(10132), 1);
+}
+
+TEST_F(OutcomeTest, JumpPaysThenQueuesItsTarget) {
+  EventResult r = Apply(20001, 5, {kFather, kMother}, {-100, "", ""});
+  EXPECT_EQ(r.next, NextDialog::Closed);
+  EXPECT_EQ(purse.Gold(), 900);
+  ASSERT_EQ(world.queued.size(), 1u);
+  EXPECT_EQ(world.queued[0].EventID, 10150);
+  EXPECT_EQ(world.queued[0].EventYMD, 20260101);
+  EXPECT_EQ(std::vector<int>(world.queued[0].RoleList), (std::vector<int>{kFather, kMother}));
+}
+
+TEST_F(OutcomeTest, MissingStatsRowLeavesEverythingAsItWas) {
+  EventResult r = Apply(20001, 6, {kFather}, {-100, "", ""});
+  EXPECT_EQ(r.next, NextDialog::StayOpen);
+  EXPECT_EQ(purse.Gold(), 1000);
+  EXPECT_EQ(P(kFather).RoleEconomy, 120);
+  EXPECT_EQ(world.saves, 0);
+}
+
+TEST_F(OutcomeTest, InvestmentReturnsOrLosesAPartOfItsShownCost) {
+  const struct {
+    int ri, cost, golde;
+    NextDialog next;
+  } cases[] = {
+      {1, -1000, 1300, NextDialog::ResultPanel},
+      {2, -1000, -300, NextDialog::ResultPanel},
+      {5, -1000, -1000, NextDialog::Closed},  // not a result of the first two options: nothing paid
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ri);
+    purse.SetGold(0);
+    EventResult r = Apply(20011, c.ri, {kFather}, {c.cost, "", ""});
+    EXPECT_EQ(r.Golde, c.golde);
+    EXPECT_EQ(r.next, c.next);
+    EXPECT_EQ(purse.Gold(), c.next == NextDialog::Closed ? 0 : c.golde);
+  }
+}
+
+TEST_F(OutcomeTest, EveryAmountPaidIsLoggedWithTheShortFormat) {
+  purse.SetGold(1500000);
+  Apply(20001, 1, {kFather}, {-50, "", ""});
+  ASSERT_FALSE(world.log.empty());
+  EXPECT_EQ(world.log.back(), "事件5id:20001 ,金币 -50 ,总: 1500000 ,简化: 1.5M");
+}
+
+}  // namespace
+}  // namespace hl::test
