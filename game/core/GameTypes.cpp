@@ -8,6 +8,7 @@
 #include "game/core/ImageEventHide.h"
 #include "game/core/ViewLoad.h"
 #include "game/core/ViewMain.h"
+#include "game/ui/services/DialogViewTypes.h"
 
 namespace hl {
 
@@ -27,6 +28,7 @@ void RegisterGameComponentTypes() {
   plain<ViewLoad>("ViewLoad");
   plain<AnimatedImage>("AnimatedImage");
   TextLanguage::Register();
+  RegisterDialogViewTypes();
   if (!eng::SceneLoader::hasType("ImageEventHide"))
     eng::SceneLoader::registerType("ImageEventHide", [](eng::FieldReader& r) {
       auto c = std::make_unique<ImageEventHide>();
