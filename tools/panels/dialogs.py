@@ -384,7 +384,7 @@ def ad_overlay():
     card = c.card("card", active=True)
     card["children"].append(node("btnClose", (80, 80), (W / 2 - 44, 0), [image("ui/btn_close"), {"type": "Button", "pressedSprite": "ui/btn_close_pressed"}]))
     ad = node("adPanel", stretch=True, active=False, comps=[image("ui/dim", color="#2A1E18E6")], children=[card])
-    toast = node("toast", (560, 120), (0, -300), active=False, comps=[image("ui/toast", (48, 48, 48, 48))],
+    toast = node("toast", (560, 120), (0, -300), active=False, comps=[image("ui/toast", (48, 48, 48, 48), raycastTarget=False)],
                  children=[node("Text", (500, 100), comps=[text(28, WHITE)])])
     return {"name": "uiAdOverlay", "rect": rect((0, 0), stretch=True), "components": [{"type": "AdOverlay"}], "children": [ad, toast]}
 
