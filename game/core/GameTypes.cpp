@@ -15,8 +15,7 @@ namespace hl {
 namespace {
 template <class T>
 void plain(const char* name) {
-  if (!eng::SceneLoader::hasType(name))
-    eng::SceneLoader::registerType(name, [](eng::FieldReader&) { return std::make_unique<T>(); });
+  RegisterPlainType<T>(name);
 }
 }  // namespace
 

@@ -86,15 +86,7 @@ void ViewAch::InitAcheve(eng::Node& card, const AchievementCard& data) {
 }
 
 bool ShowAchievements(AchievementsModel model) {
-  AchSystem& system = AchSystem::Instance();
-  auto* view = system.uiPanel ? system.uiPanel->getComponent<ViewAch>() : nullptr;
-  if (!view) {
-    eng::logError("AchSystem Init Panel is null!");
-    return false;
-  }
-  view->SetModel(std::move(model));
-  system.Show();
-  return true;
+  return ui::OpenWithModel<ViewAch>(AchSystem::Instance(), std::move(model), "AchSystem Init Panel is null!");
 }
 
 }  // namespace hl

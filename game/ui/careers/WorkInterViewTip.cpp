@@ -91,14 +91,7 @@ void WorkInterViewTip::InitChildBtn() {
 }
 
 bool ShowInterviewDialog(InterviewModel model) {
-  WorkInterViewTip* view = View();
-  if (!view) {
-    eng::logError("找工作 事件配置表空");
-    return false;
-  }
-  view->SetModel(std::move(model));
-  WorkInterViewTipSystem::Instance().Show();
-  return true;
+  return ui::OpenWithModel<WorkInterViewTip>(WorkInterViewTipSystem::Instance(), std::move(model), "找工作 事件配置表空");
 }
 
 bool RefreshInterviewOffer(const InterviewOffer& offer) {

@@ -30,12 +30,8 @@ void WorkTuiXiuTip::SetModel(NoticeModel model) {
 
 void WorkTuiXiuTip::onCreate() {
   for (int i : {1, 2})
-    ui::OnTap(*node(), Panel(i) + "/btnDeadSure" + std::to_string(i), [this] {
-      ui::Click();
-      if (answered_) return;
-      answered_ = true;
-      if (model_.onConfirm) model_.onConfirm();
-    });
+    ui::OnTap(*node(), Panel(i) + "/btnDeadSure" + std::to_string(i),
+              [this] { ui::AnswerOnce(answered_, model_.onConfirm); });
 }
 
 void WorkTuiXiuTip::ShowIndexPanel(int indexID) {
@@ -70,15 +66,7 @@ void WorkTuiXiuTip::InitPanel() {
 }
 
 bool ShowNotice(NoticeModel model) {
-  auto& system = WorkTuiXiuTipSystem::Instance();
-  auto* view = system.uiPanel ? system.uiPanel->getComponent<WorkTuiXiuTip>() : nullptr;
-  if (!view) {
-    eng::logError("结果异常！");
-    return false;
-  }
-  view->SetModel(std::move(model));
-  system.Show();
-  return true;
+  return ui::OpenWithModel<WorkTuiXiuTip>(WorkTuiXiuTipSystem::Instance(), std::move(model), "结果异常！");
 }
 
 }  // namespace hl

@@ -103,6 +103,13 @@ void Click() {
   if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
 }
 
+void AnswerOnce(bool& answered, const std::function<void()>& fn) {
+  Click();
+  if (answered) return;
+  answered = true;
+  if (fn) fn();
+}
+
 void AddHeads(const eng::Node* tmpl, eng::Node* holder, const std::vector<HeadModel>& heads,
               const std::function<void(int)>& onTap) {
   if (!tmpl || !holder) return;

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "game/core/BaseSystem.h"
 #include "game/ui/events/HeadModel.h"
 
 namespace hl::ui {
@@ -38,6 +40,9 @@ std::string MoneyChange(long long amount, const std::string& suffix = "");
 
 // The click every button plays first.
 void Click();
+// A tap that answers a dialog: the click, then `fn` unless this showing has
+// answered already (a second tap during the closing fade must not act twice).
+void AnswerOnce(bool& answered, const std::function<void()>& fn);
 
 // One head per person under `holder`, cloned from `tmpl`; a tap calls onTap(roleId).
 void AddHeads(const eng::Node* tmpl, eng::Node* holder, const std::vector<HeadModel>& heads,
@@ -46,5 +51,19 @@ void AddHeads(const eng::Node* tmpl, eng::Node* holder, const std::vector<HeadMo
 // Builds `count` items one after another (one frame, then every `gap` frames),
 // each popping in; stops when `owner` goes away.
 void BuildOneByOne(eng::Node* owner, int count, int gap, std::function<eng::Node*(int)> make);
+
+// Hands the model to the view on the system's panel and opens the dialog; logs
+// `missing` and returns false when the panel or its view is not there.
+template <class View, class Model>
+bool OpenWithModel(SystemBase& system, Model&& model, const std::string& missing) {
+  auto* view = system.uiPanel ? system.uiPanel->getComponent<View>() : nullptr;
+  if (!view) {
+    eng::logError(missing);
+    return false;
+  }
+  view->SetModel(std::forward<Model>(model));
+  system.Show();
+  return true;
+}
 
 }  // namespace hl::ui

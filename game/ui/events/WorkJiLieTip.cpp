@@ -46,12 +46,7 @@ void WorkJiLieTip::onCreate() {
   ui::OnTap(root, Panel(8) + "/buttons/uiBtn8", [this] { Answer(model_.onDecline); });
 }
 
-void WorkJiLieTip::Answer(const std::function<void()>& fn) {
-  ui::Click();
-  if (answered_) return;
-  answered_ = true;
-  if (fn) fn();
-}
+void WorkJiLieTip::Answer(const std::function<void()>& fn) { ui::AnswerOnce(answered_, fn); }
 
 void WorkJiLieTip::ShowChildPanel(int count) {
   for (int i : kPanels) ui::SetActive(*node(), Panel(i), false);
@@ -130,15 +125,7 @@ void WorkJiLieTip::Hide() {
 }
 
 bool ShowEventDialog(EventDialogModel model) {
-  WorkJiLieTipSystem& system = WorkJiLieTipSystem::Instance();
-  auto* view = system.uiPanel ? system.uiPanel->getComponent<WorkJiLieTip>() : nullptr;
-  if (!view) {
-    eng::logError("WorkJiLieTipSystem Init Panel is null!");
-    return false;
-  }
-  view->SetModel(std::move(model));
-  system.Show();
-  return true;
+  return ui::OpenWithModel<WorkJiLieTip>(WorkJiLieTipSystem::Instance(), std::move(model), "WorkJiLieTipSystem Init Panel is null!");
 }
 
 }  // namespace hl

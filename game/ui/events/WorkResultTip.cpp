@@ -21,12 +21,7 @@ void WorkResultTip::SetModel(ResultDialogModel model) {
 
 void WorkResultTip::onCreate() {
   for (int i = 1; i <= 6; ++i)
-    ui::OnTap(*node(), Panel(i) + "/btnSure" + std::to_string(i), [this] {
-      ui::Click();
-      if (answered_) return;
-      answered_ = true;
-      if (model_.onConfirm) model_.onConfirm();
-    });
+    ui::OnTap(*node(), Panel(i) + "/btnSure" + std::to_string(i), [this] { ui::AnswerOnce(answered_, model_.onConfirm); });
 }
 
 void WorkResultTip::ShowChildPanel(int n) {
@@ -133,15 +128,7 @@ void WorkResultTip::PlayStatsAnim() {
 void WorkResultTip::Hide() { DeleteScrollChild(); }
 
 bool ShowResultDialog(ResultDialogModel model) {
-  WorkResultTipSystem& system = WorkResultTipSystem::Instance();
-  auto* view = system.uiPanel ? system.uiPanel->getComponent<WorkResultTip>() : nullptr;
-  if (!view) {
-    eng::logError("WorkResultTipSystem Init Panel is null!");
-    return false;
-  }
-  view->SetModel(std::move(model));
-  system.Show();
-  return true;
+  return ui::OpenWithModel<WorkResultTip>(WorkResultTipSystem::Instance(), std::move(model), "WorkResultTipSystem Init Panel is null!");
 }
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/GameTypes.h"
 #include "game/ui/achievements/ViewAch.h"
 #include "game/ui/careers/WorkInterViewTip.h"
 #include "game/ui/careers/WorkTuiXiuTip.h"
@@ -14,23 +15,15 @@
 
 namespace hl {
 
-namespace {
-template <class T>
-void plain(const char* name) {
-  if (!eng::SceneLoader::hasType(name))
-    eng::SceneLoader::registerType(name, [](eng::FieldReader&) { return std::make_unique<T>(); });
-}
-}  // namespace
-
 void RegisterDialogViewTypes() {
-  plain<WorkJiLieTip>("WorkJiLieTip");
-  plain<WorkResultTip>("WorkResultTip");
-  plain<WorkResultChildStats>("WorkResultChildStats");
-  plain<HeadIcon>("HeadIcon");
-  plain<WorkInterViewTip>("WorkInterViewTip");
-  plain<WorkTuiXiuTip>("WorkTuiXiuTip");
-  plain<ViewAch>("ViewAch");
-  plain<AdOverlay>("AdOverlay");
+  RegisterPlainType<WorkJiLieTip>("WorkJiLieTip");
+  RegisterPlainType<WorkResultTip>("WorkResultTip");
+  RegisterPlainType<WorkResultChildStats>("WorkResultChildStats");
+  RegisterPlainType<HeadIcon>("HeadIcon");
+  RegisterPlainType<WorkInterViewTip>("WorkInterViewTip");
+  RegisterPlainType<WorkTuiXiuTip>("WorkTuiXiuTip");
+  RegisterPlainType<ViewAch>("ViewAch");
+  RegisterPlainType<AdOverlay>("AdOverlay");
   if (!eng::SceneLoader::hasType("FitText"))
     eng::SceneLoader::registerType("FitText", [](eng::FieldReader& r) {
       auto c = std::make_unique<FitText>();
