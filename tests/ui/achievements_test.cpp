@@ -4,6 +4,8 @@
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
+#include "game/achievements/AchSystem.h"
+#include "game/config/LoadGameCfg.h"
 #include "game/ui/achievements/ViewAch.h"
 #include "tests/ui/DialogFixture.h"
 
@@ -38,6 +40,23 @@ TEST_F(AchievementsTest, UnreachedCardsComeFirstWithTheirProgress) {
   }
   EXPECT_EQ(eng::findComponent<eng::Image>(*node(std::string(kContent) + "card1"), "uiIcon")->spritePath,
             "icons/ach_erbaby");
+}
+
+TEST_F(AchievementsTest, OpenedWithoutAModelItListsTheTableAgainstTheSavedCount) {
+  AchievementsModel once;
+  once.cards = {{1, "一", "", 10, 1}};
+  ShowAchievements(once);
+  step(10);
+  node("uiViewAcheve")->setActive(false);
+  AchSystem::Instance().Show();
+  step(120);
+  const auto& rows = LoadGameCfg::Instance()->gameAcheve.datas;
+  ASSERT_GT(rows.size(), 1u);
+  int cards = 0;
+  for (const auto& c : node(std::string(kContent).substr(0, std::string(kContent).size() - 1))->children())
+    cards += c->activeSelf() && !c->destroyPending();
+  EXPECT_EQ(cards, static_cast<int>(rows.size()));
+  EXPECT_EQ(label(std::string(kContent) + "card1/uiProgress").substr(0, 2), "0/");
 }
 
 TEST_F(AchievementsTest, TheCloseButtonHandsBack) {

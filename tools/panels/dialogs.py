@@ -291,9 +291,10 @@ def result_dialog():
         stat_row("uiChildStats", True),
         stat_row("uiChildStatsNoIcon", False),
         node("uiChildName", (INNER, 20), active=False, children=[node("line", (INNER - 40, 8), comps=[image("ui/divider", (4, 0, 4, 0))])]),
-        node("uichildAddstats", (INNER, 36), active=False, children=[
-            node("image", (36, 36), (-60, 0), [image("icons/stat_zhis")]),
-            node("txtAdd", (100, 36), (10, 0), [text(26, INK, "MiddleLeft")]),
+        node("uichildAddstats", (INNER, 48), active=False, children=[
+            node("image", (44, 44), (-130, 0), [image("icons/stat_zhis")]),
+            node("txtName", (160, 44), (-10, 0), [text(28, INK, "MiddleLeft"), FIT]),
+            node("txtAdd", (100, 44), (130, 0), [text(28, INK, "MiddleLeft")]),
         ]),
     ]
     return dialog_root("uiWorkResultTip", "WorkResultTip", cards + templates)
@@ -302,7 +303,7 @@ def result_dialog():
 # ---------------------------------------------------------------- job interview
 def requirement(name, y_unused=0):
     return row(name + "Root", 44, 0, children=[
-        node(name, (480, 42), (-30, 0), [text(26, INK, "MiddleLeft")]),
+        node(name, (480, 42), (-30, 0), [text(26, INK, "MiddleLeft"), FIT]),
         node(name + "Ok", (40, 40), (260, 0), [image("icons/check")]),
         node(name + "No", (40, 40), (260, 0), [image("icons/cross")], active=False),
     ])
@@ -314,7 +315,7 @@ def interview_dialog():
     c.add(heads("uiHeadRoot"), 150)
     c.add(inset_text("uieventText", 130, 0), 130)
     for name in ("uiHangye", "uiWork", "uiMoney"):
-        c.add(row(name + "Root", 40, 0, children=[node(name, (INNER - 40, 40), comps=[text(26, INK, "MiddleLeft")])]), 40, 4)
+        c.add(row(name + "Root", 40, 0, children=[node(name, (INNER - 40, 40), comps=[text(26, INK, "MiddleLeft"), FIT])]), 40, 4)
     c.add(row("uiYaoqiuRoot", 44, 0, children=[node("uiYaoqiu", (INNER - 40, 44), comps=[text(28, INK_SOFT, "MiddleLeft")])]), 44, 4)
     for name in ("uiShulian", "uiDaxue", "uiZhuanye"):
         c.add(requirement(name), 44, 4)

@@ -52,7 +52,9 @@ AchievementsModel ViewAch::FromTables() const {
 void ViewAch::DeleteCentorChild() { ui::ClearChildren(node()->find(kContent)); }
 
 void ViewAch::InitPanel() {
+  // A model handed in serves one showing; the main screen's button opens on the tables.
   if (!hasModel_) model_ = FromTables();
+  hasModel_ = false;
   DeleteCentorChild();
   CreaterScollViewChild();
 }

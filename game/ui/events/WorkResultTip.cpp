@@ -93,6 +93,7 @@ void WorkResultTip::FillGains(eng::Node& panel) {
     eng::Node* r = ui::CloneTemplate(tmpl, holder, "gain" + std::to_string(++i));
     if (!r) return;
     ui::SetSprite(*r, "image", StatOf(gain.statType).icon);
+    ui::SetText(*r, "txtName", ui::Lang(StatOf(gain.statType).nameKey));
     ui::SetText(*r, "txtAdd", gain.amount > 0 ? "<color=#07911C>+" + std::to_string(gain.amount) + "</color>"
                                               : "<color=#D71100>" + std::to_string(gain.amount) + "</color>");
     _child.push_back(r);
