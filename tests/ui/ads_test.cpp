@@ -110,5 +110,18 @@ TEST_F(AdsTest, SignInSucceedsAndItsSettingsStayOutOfTheLog) {
   }
 }
 
+TEST_F(AdsTest, ARefusedSignInOffersTheLoginButtonAndATapAfterwardsSignsIn) {
+  start();
+  engine().settings().set("Login.Outcome", "fail");
+  engine().prefs().setInt("ysxy", 1);
+  ASSERT_TRUE(stepUntil([&] { return active("uiLoading/roleback/btnLogin"); }, 300));
+  step(60);
+  EXPECT_FALSE(AdsSDK::Instance()->isLogin);
+  EXPECT_TRUE(active("uiLoading"));
+  engine().settings().set("Login.Outcome", "");
+  EXPECT_TRUE(tap("uiLoading/roleback/btnLogin"));
+  EXPECT_TRUE(stepUntil([&] { return active("uiMain") && !active("uiLoading"); }, 900));
+}
+
 }  // namespace
 }  // namespace hl::test

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Game.h"
+#include "game/core/LoadSystem.h"
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/services/AdOutcome.h"
 #include "game/ui/services/AdOverlay.h"
@@ -23,6 +24,14 @@ void LocalAdService::InitAD() {
 }
 
 void LocalAdService::Login() {
+  // "Login.Outcome" = "fail" plays the refused sign-in: the loading screen offers
+  // its login button again.
+  if (Settings().getString("Login.Outcome") == "fail") {
+    bLogin = false;
+    eng::logError("sign-in failed (local): Login.Outcome is fail");
+    LoadSystem::Instance().ReflushLogin();
+    return;
+  }
   bLogin = true;
   eng::logInfo("signed in (local)");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The local backend of the advertising and sign-in facade: sign-in succeeds, and
+// The local backend of the advertising and sign-in facade: sign-in succeeds
+// (unless "Login.Outcome" is "fail"), and
 // advertisements are our own overlay whose outcome is a setting (see AdOutcome).
 // The client id and token are read from the settings and never logged.
 #include <string>
