@@ -2,7 +2,9 @@
 // the card, names fill the markers, buttons appear one by one and answer once.
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
 #include "game/core/MainSystem.h"
+#include "game/services/AdsSDK.h"
 #include "game/ui/events/WorkJiLieTip.h"
 #include "tests/ui/DialogFixture.h"
 
@@ -131,6 +133,30 @@ TEST_F(EventDialogTest, ATappedButtonAnswersOnceAndSpecialButtonsReachTheirCallb
     EXPECT_TRUE(tap(std::string(kRoot) + c.button)) << c.button;
     EXPECT_EQ(calls, std::vector<std::string>{c.expected}) << c.button;
   }
+}
+
+TEST_F(EventDialogTest, APointerTapOnAnOptionReachesItAsAScriptTapWould) {
+  // After an advertisement the overlay stays on the canvas: it must not catch taps.
+  engine().settings().set("Ads.Outcome", "play");
+  AdsSDK::Instance()->ShowReward({}, {});
+  step();
+  ASSERT_TRUE(tap("uiAdOverlay/adPanel/card/btnClose"));
+  std::vector<int> taps;
+  EventDialogModel m = Sample(3);
+  m.onOption = [&](int i) { taps.push_back(i); };
+  ShowEventDialog(m);
+  step(20);
+  // The chance pill lies over the button: a tap on it still answers.
+  for (const char* part : {"option2/uiChance", "option3"}) {
+    eng::Node* target = node(std::string(kRoot) + "uiPanel2/uiscrollBtnCenter2/" + part);
+    ASSERT_TRUE(target);
+    eng::Vec2 at = engine().events().screenPointOf(*target);
+    engine().input().pointerPress(at);
+    step();
+    engine().input().pointerRelease(at);
+    step();
+  }
+  EXPECT_EQ(taps, std::vector<int>{1});  // the second tap came during the close
 }
 
 TEST_F(EventDialogTest, LongNamesAndTextsStayInsideTheCard) {
