@@ -103,6 +103,21 @@ TEST_F(EventDialogTest, OptionsShowChanceAndCostAndAppearTwoFramesApart) {
   EXPECT_TRUE(drawnBy(list + "/option3").front()->quad.sprite->path == "ui/btn_option_ad");
 }
 
+TEST_F(EventDialogTest, ShowingAgainWhileTheButtonsAreBuiltLeavesOnlyTheNewOnes) {
+  ShowEventDialog(Sample(4));
+  step(2);
+  ShowEventDialog(Sample(3));  // same sub-panel family, fewer options
+  step(20);
+  const std::string list = std::string(kRoot) + "uiPanel2/uiscrollBtnCenter2";
+  int n = 0;
+  for (const auto& c : node(list)->children()) n += c->activeSelf() && !c->destroyPending();
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(active(std::string(kRoot) + "uiPanel3"));
+  int left = 0;
+  for (const auto& c : node(std::string(kRoot) + "uiPanel3/uiscrollBtnCenter3")->children()) left += !c->destroyPending();
+  EXPECT_EQ(left, 0);
+}
+
 TEST_F(EventDialogTest, ATappedButtonAnswersOnceAndSpecialButtonsReachTheirCallbacks) {
   std::vector<std::string> calls;
   EventDialogModel m = Sample(2);

@@ -63,7 +63,9 @@ void ViewAch::CreaterScollViewChild() {
   eng::Node* holder = node()->find(kContent);
   const eng::Node* tmpl = node()->find("roleback/uiPanel/uiAchChild");
   std::vector<AchievementCard> cards = ListingOrder(model_);
-  ui::BuildOneByOne(node(), static_cast<int>(cards.size()), 3, [this, holder, tmpl, cards](int i) {
+  ui::BuildOneByOne(node(), static_cast<int>(cards.size()), 3,
+                    [this, holder, tmpl, cards, showing = ++showing_](int i) -> eng::Node* {
+    if (showing != showing_) return nullptr;
     eng::Node* card = ui::CloneTemplate(tmpl, holder, "card" + std::to_string(i + 1));
     if (card) InitAcheve(*card, cards[i]);
     return card;

@@ -26,6 +26,7 @@ class ViewAch : public eng::Cloneable<ViewAch, BaseView> {
   AchievementsModel FromTables() const;
   AchievementsModel model_;
   bool hasModel_ = false;
+  int showing_ = 0;  // counts showings, so a list still being built for an old one stops
 };
 
 bool ShowAchievements(AchievementsModel model);

@@ -74,7 +74,8 @@ void WorkInterViewTip::InitChildBtn() {
   eng::Node* holder = node()->find(std::string(kPanel) + "/uiBtnRoot");
   const eng::Node* tmpl = node()->find("roleback/uiBtnChild");
   int total = static_cast<int>(model_.options.size());
-  ui::BuildOneByOne(node(), total, 2, [this, holder, tmpl](int i) {
+  ui::BuildOneByOne(node(), total, 2, [this, holder, tmpl, showing = ++showing_](int i) -> eng::Node* {
+    if (showing != showing_) return nullptr;
     eng::Node* b = ui::CloneTemplate(tmpl, holder, "option" + std::to_string(i + 1));
     if (!b) return b;
     EventOptionModel option = model_.options[i];

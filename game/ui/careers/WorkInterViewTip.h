@@ -25,6 +25,7 @@ class WorkInterViewTip : public eng::Cloneable<WorkInterViewTip, BaseView> {
   void InitChildBtn();
   InterviewModel model_;
   bool answered_ = false;
+  int showing_ = 0;  // counts showings, so a list still being built for an old one stops
 };
 
 bool ShowInterviewDialog(InterviewModel model);

@@ -130,8 +130,9 @@ void BuildOneByOne(eng::Node* owner, int count, int gap, std::function<eng::Node
   auto step = std::make_shared<std::function<void(int)>>();
   *step = [owner, count, gap, make = std::move(make), weak = std::weak_ptr(step)](int i) {
     if (i >= count) return;
-    if (auto* pm = PanelManager::Instance()) pm->PopInListItem(make(i));
-    else make(i);
+    eng::Node* item = make(i);
+    if (!item) return;
+    if (auto* pm = PanelManager::Instance()) pm->PopInListItem(item);
     if (auto next = weak.lock()) anim::afterFrames(owner, gap, [next, i] { (*next)(i + 1); });
   };
   // The first item waits a frame, as the panel's parts settle first.

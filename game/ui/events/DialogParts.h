@@ -49,7 +49,8 @@ void AddHeads(const eng::Node* tmpl, eng::Node* holder, const std::vector<HeadMo
               const std::function<void(int)>& onTap);
 
 // Builds `count` items one after another (one frame, then every `gap` frames),
-// each popping in; stops when `owner` goes away.
+// each popping in; stops when `owner` goes away or `make` returns null (a newer
+// showing has started its own list).
 void BuildOneByOne(eng::Node* owner, int count, int gap, std::function<eng::Node*(int)> make);
 
 // Hands the model to the view on the system's panel and opens the dialog; logs

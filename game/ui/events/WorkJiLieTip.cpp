@@ -110,7 +110,8 @@ void WorkJiLieTip::CreaterScollViewChild() {
   const eng::Node* tmpl = node()->find("roleback/uiBtnChild");
   const std::vector<std::string> names = ui::NamesOf(model_.participants);
   int total = static_cast<int>(model_.options.size());
-  ui::BuildOneByOne(node(), total, 2, [this, holder, tmpl, names](int i) {
+  ui::BuildOneByOne(node(), total, 2, [this, holder, tmpl, names, showing = ++showing_](int i) -> eng::Node* {
+    if (showing != showing_) return nullptr;
     eng::Node* b = ui::CloneTemplate(tmpl, holder, "option" + std::to_string(i + 1));
     if (!b) return b;
     EventOptionModel option = model_.options[i];

@@ -30,6 +30,7 @@ class WorkJiLieTip : public eng::Cloneable<WorkJiLieTip, BaseView> {
 
   EventDialogModel model_;
   bool answered_ = false;
+  int showing_ = 0;  // counts showings, so a list still being built for an old one stops
 };
 
 // Opens the event dialog with the model; false when its panel is missing.
