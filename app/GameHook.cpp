@@ -23,6 +23,7 @@ hl::GameOptions gameOptions(const AppOptions& options) {
   // A headless run without a script has nobody to tap the agreement: treat it as
   // accepted for this run only (nothing is stored).
   g.assumePrivacyAccepted = options.headless && options.script.empty();
+  g.headless = options.headless;
   return g;
 }
 

@@ -7,6 +7,8 @@ namespace hl {
 class WorkInterViewTipSystem : public PopupSystem<WorkInterViewTipSystem> {
  public:
   const char* className() const override { return "WorkInterViewTipSystem"; }
+  // The card opens with the scale animation; the dimming behind it does not.
+  void InitData(eng::Node* panel) override { BindPanel(panel, "roleback"); }
 };
 
 }  // namespace hl

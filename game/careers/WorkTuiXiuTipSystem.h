@@ -7,6 +7,8 @@ namespace hl {
 class WorkTuiXiuTipSystem : public PopupSystem<WorkTuiXiuTipSystem> {
  public:
   const char* className() const override { return "WorkTuiXiuTipSystem"; }
+  // The card opens with the scale animation; the dimming behind it does not.
+  void InitData(eng::Node* panel) override { BindPanel(panel, "roleback"); }
 };
 
 }  // namespace hl

@@ -12,6 +12,29 @@ inline constexpr std::string_view kUsedLanguageKeys[] = {
     "shiyong",          // save: new-family panel, the other founder button
     "cundangsunhuai",   // save: notice when the save file could not be read
     "chengjiusunhuai",  // save: notice when the achievements file could not be read
+    "jihui",          // ui: chance of an option
+    "daikaun",        // ui: title of the loan-repaid result
+    "daikuanjieqing", // ui: text of the loan-repaid result
+    "zhishang",       // ui: stat name of a result row
+    "meili",          // ui: stat name of a result row
+    "jiankang",       // ui: stat name of a result row
+    "kuaile",         // ui: stat name of a result row
+    "shuliandu",      // ui: stat name of a result row
+    "hangyezgz",      // ui: interview, profession line
+    "zgzwork",        // ui: interview, post line
+    "zgzgongzi",      // ui: interview, salary line
+    "zgzyaoqiu",      // ui: interview, requirements heading
+    "zgzshuliandured", // ui: interview, proficiency not met
+    "zgzshuliandublue", // ui: interview, proficiency met
+    "zgzdaxue",       // ui: interview, any college
+    "zgzzhuanye",     // ui: interview, any major
+    "zgzzhuanyeblue", // ui: interview, major met
+    "zgzzhuanyered",  // ui: interview, major not met
+    "zgzdaxueblue",   // ui: interview, college met
+    "zgzdaxuered",    // ui: interview, college not met
+    "loadadserror",   // services: toast of an advertisement that could not play
+    "myhscy",         // services: toast of LogError(2)
+    "Text_AdSeconds", // services: countdown of the advertisement overlay
 };
 
 }  // namespace hl

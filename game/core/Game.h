@@ -21,6 +21,7 @@ struct GameOptions {
   bool boot = true;          // false: services only, no start-up sequence (unit tests)
   int demoFamily = 0;        // grow a family to this many people (developer option)
   bool assumePrivacyAccepted = false;  // headless runs without a script: no agreement to tap
+  bool headless = false;  // no window: local advertisements complete at once unless set otherwise
 };
 
 class Game {

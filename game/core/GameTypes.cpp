@@ -8,14 +8,14 @@
 #include "game/core/ImageEventHide.h"
 #include "game/core/ViewLoad.h"
 #include "game/core/ViewMain.h"
+#include "game/ui/services/DialogViewTypes.h"
 
 namespace hl {
 
 namespace {
 template <class T>
 void plain(const char* name) {
-  if (!eng::SceneLoader::hasType(name))
-    eng::SceneLoader::registerType(name, [](eng::FieldReader&) { return std::make_unique<T>(); });
+  RegisterPlainType<T>(name);
 }
 }  // namespace
 
@@ -27,6 +27,7 @@ void RegisterGameComponentTypes() {
   plain<ViewLoad>("ViewLoad");
   plain<AnimatedImage>("AnimatedImage");
   TextLanguage::Register();
+  RegisterDialogViewTypes();
   if (!eng::SceneLoader::hasType("ImageEventHide"))
     eng::SceneLoader::registerType("ImageEventHide", [](eng::FieldReader& r) {
       auto c = std::make_unique<ImageEventHide>();

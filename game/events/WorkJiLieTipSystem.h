@@ -7,6 +7,8 @@ namespace hl {
 class WorkJiLieTipSystem : public PopupSystem<WorkJiLieTipSystem> {
  public:
   const char* className() const override { return "WorkJiLieTipSystem"; }
+  // The card opens with the scale animation; the dimming behind it does not.
+  void InitData(eng::Node* panel) override { BindPanel(panel, "roleback"); }
 };
 
 }  // namespace hl

@@ -8,6 +8,8 @@ namespace hl {
 class WorkResultTipSystem : public PopupSystem<WorkResultTipSystem> {
  public:
   const char* className() const override { return "WorkResultTipSystem"; }
+  // The card opens with the scale animation; the dimming behind it does not.
+  void InitData(eng::Node* panel) override { BindPanel(panel, "roleback"); }
   using PopupSystem<WorkResultTipSystem>::Show;
   // Seam: opens the dialog for one of the result cases (4: the loan is repaid).
   void Show(int resultCase) {

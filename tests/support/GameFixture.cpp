@@ -41,6 +41,7 @@ void GameFixture::start(GameOptions options) {
   cfg.seed = 12345;
   engine_ = std::make_unique<eng::Engine>(std::move(cfg));
   if (options.lang.empty()) options.lang = "cn";
+  options.headless = true;  // no window here: advertisements complete at once unless a test sets otherwise
   game_ = std::make_unique<Game>(*engine_, std::move(options));
 }
 
