@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "game/save/SaveJson.h"
+#include "game/model/SaveJson.h"
 
 namespace hl {
 namespace {

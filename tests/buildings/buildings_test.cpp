@@ -6,13 +6,13 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/buildings/HoseFamilyTipSystem.h"
-#include "game/buildings/HoseSystem.h"
-#include "game/config/LoadGameCfg.h"
-#include "game/core/MainSystem.h"
-#include "game/core/ViewMain.h"
-#include "game/family/FamilyMgr.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/ui/buildings/HoseFamilyTipSystem.h"
+#include "game/ui/buildings/HoseSystem.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/main/ViewMain.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl {

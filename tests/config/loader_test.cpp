@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/JsonAes.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/rules/tables/JsonAes.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl::test {

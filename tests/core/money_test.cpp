@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/core/MainSystem.h"
-#include "game/core/ViewMain.h"
-#include "game/events/EventCenter.h"
-#include "game/family/FamilyMgr.h"
-#include "game/guide/SettingSystem.h"
-#include "game/save/PlayerPrefsMgr.h"
-#include "game/save/SaveRecords.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/main/ViewMain.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/ui/guide/SettingSystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveRecords.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

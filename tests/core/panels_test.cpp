@@ -2,9 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/MainSystem.h"
-#include "game/core/PanelManager.h"
-#include "game/guide/SettingSystem.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/guide/SettingSystem.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {
@@ -121,7 +121,7 @@ TEST_F(BindingTest, MissingPanelsAreReportedInBindingOrder) {
 }  // namespace hl::test
 
 #include "engine/audio/Audio.h"
-#include "game/core/ImageEventHide.h"
+#include "game/ui/panels/ImageEventHide.h"
 
 namespace hl::test {
 namespace {
@@ -146,9 +146,9 @@ TEST_F(PeekTest, PressingThePictureHidesItsTargetUntilReleased) {
 }  // namespace
 }  // namespace hl::test
 
-#include "game/core/AudioManager.h"
-#include "game/core/LoadSystem.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/scene/services/AudioManager.h"
+#include "game/ui/main/LoadSystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl::test {
 namespace {

@@ -14,10 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/JsonAes.h"
-#include "game/config/tables/RecordFields.h"
-#include "game/config/tables/TableMapper.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/rules/tables/JsonAes.h"
+#include "game/model/RecordFields.h"
+#include "game/model/TableMapper.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/config/LoadGameCfg.h"
-#include "game/core/MainSystem.h"
-#include "game/core/PanelManager.h"
-#include "game/events/EventCenter.h"
-#include "game/family/FamilyMgr.h"
-#include "game/save/PlayerPrefsMgr.h"
-#include "game/save/SaveJson.h"
-#include "game/save/SaveNoticeSystem.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveJson.h"
+#include "game/ui/save/SaveNoticeSystem.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "game/config/UsedLanguageKeys.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/RecordFields.h"
-#include "game/config/tables/TableMapper.h"
-#include "game/core/Enums.h"
-#include "game/core/GameConfigSetting.h"
+#include "game/model/UsedLanguageKeys.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/RecordFields.h"
+#include "game/model/TableMapper.h"
+#include "game/model/Enums.h"
+#include "game/model/GameConfigSetting.h"
 
 namespace hl::content {
 

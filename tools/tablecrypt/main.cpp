@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
-#include "game/config/tables/JsonAes.h"
-#include "game/config/tables/TableMapper.h"
+#include "game/rules/tables/JsonAes.h"
+#include "game/model/TableMapper.h"
 
 namespace fs = std::filesystem;
 
