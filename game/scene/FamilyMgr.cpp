@@ -1,5 +1,6 @@
 #include "game/scene/FamilyMgr.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -12,6 +13,7 @@ namespace hl {
 bool FamilyRegistry::add(int id, eng::Node* node) {
   if (index_.count(id)) return false;
   index_.emplace(id, entries_.size());
+  highestId_ = std::max(highestId_, id);
   entries_.push_back({id, node, node ? node->token() : std::weak_ptr<eng::NodeToken>()});
   return true;
 }
@@ -27,6 +29,7 @@ bool FamilyRegistry::remove(int id) {
 }
 
 void FamilyRegistry::clear() {
+  highestId_ = 0;
   entries_.clear();
   index_.clear();
 }
@@ -200,6 +203,8 @@ void FamilyMgr::RemoveDicFamilyData(int roleID) { _DicFamily.remove(roleID); }
 
 int FamilyMgr::NewRoleID() const {
   int candidate = FirstRoleID + static_cast<int>(_DicFamily.size());
+  // After someone left, the count falls behind the ids handed out.
+  if (candidate <= _DicFamily.highestId()) candidate = _DicFamily.highestId() + 1;
   if (!_DicFamily.contains(candidate) && !FindTreeNode(candidate, roleData)) return candidate;
   std::unordered_set<int> taken;
   for (const auto& e : _DicFamily) taken.insert(e.id);

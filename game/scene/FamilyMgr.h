@@ -44,7 +44,11 @@ class FamilyRegistry {
   // The record of a registered node (null when the node is gone or has none).
   static RoleBaseData* RecordOf(const Entry& e);
 
+  // The highest id registered since the last clear, removed ones included.
+  int highestId() const { return highestId_; }
+
  private:
+  int highestId_ = 0;
   std::vector<Entry> entries_;
   std::unordered_map<int, size_t> index_;
 };
@@ -94,7 +98,8 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   // The id for a new record: FirstRoleID + the number of registered nodes, as
   // long as nobody has it. After a marriage has ended the registry counts fewer
   // people than ids handed out, so that number can be a living person's id; the
-  // next id nobody in the registry or the tree holds is taken instead.
+  // next id nobody in the registry or the tree holds is taken instead. An id
+  // once registered or handed out (a spouse who left) is never handed out again.
   int NewRoleID() const;
 
   // Tears down every node of the tree / builds the nodes of the save's tree.

@@ -241,6 +241,17 @@ TEST_F(FamilyRegistryTest, NewIdsNeverRepeatALivingPersonsAfterAMarriageEnds) {
   EXPECT_EQ(mgr.GetRoleToSceneNode(Family::Id(9)), mgr._DicFamily.find(Family::Id(9)));
 }
 
+// 9 is the last id issued; when that person leaves (a spouse whose marriage
+// ended) the count points at 9 again, and nobody holds it any more.
+TEST_F(FamilyRegistryTest, TheIdOfSomeoneWhoLeftIsNeverIssuedAgain) {
+  mgr.RemoveDicFamilyData(Family::Id(9));
+  fam.byId[6]->Children.clear();
+  ASSERT_FALSE(FamilyMgr::FindTreeNode(Family::Id(9), fam.root));
+  int id = mgr.NewRoleID();
+  EXPECT_GT(id, Family::Id(9));
+  EXPECT_FALSE(FamilyMgr::FindTreeNode(id, fam.root));
+}
+
 TEST_F(FamilyRegistryTest, RemovalKeepsTheOrderOfTheOthers) {
   mgr.RemoveDicFamilyData(Family::Id(2));
   std::vector<int> order;

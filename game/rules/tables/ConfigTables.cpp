@@ -491,6 +491,23 @@ int ConfigTables::GetFamilyRoleEventImmobilizationID(int roleYear) const {
   return 0;
 }
 
+std::optional<TriggerMember> TriggerMemberOf(const TreeNode& couple, bool mateNode) {
+  if (!couple.familyData || (mateNode && !couple.familyData->mateData)) return std::nullopt;
+  const FamilyData& line = *couple.familyData;
+  const RoleBaseData& rec = mateNode ? static_cast<const RoleBaseData&>(*line.mateData) : line;
+  TriggerMember m;
+  m.RoleID = rec.RoleID;
+  m.isMateNode = mateNode;
+  m.RoleMate = line.RoleMate;
+  m.RoleWork = rec.RoleWork;
+  m.RoleEntrepreneur = rec.RoleEntrepreneur;
+  m.RoleSchoolID.assign(rec.RoleSchoolID.begin(), rec.RoleSchoolID.end());
+  m.partnerKnown = mateNode || line.mateData != nullptr;
+  m.partnerDead = mateNode ? line.RoleDead : (line.mateData ? line.mateData->RoleDead : 0);
+  m.childCount = static_cast<int>(couple.Children.size());
+  return m;
+}
+
 const GameTriggerChance* ConfigTables::GetTriggerChanceConfig(int age, const TriggerMember& m) const {
   bool college = m.RoleSchoolID.size() > 3 && m.RoleSchoolID[3] != 0;
   bool lineSingle = !m.isMateNode && m.RoleMate == 0;
@@ -503,7 +520,7 @@ const GameTriggerChance* ConfigTables::GetTriggerChanceConfig(int age, const Tri
     if (r.ConditionsThree == 2 && !(m.isMateNode || m.RoleMate != 0)) continue;
     if (r.ConditionsThree == 1 && !(!m.isMateNode && m.RoleMate != 1)) continue;
     if (r.ConditionsFour != 0) {
-      if (lineSingle) continue;
+      if (lineSingle || !m.partnerKnown) continue;
       if (r.ConditionsFour == 1 && m.partnerDead == 0) continue;
       if (r.ConditionsFour == 2 && m.partnerDead == 1) continue;
     }

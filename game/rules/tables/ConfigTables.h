@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/rules/tables/JsonAes.h"
+#include "game/model/SaveRecords.h"
 #include "game/model/TableRecords.h"
 #include "game/model/Enums.h"
 
@@ -30,7 +31,12 @@ struct TriggerMember {
   std::vector<int> RoleSchoolID;
   int partnerDead = 0;      // RoleDead of the other half of the couple
   int childCount = 0;       // children of the couple's tree node
+  bool partnerKnown = true; // false when the marriage ended and no partner record is left
 };
+
+// The facts a trigger row tests, read from the couple's tree node for the
+// member (mateNode false) or its spouse (true). None without the record asked for.
+std::optional<TriggerMember> TriggerMemberOf(const TreeNode& couple, bool mateNode);
 
 // One school entry of a joining member's life log (becomes a RoleLogData).
 struct SchoolLogEntry {

@@ -179,20 +179,9 @@ int LoadGameCfg::GetFamilyRoleEventImmobilizationID(const MemberNode* family) co
 
 const GameTriggerChance* LoadGameCfg::GetTriggerChanceConfig(int age, const MemberNode* node) const {
   std::shared_ptr<TreeNode> tree = coupleNode(node);
-  if (!tree || !tree->familyData || !tree->familyData->mateData) return nullptr;
-  const FamilyData& line = *tree->familyData;
-  bool mate = node->slefMateData != nullptr;
-  const RoleBaseData& rec = mate ? static_cast<const RoleBaseData&>(*line.mateData) : line;
-  TriggerMember m;
-  m.RoleID = rec.RoleID;
-  m.isMateNode = mate;
-  m.RoleMate = line.RoleMate;
-  m.RoleWork = rec.RoleWork;
-  m.RoleEntrepreneur = rec.RoleEntrepreneur;
-  m.RoleSchoolID.assign(rec.RoleSchoolID.begin(), rec.RoleSchoolID.end());
-  m.partnerDead = mate ? line.RoleDead : line.mateData->RoleDead;
-  m.childCount = static_cast<int>(tree->Children.size());
-  return ConfigTables::GetTriggerChanceConfig(age, m);
+  if (!tree) return nullptr;
+  std::optional<TriggerMember> m = TriggerMemberOf(*tree, node->slefMateData != nullptr);
+  return m ? ConfigTables::GetTriggerChanceConfig(age, *m) : nullptr;
 }
 
 }  // namespace hl
