@@ -181,3 +181,30 @@ TEST_F(SoundSettingsTest, MusicAndClickFollowTheirSettings) {
 
 }  // namespace
 }  // namespace hl::test
+
+#include "game/ui/main/ViewLoad.h"
+
+namespace hl::test {
+namespace {
+
+class LoadingRingTest : public GameFixture {};
+
+// Two minutes on the privacy panel: the ring keeps turning at a bounded speed
+// and its angle stays within a turn plus the step under way.
+TEST_F(LoadingRingTest, KeepsTurningSteadilyWhileThePrivacyPanelWaits) {
+  start();
+  ASSERT_TRUE(stepUntil([&] { return active("uiLoading/ysxy"); }, 120));
+  eng::Node* ring = node("uiLoading")->getComponentInChildren<ViewLoad>(true)->uiQuan;
+  ASSERT_NE(ring, nullptr);
+  float before = 0;
+  for (int i = 0; i < 180; ++i) {  // steps of 2/3 s: not a whole number of turns
+    before = ring->rotation;
+    step(20);
+    ASSERT_TRUE(std::isfinite(ring->rotation)) << "after step " << i;
+    ASSERT_LE(std::abs(ring->rotation), 720.0f) << "wrapped to a turn, plus the step under way";
+  }
+  EXPECT_NE(ring->rotation, before) << "still turning";
+}
+
+}  // namespace
+}  // namespace hl::test

@@ -1,5 +1,6 @@
 #include "game/ui/main/ViewLoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -110,11 +111,15 @@ void ViewLoad::FillStep() {
   });
 }
 
+// The ring speeds up from its first step to half a turn per step and then keeps
+// that speed; its angle is wrapped to one turn so it stays small and exact
+// however long the privacy panel waits.
 void ViewLoad::TurnRing() {
   if (loadOver || !uiQuan) return;
   float target = uiQuan->rotation + rotationAngle;
   anim::rotateTo(uiQuan, target, 0.5f, [this] {
-    rotationAngle *= 2;
+    uiQuan->rotation = std::fmod(uiQuan->rotation, 360.0f);
+    rotationAngle = std::max(rotationAngle * 2, kFastestRingStep);
     TurnRing();
   });
 }

@@ -16,6 +16,7 @@ class ViewLoad : public eng::Cloneable<ViewLoad, BaseView> {
   bool loadOver = false;
   eng::Node* uiQuan = nullptr;
   float rotationAngle = -5;
+  static constexpr float kFastestRingStep = -180;  // degrees per half second
   eng::Node* uiPanelYsxy = nullptr;
 
   void onCreate() override;
