@@ -186,5 +186,21 @@ TEST_F(MoneyTest, LabelsShowBalanceIncomeAndLog) {
   EXPECT_EQ(view()._txtLogStr.front(), "line 24");
 }
 
+class LaunchTest : public GameFixture {};
+
+// The month the game opens in was settled when it began: opening the main
+// screen pays nothing, and the next month's start settles once.
+TEST_F(LaunchTest, OpeningTheMainScreenSettlesNothing) {
+  startToMain();
+  MainSystem& m = MainSystem::Instance();
+  EXPECT_FALSE(log().contains(eng::LogLevel::Info, "刷新 月")) << "settled at launch";
+  int gold = PlayerPrefsMgr::Instance()->ResertRoleFamilyGold();
+  int income = m.GetCurrentAllIncome();
+  int month = m.Timemonst;
+  ASSERT_TRUE(stepUntil([&] { return m.Timemonst != month; }, 40));
+  EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyGold(), gold + income);
+  EXPECT_TRUE(log().contains(eng::LogLevel::Info, "刷新 月"));
+}
+
 }  // namespace
 }  // namespace hl::test

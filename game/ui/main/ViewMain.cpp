@@ -40,10 +40,13 @@ void ViewMain::onCreate() {
 
 void ViewMain::update(float dt) { TickClock(dt); }
 
+// Labels only: the month the game opens in was settled when it began, so
+// opening the main screen must not settle it again.
 void ViewMain::InitPanel() {
-  if (stopMark) stopMark->setActive(MainSystem::Instance().isPaused);
   RefreshDateLabel();
-  ReflushAddFamilyMoney();
+  WriteMoneyLabels();
+  WriteBalanceLabel();
+  dqMonth = MainSystem::Instance().Timemonst;
 }
 
 void ViewMain::TickClock(float dt) {
@@ -120,6 +123,15 @@ void ViewMain::WriteBalanceLabel() {
 }
 
 void ViewMain::ReflushAddFamilyMoney() {
+  WriteMoneyLabels();
+  if (!MainSystem::Instance().isPaused) {
+    StartFloatLabelAinm();
+    return;
+  }
+  WriteBalanceLabel();
+}
+
+void ViewMain::WriteMoneyLabels() {
   MainSystem& m = MainSystem::Instance();
   if (stopMark) stopMark->setActive(m.isPaused);
   auto* prefs = PlayerPrefsMgr::Instance();
@@ -139,11 +151,6 @@ void ViewMain::ReflushAddFamilyMoney() {
       monIncome->outline.color = {0, 0.46f, 0.21f, 1};
     }
   }
-  if (!m.isPaused) {
-    StartFloatLabelAinm();
-    return;
-  }
-  WriteBalanceLabel();
 }
 
 void ViewMain::StartFloatLabelAinm() {

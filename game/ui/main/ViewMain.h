@@ -34,6 +34,8 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   void ReflushMoneyLog(const std::string& txt);
   void RefreshDateLabel();
   void WriteBalanceLabel();
+  // Name, hearts, the pause mark and the income line.
+  void WriteMoneyLabels();
   // The zoom slider moved (by a drag, the wheel or a pinch): zoom label and camera.
   void UpdataScrollMaxOrMin(float value);
   int iScrollMaxOrMin = 100;
