@@ -199,6 +199,15 @@ TEST_F(Buildings, NewcomersFillHomesInOrderAndCrowdTheFirstFullOne) {
   EXPECT_EQ(Residents(1), (Ids{1, 5}));
 }
 
+// Each load houses every member again: someone living in a later home must not
+// be added to an earlier home that has room.
+TEST_F(Buildings, SomeoneInALaterHomeIsNotHousedAgainInAnEarlierOne) {
+  Own({Hose(kHomeA, 2, {1}), Hose(kHomeB, 1, {3})});
+  hs().HoseAddHomeRoleID(3, true);
+  EXPECT_EQ(Residents(0), Ids{1});
+  EXPECT_EQ(Residents(1), Ids{3});
+}
+
 TEST_F(Buildings, LeavingHomesTakesThePersonOutOfEveryHomeButNotItsPost) {
   Own({Hose(kHomeA, 1, {1, 2}), Hose(kHomeB, 1, {2}), Hose(kDining, 1, {2, 0, 0})});
   hs().HoseAddHomeRoleID(2, false);

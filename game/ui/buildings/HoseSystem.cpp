@@ -136,10 +136,12 @@ void HoseSystem::HoseAddHomeRoleID(int roleID, bool isAdd) {
     return;
   }
   if (roleID == 0) return;  // homes hold people, never a vacant 0
+  // Someone already housed (in any home, a later one included) stays where they are.
+  for (const auto& h : *list)
+    if (h && IsHome(*h) && Lists(*h, roleID)) return;
   std::shared_ptr<HoseData> firstFull;
   for (const auto& h : *list) {
     if (!h || !IsHome(*h)) continue;
-    if (Lists(*h, roleID)) return;
     if (static_cast<int>(h->mRoleID.size()) < GetMaxRoleInUnit(h->mUnitID, h->mLeve)) {
       h->mRoleID.push_back(roleID);
       return;
@@ -147,7 +149,7 @@ void HoseSystem::HoseAddHomeRoleID(int roleID, bool isAdd) {
     if (!firstFull) firstFull = h;
   }
   // Every home is full: the first one takes the person and becomes crowded.
-  if (firstFull && !Lists(*firstFull, roleID)) firstFull->mRoleID.push_back(roleID);
+  if (firstFull) firstFull->mRoleID.push_back(roleID);
 }
 
 // ---------------------------------------------------------------- posts
