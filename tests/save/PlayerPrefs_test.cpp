@@ -280,6 +280,29 @@ TEST_F(SaveStoreTest, AnEmptyOrNullSaveLeadsToTheNewFamilyPanelWithoutANotice) {
   }
 }
 
+// Loading writes nothing back when nothing changed, so the backup stays a real
+// older copy rather than a second copy of the current file.
+TEST_F(SaveStoreTest, AStartThatChangesNothingLeavesBothFilesAndTheirBackups) {
+  auto current = ReadSaveJson(Fixture("small_family.json"));
+  std::string older = WriteSaveJson(*current);
+  current->NowYear += 1;
+  std::string text = WriteSaveJson(*current);
+  WriteFile(file("roletreedata1.json"), text);
+  WriteFile(file("roletreedata1.json.bak"), older);
+  WriteFile(file("roleacheve.json"), Fixture("acheve.json"));
+  WriteFile(file("roleacheve.json.bak"), "older achievements");
+  start();
+  ASSERT_TRUE(prefs().roleSaveData);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), text);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), older);
+  EXPECT_EQ(ReadFile(file("roleacheve.json.bak")), "older achievements");
+
+  // The first real change is written, and the file it replaces becomes the backup.
+  prefs().roleSaveData->NowYear += 1;
+  ASSERT_TRUE(prefs().SaveTreeJsonToFile());
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), text);
+}
+
 TEST_F(SaveStoreTest, EverySaveKeepsThePreviousFileAsBackup) {
   start();
   std::string first = ReadFile(file("roletreedata1.json"));

@@ -92,6 +92,11 @@ void PlayerPrefsMgr::LoadGameSaveFile() {
     LoadAcheveJson(readfileacheve);
   else
     CreateInitAcheve();
+  // What was just read counts as written: only a record the load changed (or
+  // one made new) goes back to disk.
+  for (const std::string& name : {saveName, std::string(readfileacheve)})
+    if (data.exists(name))
+      if (std::optional<std::string> text = data.readText(name)) fileText_[name] = *text;
   SaveTreeJsonToFile();
   SaveAcheveJsonToFile();
   StartHandOver();
@@ -201,12 +206,21 @@ bool PlayerPrefsMgr::SaveTreeJsonToFile() {
   // Without a family there is nothing to write, and writing "null" would wipe
   // the last good save on disk.
   if (!roleSaveData) return false;
-  return engine()->data().writeTextKeepingBackup(SaveFileName(), WriteSaveJson(*roleSaveData));
+  return WriteIfChanged(SaveFileName(), WriteSaveJson(*roleSaveData));
 }
 
 bool PlayerPrefsMgr::SaveAcheveJsonToFile() {
   if (!roleSaveAcheve) return false;
-  return engine()->data().writeTextKeepingBackup(readfileacheve, WriteAcheveJson(*roleSaveAcheve));
+  return WriteIfChanged(readfileacheve, WriteAcheveJson(*roleSaveAcheve));
+}
+
+bool PlayerPrefsMgr::WriteIfChanged(const std::string& name, const std::string& text) {
+  eng::DataFolder& data = engine()->data();
+  auto known = fileText_.find(name);
+  if (known != fileText_.end() && known->second == text && data.exists(name)) return true;
+  if (!data.writeTextKeepingBackup(name, text)) return false;
+  fileText_[name] = text;
+  return true;
 }
 
 void PlayerPrefsMgr::CreateInitAcheve() {

@@ -114,6 +114,12 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   void TellKeptFiles();
 
  private:
+  // Writes the file (keeping the previous one as the backup) unless it already
+  // holds this text: an unchanged write would turn the backup into a copy of
+  // the current file.
+  bool WriteIfChanged(const std::string& name, const std::string& text);
+  // What each file was last read with or written, by file name.
+  std::map<std::string, std::string> fileText_;
   std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
   // Moves a file that could not be read aside under a name with the time.
   void KeepDamagedFile(const std::string& name, const std::string& reason);
