@@ -46,9 +46,13 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   RegisterGameComponentTypes();
   LinkSceneToPanels();
 
-  std::string error;
-  auto settingsFile = engine_.resources().root() / "settings.json";
-  if (!engine_.settings().loadFile(settingsFile, &error)) eng::logError(error);
+  // The program has read the settings once already; a game started without it
+  // (tests, tools) reads the shipped file.
+  if (engine_.settings().empty()) {
+    std::string error;
+    auto settingsFile = engine_.resources().root() / "settings.json";
+    if (!engine_.settings().loadFile(settingsFile, &error)) eng::logError(error);
+  }
 
   for (const char* name : kPanels) engine_.scenes().instantiate(std::string("panels/") + name, &engine_.canvas());
 

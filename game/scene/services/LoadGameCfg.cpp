@@ -67,15 +67,7 @@ bool LoadGameCfg::InitLoadGameConfig() {
   loadError_ = {};
   AesKey key;
   std::string keyError;
-  bool haveKey;
-  if (e.settings().has(JsonAes::kKeySetting) || e.settings().has(JsonAes::kIvSetting)) {
-    haveKey = JsonAes::KeyFromSettings(e.settings(), key, &keyError);
-  } else {
-    // The engine was started without the shipped settings file: read it here.
-    eng::Settings shipped;
-    haveKey = shipped.loadFile(e.resources().root() / "settings.json", &keyError) &&
-              JsonAes::KeyFromSettings(shipped, key, &keyError);
-  }
+  bool haveKey = JsonAes::KeyFromSettings(e.settings(), key, &keyError);
   if (!haveKey) {
     loadError_ = {"settings", "tables cannot be read: " + keyError};
   } else {
