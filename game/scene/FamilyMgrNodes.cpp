@@ -39,6 +39,13 @@ void FamilyMgr::onCreate() {
     iconbackground_dead = e->sprite("family/badge_dead");
   }
   DeleteChildFamily();
+  Calendar& c = GameContext::current().calendar();
+  c.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent", [] {
+    if (auto* fm = FamilyMgr::Instance()) fm->YearPass();
+  });
+  c.Register(ClockPeriod::Month, clock_order::MembersMonthly, "ReflushRoleMonthEvent", [] {
+    if (auto* fm = FamilyMgr::Instance()) fm->MonthPass();
+  });
 }
 
 void FamilyMgr::update(float) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/rules/calendar/Calendar.h"
 #include "game/scene/SceneLinks.h"
 
 namespace hl {
@@ -38,6 +39,8 @@ class GameContext {
   eng::Node& servicesNode() { return *services_; }
   // The calls the tree and the services make into the screens above them.
   SceneLinks& links() { return links_; }
+  // The game calendar with the hooks each subsystem registers.
+  Calendar& calendar() { return calendar_; }
 
   // Scene-component singletons: cached lookup, searching the scene again when
   // the cached component's node is gone.
@@ -87,6 +90,7 @@ class GameContext {
   eng::Engine& engine_;
   GameOptions options_;
   SceneLinks links_;
+  Calendar calendar_;
   GameContext* previous_ = nullptr;
   std::unordered_map<std::type_index, CachedService> serviceCache_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;

@@ -112,6 +112,16 @@ void EventCenter::ClearAllEventData() {
   prefs->SaveTreeJsonToFile();
 }
 
+void EventCenter::RegistEvent() {
+  Calendar& c = GameContext::current().calendar();
+  c.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [] {
+    if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
+  });
+  c.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure", [] {
+    if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
+  });
+}
+
 void EventCenter::ReflushRestartGameEvent() {}
 void EventCenter::ChackEventTimeIsSure() {}
 void EventCenter::StopEventTimeIsSure() {}

@@ -20,7 +20,8 @@ class EventCenter : public Singleton<EventCenter> {
   std::vector<std::shared_ptr<TriggerEventData>> _GuDingEvent;
   std::shared_ptr<TriggerEventData> triggerEvent;
 
-  void RegistEvent() {}
+  // Registers the queue's clock hooks: the new year's draw slots and the daily check.
+  void RegistEvent();
   // Queues an entry, skipping one that is already queued, and mirrors it into the save.
   void AddEventTrigger(std::shared_ptr<TriggerEventData> data);
   bool WhethertoIncludeEventID(int eventId) const;

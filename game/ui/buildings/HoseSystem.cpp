@@ -71,6 +71,11 @@ RoleBaseData* HoseSystem::PersonOf(int roleID, const std::shared_ptr<TreeNode>& 
 
 void HoseSystem::InitData(eng::Node* panel) { BindPanel(panel); }
 
+void HoseSystem::RegistEvent() {
+  GameContext::current().calendar().Register(ClockPeriod::Year, clock_order::HomeEffects, "ReflushFamilyStats",
+                                             [] { HoseSystem::Instance().ReflushFamilyStats(); });
+}
+
 void HoseSystem::Show() {
   Hoses();
   // Opening initialises the panel's view (the map) once it is in front.

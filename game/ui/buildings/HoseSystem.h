@@ -29,7 +29,8 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
 
   // ---- panel
   void InitData(eng::Node* panel) override;
-  void RegistEvent() override {}
+  // Registers the homes' yearly effect with the calendar.
+  void RegistEvent() override;
   void Show() override;
   void Hide() override;
   // Opens the dialog of an owned building.

@@ -10,6 +10,10 @@ class LoveSystem : public FullScreenSystem<LoveSystem> {
   const char* className() const override { return "LoveSystem"; }
   // Seam: redraws the year's love offers.
   void ReflushLoveEvent() {}
+  void RegistEvent() override {
+    GameContext::current().calendar().Register(ClockPeriod::Year, clock_order::LoveOffers, "ReflushLoveEvent",
+                                               [] { LoveSystem::Instance().ReflushLoveEvent(); });
+  }
 };
 
 }  // namespace hl

@@ -26,6 +26,27 @@ void MainSystem::InitData(eng::Node* panel) {
   isPaused = prefs && prefs->roleSaveData && prefs->roleSaveData->RunEventID != 0;
 }
 
+void MainSystem::RegistEvent() {
+  GameContext::current().calendar().Register(ClockPeriod::Month, clock_order::MoneySettlement,
+                                             "ReflushAddFamilyMoney", [] {
+                                               if (ViewMain* v = MainSystem::Instance().view())
+                                                 v->ReflushAddFamilyMoney();
+                                             });
+}
+
+void MainSystem::AdvanceDay() {
+  Calendar& calendar = GameContext::current().calendar();
+  // Stored before any hook runs, so every hook reads the new date.
+  calendar.dateChanged = [this](const GameDate& d) {
+    Timeyear = d.year;
+    Timemonst = d.month;
+    Timeday = d.day;
+    StoreFamilyTime();
+  };
+  GameDate date{Timeyear, Timemonst, Timeday};
+  calendar.AdvanceDay(date);
+}
+
 void MainSystem::Show() {
   auto* prefs = PlayerPrefsMgr::Instance();
   if (!prefs || !prefs->roleSaveData) {

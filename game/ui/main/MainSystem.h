@@ -26,6 +26,11 @@ class MainSystem : public BaseSystem<MainSystem> {
   void Show() override;
   void Hide() override;
 
+  // Registers the monthly money settlement with the calendar.
+  void RegistEvent() override;
+  // One game day on, with every hook it calls for; needs no frame.
+  void AdvanceDay();
+
   void ReflushPausedState();
   void ReflushMainPanel();
 

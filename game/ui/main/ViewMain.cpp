@@ -56,35 +56,7 @@ void ViewMain::TickClock(float dt) {
   if (m.timer < m.timePerIncrement) return;
   // One day per frame at most; the surplus carries to the next frames.
   m.timer -= m.timePerIncrement;
-  m.Timeday += 1;
-  const bool newMonth = m.Timeday > 30;
-  const bool newYear = newMonth && m.Timemonst == 12;
-  if (newMonth) {
-    m.Timeday = 1;
-    m.Timemonst = newYear ? 1 : m.Timemonst + 1;
-    if (newYear) m.Timeyear += 1;
-  }
-  // Stored before any hook runs, so every hook reads the new date.
-  m.StoreFamilyTime();
-  GameContext& g = GameContext::current();
-  if (newYear) {
-    g.trace("ReflushRestartGameEvent");
-    if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
-    g.trace("ReflushLoveEvent");
-    LoveSystem::Instance().ReflushLoveEvent();
-    g.trace("ReflushFamilyStats");
-    HoseSystem::Instance().ReflushFamilyStats();
-    g.trace("RefushRoleYearEvent");
-    m.RefushRoleYearEvent();
-  }
-  if (newMonth) {
-    g.trace("ReflushRoleMonthEvent");
-    m.ReflushRoleMonthEvent();
-    g.trace("ReflushAddFamilyMoney");
-    ReflushAddFamilyMoney();
-  }
-  g.trace("ChackEventTimeIsSure");
-  if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
+  m.AdvanceDay();
   RefreshDateLabel();
 }
 
