@@ -7,95 +7,23 @@
 #include "game/model/Enums.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
+#include "game/rules/queue/QueueRules.h"
 
 namespace hl {
 
-namespace {
-
-using Entry = std::shared_ptr<TriggerEventData>;
-
-bool sameSlot(const TriggerEventData& a, const TriggerEventData& b) {
-  return a.EventID == b.EventID && a.RoleID == b.RoleID && a.EventYMD == b.EventYMD;
-}
-
-// Role lists count as the same only when they are one list; a list lives in its
-// entry, so with a role list only the very same entry matches.
-bool sameEntry(const TriggerEventData& queued, const TriggerEventData& added, bool compareRoles) {
-  if (!sameSlot(queued, added)) return false;
-  if (!compareRoles || added.RoleList.empty()) return true;
-  return &queued == &added;
-}
-
-void sortByDate(std::vector<Entry>& list) {
-  std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a->EventYMD < b->EventYMD; });
-}
-
-bool holds(const std::vector<Entry>& list, const TriggerEventData& added, bool compareRoles) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](const Entry& e) { return e && sameEntry(*e, added, compareRoles); });
-}
-
-bool inList(const std::vector<Entry>& list, const Entry& e) {
-  return std::find(list.begin(), list.end(), e) != list.end();
-}
-
-}  // namespace
-
 bool EventCenter::IsFixedEvent(const TriggerEventData& data) {
-  if (data.EventID == 0) return false;
-  if (data.BGUDing) return true;
   auto* cfg = LoadGameCfg::Instance();
-  return cfg && cfg->GetEventTypeToConfig(data.EventID) == static_cast<int>(EventType::EventImmobilization);
+  return cfg ? queue_rules::IsFixedEvent(data, *cfg) : data.EventID != 0 && data.BGUDing;
 }
 
 void EventCenter::AddEventTrigger(std::shared_ptr<TriggerEventData> data) {
   if (!data) return;
-  const std::string id = std::to_string(data->EventID);
-  if (IsFixedEvent(*data)) {
-    if (!holds(_GuDingEvent, *data, false)) {
-      _GuDingEvent.push_back(data);
-      sortByDate(_GuDingEvent);
-    }
-  } else if (data->EventID != 0) {
-    if (!holds(triggerEventDatas, *data, true)) {
-      triggerEventDatas.push_back(data);
-      sortByDate(triggerEventDatas);
-    }
-  } else {
-    bool listed = inList(triggerEventDatas, data);
-    const std::string flag = listed ? "True" : "False";
-    if (holds(triggerEventDatas, *data, false)) {
-      eng::logInfo(" 相同事件 AddEventTrigger 2: " + id + " , " + flag);
-    } else {
-      eng::logInfo(" 添加随机事件 AddEventTrigger 2: " + id + " , " + flag);
-      triggerEventDatas.push_back(data);
-      sortByDate(triggerEventDatas);
-    }
-  }
-
   auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData) return;
-  auto& saved = prefs->roleSaveData->triggerEventDatas;
-  if (saved.isNull) saved = {};
-  // The very same record listed twice would come back as two events after a
-  // reload, whatever the lists held when it was queued.
-  if (std::find(saved.begin(), saved.end(), data) != saved.end()) return;
-  if (!triggerEventDatas.empty()) {
-    std::vector<Entry> savedList(saved.begin(), saved.end());
-    if (holds(savedList, *data, true)) {
-      bool roles = !data->RoleList.empty();
-      eng::logInfo(roles ? " 相同事件 AddEventTrigger 2: " + id : " 相同事件 AddEventTrigger 3: " + id);
-      return;
-    }
-  }
-  eng::logInfo(" 添加随机事件 AddEventTrigger 2: " + id);
-  saved.push_back(data);
+  queue_rules::AddEventTrigger(*this, prefs ? prefs->roleSaveData.get() : nullptr, data, IsFixedEvent(*data));
 }
 
 bool EventCenter::WhethertoIncludeEventID(int eventId) const {
-  auto match = [&](const Entry& d) { return d && d->EventID == eventId; };
-  return std::any_of(_GuDingEvent.begin(), _GuDingEvent.end(), match) ||
-         std::any_of(triggerEventDatas.begin(), triggerEventDatas.end(), match);
+  return queue_rules::WhethertoIncludeEventID(*this, eventId);
 }
 
 void EventCenter::ClearAllEventData() {

@@ -4,21 +4,18 @@
 #include <memory>
 #include <vector>
 
+#include "game/model/EventQueueState.h"
 #include "game/scene/GameContext.h"
 
 namespace hl {
 
-struct TriggerEventData;
-
-class EventCenter : public Singleton<EventCenter> {
+// The queue's data (the random list of draw slots and dated entries and the
+// fixed list, both sorted by date; the entry being played) is the EventQueueState
+// this entry point operates on through the queue rules.
+class EventCenter : public Singleton<EventCenter>, public EventQueueState {
  public:
   const char* typeName() const override { return "EventCenter"; }
-
-  // The random list (draw slots and dated entries) and the fixed list, both
-  // kept sorted by date; the entry being played, if any.
-  std::vector<std::shared_ptr<TriggerEventData>> triggerEventDatas;
-  std::vector<std::shared_ptr<TriggerEventData>> _GuDingEvent;
-  std::shared_ptr<TriggerEventData> triggerEvent;
+  EventQueueState& queue() { return *this; }
 
   // Registers the queue's clock hooks: the new year's draw slots and the daily check.
   void RegistEvent();
