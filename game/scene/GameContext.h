@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/rules/GameState.h"
 #include "game/rules/calendar/Calendar.h"
 #include "game/scene/SceneLinks.h"
 
@@ -41,6 +42,10 @@ class GameContext {
   SceneLinks& links() { return links_; }
   // The game calendar with the hooks each subsystem registers.
   Calendar& calendar() { return calendar_; }
+  // The current game as the rules see it; made by the shell once the services exist.
+  GameState& state() { return *state_; }
+  bool hasState() const { return state_ != nullptr; }
+  MessageLog& messageLog() { return messageLog_; }
 
   // Scene-component singletons: cached lookup, searching the scene again when
   // the cached component's node is gone.
@@ -80,6 +85,7 @@ class GameContext {
 
  protected:
   void clearSystems() { systems_.clear(); }
+  std::unique_ptr<GameState> state_;
   eng::Node* services_ = nullptr;
 
  private:
@@ -91,6 +97,7 @@ class GameContext {
   GameOptions options_;
   SceneLinks links_;
   Calendar calendar_;
+  MessageLog messageLog_;
   GameContext* previous_ = nullptr;
   std::unordered_map<std::type_index, CachedService> serviceCache_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;

@@ -68,6 +68,10 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   services_->addComponent<EventCenter>();
   services_->addComponent<PanelManager>();
   services_->addComponent<AudioManager>();
+  auto* prefs = services_->getComponent<PlayerPrefsMgr>();
+  state_ = std::make_unique<GameState>(*services_->getComponent<LoadGameCfg>(), engine_.random(), *prefs,
+                                       prefs->roleSaveData, prefs->roleSaveAcheve,
+                                       services_->getComponent<EventCenter>()->queue(), messageLog());
   eng::Node* ads = services_->createChild("objAds");
   ads->addComponent<AdsSDK>();
   services_->getComponent<GameMgr>()->objAds = ads;
@@ -78,6 +82,7 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
 
 Game::~Game() {
   clearSystems();
+  state_.reset();
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
 }
@@ -89,6 +94,7 @@ void Game::LinkSceneToPanels() {
     return pm && pm->ShowOtherUI();
   };
   l.log = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
+  messageLog().listener = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
   l.clockYear = [] { return MainSystem::Instance().Timeyear; };
   l.worksInBusiness = [](int roleId) { return HoseSystem::Instance().BOtherUnitWork(roleId); };
   l.houseMember = [](int roleId, bool add) { HoseSystem::Instance().HoseAddHomeRoleID(roleId, add); };

@@ -12,9 +12,8 @@ struct Recorder : FamilyObserver {
 
 TEST(GameStateTest, ObserverFallsBackToTheNullOne) {
   ConfigTables tables;
-  eng::Random random(7);
-  InMemoryFamilyValues values;
-  GameState state(tables, random, values);
+  StandaloneGameState standalone(tables);
+  GameState& state = standalone.state;
   state.observer().ChildAdded(1, 2);  // the null observer: nothing to see, nothing breaks
   Recorder r;
   state.SetObserver(&r);

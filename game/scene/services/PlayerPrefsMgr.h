@@ -9,6 +9,7 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "game/rules/FamilyValues.h"
 #include "game/scene/GameContext.h"
 #include "game/model/SaveRecords.h"
 
@@ -27,7 +28,7 @@ struct KeptSaveFile {
   std::string reason;  // what was wrong with it
 };
 
-class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
+class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
  public:
   const char* typeName() const override { return "PlayerPrefsMgr"; }
 
@@ -61,14 +62,14 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   bool ResertRoleFirstGame() const;
   void SetResertRoleFirstGame(bool value);
   // Reading a slot without a name stores a random family name first.
-  std::string ResertRoleFamilyName();
-  void SetResertRoleFamilyName(const std::string& value);
-  int ResertRoleFamilyTime() const;
-  void SetResertRoleFamilyTime(int value);
-  int ResertRoleFamilyGold() const;
-  void SetResertRoleFamilyGold(int value);
-  int ResertRoleFamilyLove() const;
-  void SetResertRoleFamilyLove(int value);
+  std::string ResertRoleFamilyName() override;
+  void SetResertRoleFamilyName(const std::string& value) override;
+  int ResertRoleFamilyTime() const override;
+  void SetResertRoleFamilyTime(int value) override;
+  int ResertRoleFamilyGold() const override;
+  void SetResertRoleFamilyGold(int value) override;
+  int ResertRoleFamilyLove() const override;
+  void SetResertRoleFamilyLove(int value) override;
   int ResertRoleSettingAudio() const;
   void SetResertRoleSettingAudio(int value);
   int ResertRoleSettingMusic() const;

@@ -27,7 +27,7 @@ std::shared_ptr<TreeNode> SaveTree() {
   return save ? save->roleTreeNode : nullptr;
 }
 
-void MessageLog(const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); }
+void AddLogLine(const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); }
 
 // The record of `roleID` on the tree node FamilyMgr::FindTreeNode gave for it.
 RoleBaseData* PersonAt(const std::shared_ptr<TreeNode>& node, int roleID) {
@@ -262,7 +262,7 @@ bool HoseSystem::ReflushWorkerPay(RoleBaseData& person) {
   const int unitID = hose->mUnitID;
   int index =
       static_cast<int>(std::find(hose->mRoleID.begin(), hose->mRoleID.end(), id) - hose->mRoleID.begin());
-  MessageLog("属性刷新职位:" + std::to_string(index) + "," + std::to_string(id));
+  AddLogLine("属性刷新职位:" + std::to_string(index) + "," + std::to_string(id));
   ApplyWorkerPay(*hose, index, person);
   ReflushUnitGold(unitID);
   return true;
@@ -326,7 +326,7 @@ void HoseSystem::ReflushFamilyStats() {
     }
     int costStats = GC::FamilyUnitStats[1];
     if (static_cast<int>(ids.size()) > GetMaxRoleInUnit(h->mUnitID, h->mLeve)) {
-      MessageLog("年 建筑ID:" + std::to_string(h->mUnitID) + "拥挤");
+      AddLogLine("年 建筑ID:" + std::to_string(h->mUnitID) + "拥挤");
       costStats = GC::FamilyUnitStats[0];
     }
     // One write for the whole pass instead of one per home: the file ends the
@@ -340,7 +340,7 @@ void HoseSystem::ReflushFamilyStats() {
 
 void HoseSystem::ConsumptionOrGrowthFamilyHapply(int costStats, const std::vector<int>& roleID) {
   if (roleID.empty()) return;
-  MessageLog((costStats > 0 ? "年 建筑 属性增加:" : "年 建筑 属性减少:") + std::to_string(costStats));
+  AddLogLine((costStats > 0 ? "年 建筑 属性增加:" : "年 建筑 属性减少:") + std::to_string(costStats));
   auto* family = FamilyMgr::Instance();
   auto tree = SaveTree();
   const std::vector<int> residents = roleID;  // the walk must not see the list change under it
@@ -405,7 +405,7 @@ void HoseSystem::ReflushHoseView(int stats, int addnum) {
     prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + addnum);
   } else if (prefs && stats == static_cast<int>(AdsAddStats::Gold)) {
     int gold = prefs->ResertRoleFamilyGold();
-    MessageLog("事件 HoseSystem  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(gold) +
+    AddLogLine("事件 HoseSystem  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(gold) +
                " ,简化: " + MainSystem::GetCurrentAllIncomeToString(gold));
     prefs->SetResertRoleFamilyGold(gold + addnum);
   }

@@ -9,6 +9,7 @@
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
+#include "game/rules/economy/MonthlySettlement.h"
 
 namespace hl {
 
@@ -70,10 +71,8 @@ int MainSystem::GetCurrentBeingAliveNumber() const {
 
 bool MainSystem::IsLiquidation() {
   int income = GetCurrentAllIncome();
-  if (income >= 0) return false;
   auto* prefs = PlayerPrefsMgr::Instance();
-  int balance = prefs ? prefs->ResertRoleFamilyGold() : 0;
-  return GameConfigSetting::OpenLiquidation >= balance / std::abs(income);
+  return hl::IsLiquidation(income, prefs ? prefs->ResertRoleFamilyGold() : 0);
 }
 
 void MainSystem::ReflushStatsInfo(int stats, int addnum) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/rules/economy/MonthlySettlement.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -131,61 +132,14 @@ void ViewMain::StartFloatLabelAinm() {
   dqMonth = m.Timemonst;
   auto* prefs = PlayerPrefsMgr::Instance();
   auto* family = FamilyMgr::Instance();
-  auto* events = EventCenter::Instance();
-  if (!prefs || !prefs->roleSaveData || !family || !events) return;
-  PlayerSaveData& save = *prefs->roleSaveData;
-  const int income = m.GetCurrentAllIncome();
-  eng::logInfo("刷新 月：" + std::to_string(income) + " ,总: " + std::to_string(prefs->ResertRoleFamilyGold()) +
-               " ,时间: " + std::to_string(m.PackedDate()));
-  prefs->SetResertRoleFamilyGold(prefs->ResertRoleFamilyGold() + income);
+  if (!prefs || !prefs->roleSaveData || !family || !EventCenter::Instance()) return;
+  const FamilyCensus census{family->GetFirstLivingRole(), family->GetRoleToMaxYearLiving(),
+                            family->GetLivingPersonCount()};
+  SettlementOutcome out = SettleMonth(GameContext::current().state(), {m.Timeyear, m.Timemonst, m.Timeday},
+                                      [&m] { return m.GetCurrentAllIncome(); }, census);
   WriteBalanceLabel();
-  const int newYearDay = m.Timeyear * 10000 + 101;
-  auto entry = [&](int roleId, int eventId, bool fixed) {
-    auto e = std::make_shared<TriggerEventData>();
-    e->RoleID = roleId;
-    e->EventID = eventId;
-    e->EventYMD = newYearDay;
-    e->BGUDing = fixed;
-    return e;
-  };
-  // Queued and kept in the save's list; the queue's own mirroring may already have put it there.
-  auto queueAndKeep = [&](const std::shared_ptr<TriggerEventData>& e) {
-    events->AddEventTrigger(e);
-    if (save.triggerEventDatas.isNull) save.triggerEventDatas = {};
-    if (std::find(save.triggerEventDatas.begin(), save.triggerEventDatas.end(), e) == save.triggerEventDatas.end())
-      save.triggerEventDatas.push_back(e);
-  };
-  auto endOfFamily = [&] { queueAndKeep(entry(family->GetFirstLivingRole(), 10132, false)); };
-
-  if (save.loanMoney) {
-    LoanMoney& loan = *save.loanMoney;
-    if (loan.LoadMonth > 0) {
-      loan.LoanGold -= loan.MonthGold;
-      loan.LoadMonth -= 1;
-      if (prefs->ResertRoleFamilyGold() < 0) {
-        if (loan.LoanGold <= 0) save.loanMoney = std::make_shared<LoanMoney>();
-        endOfFamily();
-        return;
-      }
-      if (loan.LoanGold <= 0) {
-        save.loanMoney = std::make_shared<LoanMoney>();
-        WorkResultTipSystem::Instance().Show(4);
-      }
-    }
-    if (save.loanMoney->LoanGold > 0 && m.IsLiquidation() && save.loanMoney->PopUpGold == 0) {
-      queueAndKeep(entry(family->GetRoleToMaxYearLiving(), GameConfigSetting::LoanEventID, true));
-      save.loanMoney->PopUpGold = 1;
-      prefs->SaveTreeJsonToFile();
-      return;
-    }
-  }
-  const int loanLeft = save.loanMoney ? save.loanMoney->LoanGold : 0;
-  if (prefs->ResertRoleFamilyGold() < 0 && loanLeft <= 0 && !events->WhethertoIncludeEventID(10129)) {
-    // Handed to the queue only: the queue's own mirroring decides whether the save lists it.
-    events->AddEventTrigger(entry(family->GetRoleToMaxYearLiving(), 10129, false));
-  }
-  if (family->GetLivingPersonCount() > 0) return;
-  endOfFamily();
+  if (out.loanRepaid) WorkResultTipSystem::Instance().Show(4);
+  if (out.saveChanged) prefs->SaveTreeJsonToFile();
 }
 
 void ViewMain::ReflushMoneyLog(const std::string& txt) {
