@@ -11,6 +11,7 @@
 #include "engine/world/TextMesh.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/model/MoneyText.h"
+#include "game/rules/family/FamilyRules.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/FamilyLinks.h"
 #include "game/scene/FamilyMgr.h"
@@ -187,20 +188,15 @@ void Family::ShowChildToWorld() {
   if (!prefs || !tree || !treeNode1 || !treeNode1->familyData) return;
   auto child = prefs->CreaterEmptyFamily();
   child->familyData->RoleCreater = 1;
-  auto mine = FamilyMgr::FindTreeNode(treeNode1->familyData->RoleID, tree);
+  auto mine = family_rules::AddChild(GameContext::current().state(), treeNode1->familyData->RoleID, child);
   if (!mine) return;
-  if (mine->Children.isNull) mine->Children = {};
-  mine->Children.push_back(child);
   reassignRoleData();
   treeNode1 = mine;
 
   ReflushAddChildToWord();
   family_links::HoseAddHomeRoleID(child->familyData->RoleID, true);
-
-  if (prefs->roleSaveAcheve) prefs->roleSaveAcheve->BuildBaby += 1;
   writeSave();
   prefs->SaveAcheveJsonToFile();
-  prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + 1);
 }
 
 void Family::ReflushAddChildToWord() {

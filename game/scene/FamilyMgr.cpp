@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "game/model/TreeLookups.h"
 
 namespace hl {
 
@@ -51,50 +52,16 @@ RoleBaseData* FamilyRegistry::RecordOf(const Entry& e) {
 
 // ---------------------------------------------------------------- record tree
 
-namespace {
-
-bool MatchesMemberOrSpouse(const TreeNode& n, int roleid) {
-  const auto& f = n.familyData;
-  if (!f) return false;
-  if (f->RoleID == roleid) return true;
-  return f->RoleMate != 0 && f->mateData && f->mateData->RoleID == roleid;
-}
-
-bool MatchesMember(const TreeNode& n, int roleid) { return n.familyData && n.familyData->RoleID == roleid; }
-
-template <class Match>
-std::shared_ptr<TreeNode> PreOrderFind(const std::shared_ptr<TreeNode>& node, int roleid, Match match) {
-  if (!node) return nullptr;
-  if (match(*node, roleid)) return node;
-  for (const auto& child : node->Children)
-    if (auto found = PreOrderFind(child, roleid, match)) return found;
-  return nullptr;
-}
-
-void CollectTreeIds(const TreeNode& n, std::unordered_set<int>& ids) {
-  if (n.familyData) {
-    ids.insert(n.familyData->RoleID);
-    if (n.familyData->RoleMate != 0 && n.familyData->mateData) ids.insert(n.familyData->mateData->RoleID);
-  }
-  for (const auto& child : n.Children)
-    if (child) CollectTreeIds(*child, ids);
-}
-
-}  // namespace
-
 std::shared_ptr<TreeNode> FamilyMgr::FindTreeNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
-  return PreOrderFind(treeNode, roleid, MatchesMemberOrSpouse);
+  return tree::FindTreeNode(roleid, treeNode);
 }
 
 RoleBaseData* FamilyMgr::FindPerson(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
-  auto node = FindTreeNode(roleid, treeNode);
-  if (!node) return nullptr;
-  if (node->familyData->RoleID == roleid) return node->familyData.get();
-  return node->familyData->mateData.get();
+  return tree::FindPerson(roleid, treeNode);
 }
 
 std::shared_ptr<TreeNode> FamilyMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
-  return PreOrderFind(treeNode, roleid, MatchesMember);
+  return tree::FindNode(roleid, treeNode);
 }
 
 std::shared_ptr<TreeNode> FamilyMgr::GetChildRoot(const std::shared_ptr<TreeNode>& treeNode) {
@@ -208,7 +175,7 @@ int FamilyMgr::NewRoleID() const {
   if (!_DicFamily.contains(candidate) && !FindTreeNode(candidate, roleData)) return candidate;
   std::unordered_set<int> taken;
   for (const auto& e : _DicFamily) taken.insert(e.id);
-  if (roleData) CollectTreeIds(*roleData, taken);
+  if (roleData) tree::CollectTreeIds(*roleData, taken);
   while (taken.count(candidate)) ++candidate;
   return candidate;
 }

@@ -12,68 +12,11 @@
 #include "game/scene/FamilyLinks.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/FloatLabelAnimation.h"
+#include "game/rules/family/FamilyRules.h"
 #include "game/rules/family/YearlyRules.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
-
-using GC = GameConfigSetting;
-
-namespace {
-
-void log(const std::string& line) { GameContext::current().links().log(line); }
-
-int fixedEventFor(int age) {
-  auto* cfg = LoadGameCfg::Instance();
-  return cfg ? cfg->GetFamilyRoleEventImmobilizationID(age) : 0;
-}
-
-}  // namespace
-
-namespace yearly {
-
-int RetirementEvent(const RoleBaseData& r, bool inFamilyBusiness) {
-  if (r.RoleWork == 0 || r.RoleWork == 2 || (r.RoleWork == 1 && r.RoleEntrepreneur == 1)) return 0;
-  return inFamilyBusiness ? RetireFamilyBusiness : RetireOutside;
-}
-
-int FixedEventForMember(const FamilyData& r, int e, bool inFamilyBusiness) {
-  const size_t logs = r.roleLogData.size();
-  switch (e) {
-    case FirstJob: {
-      bool college = r.RoleSchoolID.size() > 3 && r.RoleSchoolID[3] > 0;
-      return college || r.RoleEducational > 0 ? e : 0;
-    }
-    // A schooling stage already in the log is not repeated.
-    case School1:
-      return logs >= 1 ? 0 : e;
-    case School2:
-      return logs >= 2 ? 0 : e;
-    case School3:
-      return logs >= 3 ? 0 : e;
-    case RetireOutside:
-    case RetireFamilyBusiness:
-      return RetirementEvent(r, inFamilyBusiness);
-    default:
-      return e;
-  }
-}
-
-int FixedEventForMate(const MateData& r, int e, bool inFamilyBusiness) {
-  if (e == FirstJob) return 0;  // a spouse gets no schooling events
-  if (e == RetireOutside || e == RetireFamilyBusiness) return RetirementEvent(r, inFamilyBusiness);
-  return e;
-}
-
-void GrowProficiency(RoleBaseData& r) {
-  r.RoleProficiency += r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
-                                                                         : GC::ProficiencyYearIncreaseMax;
-  if (r.RoleProficiency > GC::MaxProficiency) r.RoleProficiency = GC::MaxProficiency;
-}
-
-int ProficiencyLevel(int proficiency) { return proficiency < 20 ? 0 : proficiency / 20; }
-
-}  // namespace yearly
 
 void Family::QueueEvent(int roleId, int eventId) {
   auto data = std::make_shared<TriggerEventData>();
@@ -94,44 +37,20 @@ void Family::ReflushYearRoleData() {
   auto found = FamilyMgr::FindTreeNode(id, prefs->roleSaveData->roleTreeNode);
   if (!found || !found->familyData) return;
 
+  GameState& state = GameContext::current().state();
   if (IsMateNode()) {
     auto mate = found->familyData->mateData;
     if (!mate || mate->RoleDead == 1) return;
     MateData& r = *mate;
-    r.RoleYear += 1;
-    bool inBusiness = family_links::BOtherUnitWork(r.RoleID);
-    const std::string w = inBusiness ? "False" : "True";
-    log("年 熟练度 建筑内:" + w + ",ID:" + std::to_string(r.RoleID));
-    if (r.RoleWork == 1 && r.RoleYear <= 59 && !inBusiness) {
-      log("年 熟练度 增加:" + w + ",ID:" + std::to_string(r.RoleID));
-      yearly::GrowProficiency(r);
-    }
-    if (r.RolePet != 0 && r.RolePetDead != 1) {
-      r.PetYear -= 1;
-      if (r.PetYear < 0) QueueEvent(r.RoleID, yearly::PetDeath);
-    }
-    int e = yearly::FixedEventForMate(r, fixedEventFor(r.RoleYear), inBusiness);
+    std::vector<int> events = family_rules::AgeOneYear(state, r, family_links::BOtherUnitWork(r.RoleID));
     slefMateData = mate;
-    if (r.RoleID != 0 && e != 0) QueueEvent(r.RoleID, e);
+    for (int e : events) QueueEvent(r.RoleID, e);
   } else {
     FamilyData& r = *found->familyData;
     if (r.RoleDead == 1) return;
-    r.RoleYear += 1;
-    if (r.RoleYear < GC::RoleChildCostGoldMaxYear) r.RoleEconomy += r.RoleEconomy / 10;
-    bool inBusiness = family_links::BOtherUnitWork(r.RoleID);
-    const std::string w = inBusiness ? "False" : "True";
-    log("年 熟练度 建筑内:" + w + ",ID:" + std::to_string(r.RoleID));
-    if (r.RoleWork != 0 && r.RoleYear <= 59 && !inBusiness) {
-      log("年 熟练度 增加:" + w + ",ID:" + std::to_string(r.RoleID));
-      yearly::GrowProficiency(r);
-    }
-    if (r.RolePet != 0 && r.RolePetDead != 1) {
-      r.PetYear -= 1;
-      if (r.PetYear < 0) QueueEvent(r.RoleID, yearly::PetDeath);
-    }
+    std::vector<int> events = family_rules::AgeOneYear(state, r, family_links::BOtherUnitWork(r.RoleID));
     treeNode1 = found;
-    int e = yearly::FixedEventForMember(r, fixedEventFor(r.RoleYear), inBusiness);
-    if (r.RoleID != 0 && e != 0) QueueEvent(r.RoleID, e);
+    for (int e : events) QueueEvent(r.RoleID, e);
   }
 
   fm->roleData = prefs->roleSaveData->roleTreeNode;

@@ -1,0 +1,19 @@
+#pragma once
+// Pure look-ups over the family's record tree, searched in pre-order.
+#include <memory>
+#include <unordered_set>
+
+#include "game/model/SaveRecords.h"
+
+namespace hl::tree {
+
+// The couple's node of a member or of a (current) spouse with this id.
+std::shared_ptr<TreeNode> FindTreeNode(int roleid, const std::shared_ptr<TreeNode>& root);
+// The member's or spouse's record, or null.
+RoleBaseData* FindPerson(int roleid, const std::shared_ptr<TreeNode>& root);
+// The node of the family-line member with this id (spouses not matched).
+std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& root);
+// Every member's and current spouse's id.
+void CollectTreeIds(const TreeNode& root, std::unordered_set<int>& ids);
+
+}  // namespace hl::tree
