@@ -8,6 +8,7 @@
 #include "game/ui/panels/BaseSystem.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/shell/GameTypes.h"
+#include "game/ui/panels/DialogTable.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/FamilyMgr.h"
@@ -30,15 +31,6 @@ template <class T = FamilyInfoTipSystem>
 void ShowMemberInfo(eng::Node* memberNode) {
   if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
 }
-// Panels in drawing order: the main screen at the back, the loading screen and
-// the celebration picture in front.
-const char* const kPanels[] = {
-    "uiMain",          "uiHose",           "uiLove",          "uiCreaterFamily",   "uiFamilyInfoTip",
-    "uiHoseFamilyTip", "uiFamilyAddChildTip", "uiLockUnitTip", "uiStatisticsTip", "uiSetting",
-    "uiViewSave",      "uiViewAcheve",     "uiInputFamilyNameTip", "uiUpStatsToAdsTip", "uiWorkJiLieTip",
-    "uiWorkInterViewTip", "uiWorkTuiXiuTip", "uiWorkResultTip", "uiViewGuide",     "uiLoading",
-    "gifImage",
-};
 }  // namespace
 
 Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
@@ -54,7 +46,8 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
     if (!engine_.settings().loadFile(settingsFile, &error)) eng::logError(error);
   }
 
-  for (const char* name : kPanels) engine_.scenes().instantiate(std::string("panels/") + name, &engine_.canvas());
+  for (const DialogRow& row : DialogTable())
+    engine_.scenes().instantiate(std::string("panels/") + row.panel, &engine_.canvas());
 
   // Created inactive so the services' creation steps run together, in this order,
   // once the panels are bound.

@@ -3,7 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/DialogTable.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/ui/panels/BaseSystem.h"
 #include "game/ui/guide/SettingSystem.h"
 #include "tests/support/GameFixture.h"
 
@@ -27,6 +29,31 @@ TEST_F(PanelTest, OpeningPausesScalesAndBringsToFront) {
   step(15);
   EXPECT_NEAR(s.rectPanel->scale.x, 1.0f, 1e-4);
   EXPECT_TRUE(pm().ShowOtherUI());
+}
+
+// The one table of panels: each row's panel is found and bound, and each of the
+// 18 dialogs, open alone, holds the clock; the main and loading screens do not.
+TEST_F(PanelTest, EachRowOfTheDialogTableIsBoundAndItsDialogsHoldTheClock) {
+  int dialogs = 0;
+  for (const DialogRow& row : DialogTable()) {
+    ASSERT_NE(pm().*row.slot, nullptr) << row.panel;
+    EXPECT_EQ(pm().*row.slot, node(row.panel)) << row.panel;
+    if (row.system) {
+      EXPECT_EQ(row.system().uiPanel, node(row.panel)) << row.panel;
+    }
+  }
+  for (const DialogRow& row : DialogTable()) {
+    if (!row.system) continue;
+    eng::Node* panel = row.system().uiPanel;
+    bool was = panel->activeSelf();
+    for (const DialogRow& other : DialogTable())
+      if (other.otherDialog) other.system().uiPanel->setActive(false);
+    panel->setActive(true);
+    EXPECT_EQ(pm().ShowOtherUI(), row.otherDialog) << row.panel;
+    panel->setActive(was);
+    dialogs += row.otherDialog;
+  }
+  EXPECT_EQ(dialogs, 18);
 }
 
 TEST_F(PanelTest, CloseFadesThenRestoresColoursAndLanguageTexts) {

@@ -8,6 +8,7 @@
 #include "game/ui/panels/AnimatedImage.h"
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/ui/panels/DialogTable.h"
 #include "game/ui/panels/Systems.h"
 #include "game/scene/services/EventCenter.h"
 
@@ -16,34 +17,7 @@ namespace hl {
 using GC = GameConfigSetting;
 
 void PanelManager::BindPanelObjects(eng::Node& canvas) {
-  struct Slot {
-    eng::Node** field;
-    const char* name;
-  };
-  const Slot slots[] = {
-      {&uiLoading, "uiLoading"},
-      {&uiMain, "uiMain"},
-      {&uiLove, "uiLove"},
-      {&uiHose, "uiHose"},
-      {&uiHoseFamilyTip, "uiHoseFamilyTip"},
-      {&uiFamilyInfoTip, "uiFamilyInfoTip"},
-      {&uiUpStatsToAdsTip, "uiUpStatsToAdsTip"},
-      {&uiWorkJiLieTip, "uiWorkJiLieTip"},
-      {&uiStatisticsTip, "uiStatisticsTip"},
-      {&uiWorkTuiXiuTip, "uiWorkTuiXiuTip"},
-      {&uiWorkResultTip, "uiWorkResultTip"},
-      {&uiCreaterFamily, "uiCreaterFamily"},
-      {&uiWorkInterViewTip, "uiWorkInterViewTip"},
-      {&uiInputFamilyNameTip, "uiInputFamilyNameTip"},
-      {&uiSetting, "uiSetting"},
-      {&uiViewSave, "uiViewSave"},
-      {&uiFamilyAddChildTip, "uiFamilyAddChildTip"},
-      {&uiLockUnitTip, "uiLockUnitTip"},
-      {&uiViewAcheve, "uiViewAcheve"},
-      {&uiViewGuide, "uiViewGuide"},
-      {&gifImage, "gifImage"},
-  };
-  for (const Slot& s : slots) *s.field = canvas.find(s.name);
+  for (const DialogRow& row : DialogTable()) this->*row.slot = canvas.find(row.panel);
 }
 
 void PanelManager::InitPanelMgr() {
@@ -52,26 +26,7 @@ void PanelManager::InitPanelMgr() {
   engine()->time().targetFrameRate = 30;
   if (gifImage) gifImage->position = {0, 10000, 0};
 
-  LoadSystem::Instance().InitData(uiLoading);
-  MainSystem::Instance().InitData(uiMain);
-  LoveSystem::Instance().InitData(uiLove);
-  HoseSystem::Instance().InitData(uiHose);
-  HoseFamilyTipSystem::Instance().InitData(uiHoseFamilyTip);
-  CreaterFamilySystem::Instance().InitData(uiCreaterFamily);
-  FamilyInfoTipSystem::Instance().InitData(uiFamilyInfoTip);
-  WorkJiLieTipSystem::Instance().InitData(uiWorkJiLieTip);
-  WorkInterViewTipSystem::Instance().InitData(uiWorkInterViewTip);
-  InputFamilyNameTipSystem::Instance().InitData(uiInputFamilyNameTip);
-  WorkTuiXiuTipSystem::Instance().InitData(uiWorkTuiXiuTip);
-  WorkResultTipSystem::Instance().InitData(uiWorkResultTip);
-  UpStatsToAdsTipSystem::Instance().InitData(uiUpStatsToAdsTip);
-  StatisticsTipSystem::Instance().InitData(uiStatisticsTip);
-  SettingSystem::Instance().InitData(uiSetting);
-  SaveSystem::Instance().InitData(uiViewSave);
-  UnitAddChildTipSystem::Instance().InitData(uiFamilyAddChildTip);
-  LockUnitTipSystem::Instance().InitData(uiLockUnitTip);
-  AchSystem::Instance().InitData(uiViewAcheve);
-  GuideSystem::Instance().InitData(uiViewGuide);
+  for (const DialogRow* row : DialogsInBindOrder()) row->system().InitData(this->*row->slot);
 
   LoadSystem::Instance().Show();
   RegistEvent();
@@ -161,19 +116,8 @@ void PanelManager::RestartUIColor() {
 }
 
 bool PanelManager::ShowOtherUI() {
-  const SystemBase* dialogs[] = {
-      &LoveSystem::Instance(),          &HoseSystem::Instance(),
-      &HoseFamilyTipSystem::Instance(), &FamilyInfoTipSystem::Instance(),
-      &WorkJiLieTipSystem::Instance(),  &InputFamilyNameTipSystem::Instance(),
-      &WorkTuiXiuTipSystem::Instance(), &WorkResultTipSystem::Instance(),
-      &WorkInterViewTipSystem::Instance(), &UpStatsToAdsTipSystem::Instance(),
-      &StatisticsTipSystem::Instance(), &CreaterFamilySystem::Instance(),
-      &SaveSystem::Instance(),          &SettingSystem::Instance(),
-      &UnitAddChildTipSystem::Instance(), &LockUnitTipSystem::Instance(),
-      &AchSystem::Instance(),           &GuideSystem::Instance(),
-  };
-  for (const SystemBase* d : dialogs)
-    if (d->panelActive()) return true;
+  for (const DialogRow& row : DialogTable())
+    if (row.otherDialog && row.system().panelActive()) return true;
   return false;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Every dialog system, for the registry and the other-dialog test.
+// Every dialog system, for the dialog table.
 #include "game/ui/achievements/AchSystem.h"
 #include "game/ui/buildings/HoseFamilyTipSystem.h"
 #include "game/ui/buildings/HoseSystem.h"
