@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/TableList.h"
 #include "game/model/TableRecords.h"
 
 namespace hl {
@@ -97,10 +98,6 @@ HL_FIELDS(GameAcheve, fInt<R>("ID", &R::ID), fStr<R>("AcheveTitle", &R::AcheveTi
 
 #undef HL_FIELDS
 
-// The tables in loading order (GameBasics first, GameAcheve last).
-inline constexpr std::array<const char*, 17> kTableNames{
-    "GameBasics",     "GameInitStats",   "GameOccupation", "GameRoleName",      "GameSchool",     "GameHose",
-    "GameHoseConfig", "GameHoseGold",    "GameEvent",      "GameEventChance",   "GameEventCost",  "GameTriggerChance",
-    "GameEventStats", "GameLanguage",    "GameLoveEvent",  "GameSave",          "GameAcheve"};
+
 
 }  // namespace hl

@@ -1,6 +1,7 @@
 #include "game/model/TableMapper.h"
 
 #include <limits>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "game/model/RecordFields.h"
@@ -163,50 +164,19 @@ std::vector<std::string> mapTableStrict(std::string_view plainJson, T& table) {
   return f.list;
 }
 
-#define HL_TABLE(T)                                            \
-  template std::string mapTable<T>(std::string_view, T&); \
-  template std::vector<std::string> mapTableStrict<T>(std::string_view, T&);
-HL_TABLE(GameBasics)
-HL_TABLE(GameInitStats)
-HL_TABLE(GameOccupation)
-HL_TABLE(GameRoleName)
-HL_TABLE(GameSchool)
-HL_TABLE(GameHose)
-HL_TABLE(GameHoseConfig)
-HL_TABLE(GameHoseGold)
-HL_TABLE(GameEvent)
-HL_TABLE(GameEventChance)
-HL_TABLE(GameEventCost)
-HL_TABLE(GameTriggerChance)
-HL_TABLE(GameEventStats)
-HL_TABLE(GameLanguage)
-HL_TABLE(GameLoveEvent)
-HL_TABLE(GameSave)
-HL_TABLE(GameAcheve)
-#undef HL_TABLE
+// Every table's mapping is made here, for the loader and the tools to call.
+template <class... T>
+constexpr auto Instantiate(TableList<T...>) {
+  return std::make_tuple(&mapTable<T>..., &mapTableStrict<T>...);
+}
+[[gnu::used]] const auto kMappers = Instantiate(AllTables{});
 
 std::vector<std::string> checkTableText(const std::string& name, std::string_view text, MapOptions o) {
-#define HL_CHECK(T) \
-  if (name == T::configName) return checkAs<T>(text, o);
-  HL_CHECK(GameBasics)
-  HL_CHECK(GameInitStats)
-  HL_CHECK(GameOccupation)
-  HL_CHECK(GameRoleName)
-  HL_CHECK(GameSchool)
-  HL_CHECK(GameHose)
-  HL_CHECK(GameHoseConfig)
-  HL_CHECK(GameHoseGold)
-  HL_CHECK(GameEvent)
-  HL_CHECK(GameEventChance)
-  HL_CHECK(GameEventCost)
-  HL_CHECK(GameTriggerChance)
-  HL_CHECK(GameEventStats)
-  HL_CHECK(GameLanguage)
-  HL_CHECK(GameLoveEvent)
-  HL_CHECK(GameSave)
-  HL_CHECK(GameAcheve)
-#undef HL_CHECK
-  return {name + ": not one of the 17 tables"};
+  std::vector<std::string> faults{name + ": not one of the 17 tables"};
+  AllTables::ForEachType([&]<class T>(std::type_identity<T>) {
+    if (name == T::configName) faults = checkAs<T>(text, o);
+  });
+  return faults;
 }
 
 }  // namespace hl

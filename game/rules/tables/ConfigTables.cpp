@@ -117,23 +117,11 @@ TableLoadError ConfigTables::load(const TextSource& source, const AesKey* key) {
     return {};
   };
   TableLoadError e;
-  if ((e = step(basicData, _JsonBasicPath))) return e;
-  if ((e = step(statsData, _JsonInitStatsPath))) return e;
-  if ((e = step(occuData, _JsonOccupationPath))) return e;
-  if ((e = step(roleNameData, _JsonRoleNamePath))) return e;
-  if ((e = step(schoolData, _JsonSchoolPath))) return e;
-  if ((e = step(gameHose, _JsonHosePath))) return e;
-  if ((e = step(gamehoseConfig, _JsonHoseConfig))) return e;
-  if ((e = step(gameHoseGold, _JsonHoseGold))) return e;
-  if ((e = step(gameEvent, _JsonEventPath))) return e;
-  if ((e = step(gameEventChance, _JsonEventChancePath))) return e;
-  if ((e = step(gameEventCost, _JsonEventCostPath))) return e;
-  if ((e = step(gameTriggerChance, _JsonEventTriggerChancePath))) return e;
-  if ((e = step(gameEventStats, _JsonEventStatsPath))) return e;
-  if ((e = step(gameLanguage, _JsonGameLanguage))) return e;
-  if ((e = step(gameLoveEvent, _JsonGameLoveEvent))) return e;
-  if ((e = step(gameSave, _JsonGameSave))) return e;
-  if ((e = step(gameAcheve, _JsonGameAcheve))) return e;
+  // Stops at the first table that cannot be loaded.
+  ForEachTable([&](auto& table, const std::string& path) {
+    if (!e) e = step(table, path);
+  });
+  if (e) return e;
   return buildIndexes();
 }
 

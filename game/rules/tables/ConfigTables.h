@@ -100,6 +100,29 @@ class ConfigTables {
   GameSave gameSave;
   GameAcheve gameAcheve;
 
+  // Calls f(table, resourcePath) for each of the 17 tables, in loading order
+  // (the order of kTableNames).
+  template <class F>
+  void ForEachTable(F&& f) {
+    f(basicData, _JsonBasicPath);
+    f(statsData, _JsonInitStatsPath);
+    f(occuData, _JsonOccupationPath);
+    f(roleNameData, _JsonRoleNamePath);
+    f(schoolData, _JsonSchoolPath);
+    f(gameHose, _JsonHosePath);
+    f(gamehoseConfig, _JsonHoseConfig);
+    f(gameHoseGold, _JsonHoseGold);
+    f(gameEvent, _JsonEventPath);
+    f(gameEventChance, _JsonEventChancePath);
+    f(gameEventCost, _JsonEventCostPath);
+    f(gameTriggerChance, _JsonEventTriggerChancePath);
+    f(gameEventStats, _JsonEventStatsPath);
+    f(gameLanguage, _JsonGameLanguage);
+    f(gameLoveEvent, _JsonGameLoveEvent);
+    f(gameSave, _JsonGameSave);
+    f(gameAcheve, _JsonGameAcheve);
+  }
+
   // Indexes; the pointers stay valid for the life of this object.
   std::map<EventType, std::vector<const GameEvent*>> _GameEventDic;
   std::unordered_map<int, const GameEvent*> _allEventDics;
