@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/model/SaveFields.h"
 #include "game/model/SaveJson.h"
 
 namespace hl {
@@ -121,6 +122,9 @@ class Fields {
     }
   }
 
+  // Written as null, never read.
+  void Null(const char*) const {}
+
   template <class T, class F>
   static std::shared_ptr<T> ReadObj(const json& v, const Path* where, F&& body) {
     if (v.is_null()) return nullptr;
@@ -138,116 +142,6 @@ class Fields {
   const json& obj_;
   const Path* where_;
 };
-
-void ReadLog(const Fields& f, RoleLogData& d) {
-  f.Int("LogType", d.LogType);
-  f.Str("LogTime", d.LogTime);
-  f.Str("text1", d.text1);
-  f.Str("text2", d.text2);
-  f.Str("text3", d.text3);
-}
-
-void ReadRoleBase(const Fields& f, RoleBaseData& d) {
-  f.Int("RoleCreater", d.RoleCreater);
-  f.Int("RoleID", d.RoleID);
-  f.Str("Name", d.Name);
-  f.Int("RoleIcon", d.RoleIcon);
-  f.Int("RoleSex", d.RoleSex);
-  f.Int("RoleYear", d.RoleYear);
-  f.Int("RoleDead", d.RoleDead);
-  f.Int("RoleOccupation", d.RoleOccupation);
-  f.Int("RoleEducational", d.RoleEducational);
-  f.Int("RoleWork", d.RoleWork);
-  f.Int("RoleEntrepreneur", d.RoleEntrepreneur);
-  f.IntList("RoleSchoolID", d.RoleSchoolID);
-  f.IntList("RoleEvenID", d.RoleEvenID);
-  f.IntList("EventRoleID", d.EventRoleID);
-  f.Int("RoleIntelligence", d.RoleIntelligence);
-  f.Int("RoleCharm", d.RoleCharm);
-  f.Int("RoleHealth", d.RoleHealth);
-  f.Int("RoleHappy", d.RoleHappy);
-  f.Int("RoleProficiency", d.RoleProficiency);
-  f.Int("RoleProficiencyID", d.RoleProficiencyID);
-  f.Int("RolePet", d.RolePet);
-  f.Int("PetYear", d.PetYear);
-  f.Int("RolePetDead", d.RolePetDead);
-  f.Int("RoleRewardMoney", d.RoleRewardMoney);
-  f.Int("RoleEconomy", d.RoleEconomy);
-  f.ObjList("roleLogData", d.roleLogData, ReadLog);
-}
-
-void ReadMate(const Fields& f, MateData& d) { ReadRoleBase(f, d); }
-
-void ReadFamily(const Fields& f, FamilyData& d) {
-  ReadRoleBase(f, d);
-  f.Int("RoleMate", d.RoleMate);
-  f.Object("mateData", d.mateData, ReadMate);
-}
-
-void ReadTree(const Fields& f, TreeNode& n) {
-  f.Int("BRoot", n.BRoot);
-  // JsonParent is always null in our files; the tree comes from the nesting.
-  f.Object("familyData", n.familyData, ReadFamily);
-  f.ObjList("Children", n.Children, ReadTree);
-}
-
-void ReadHose(const Fields& f, HoseData& d) {
-  f.Int("mUnitID", d.mUnitID);
-  f.Int("mLeve", d.mLeve);
-  f.IntList("mRoleID", d.mRoleID);
-  f.Int("BeInChargeID", d.BeInChargeID);
-  f.Int("RiesGold", d.RiesGold);
-  f.Int("ChargeGold", d.ChargeGold);
-}
-
-void ReadTrigger(const Fields& f, TriggerEventData& d) {
-  f.Int("RoleID", d.RoleID);
-  f.Int("EventID", d.EventID);
-  f.Int("EventYMD", d.EventYMD);
-  f.Bool("BGUDing", d.BGUDing);
-  f.IntList("RoleList", d.RoleList);
-}
-
-void ReadLoan(const Fields& f, LoanMoney& d) {
-  f.Int("LoanTIme", d.LoanTIme);
-  f.Int("LoanGold", d.LoanGold);
-  f.Int("LoadMonth", d.LoadMonth);
-  f.Int("MonthGold", d.MonthGold);
-  f.Int("PopUpGold", d.PopUpGold);
-}
-
-void ReadLove(const Fields& f, LoveEvent& d) {
-  f.Int("RoleID", d.RoleID);
-  f.Int("EventID", d.EventID);
-  f.Int("LoveCost", d.LoveCost);
-  f.Int("SuccessState", d.SuccessState);
-  f.Int("TargetRoleID", d.TargetRoleID);
-  f.Int("Year", d.Year);
-}
-
-void ReadSave(const Fields& f, PlayerSaveData& d) {
-  f.Object("roleTreeNode", d.roleTreeNode, ReadTree);
-  f.ObjList("hoseDatas", d.hoseDatas, ReadHose);
-  f.Int("NowYear", d.NowYear);
-  f.Int("RunEventID", d.RunEventID);
-  f.Int("OldYearDead", d.OldYearDead);
-  f.IntList("YearEventRole", d.YearEventRole);
-  f.ObjList("triggerEventDatas", d.triggerEventDatas, ReadTrigger);
-  f.Object("loanMoney", d.loanMoney, ReadLoan);
-  f.ObjList("loveEvent", d.loveEvent, ReadLove);
-  f.Int("triggerYear", d.triggerYear);
-}
-
-void ReadAcheveData(const Fields& f, AcheveData& d) {
-  f.Int("AcheveID", d.AcheveID);
-  f.Int("AcheveNum", d.AcheveNum);
-}
-
-void ReadAcheve(const Fields& f, PlayerAcheve& d) {
-  f.Int("BuildBaby", d.BuildBaby);
-  f.ObjList("acheveDatas", d.acheveDatas, ReadAcheveData);
-  f.IntList("guideDatas", d.guideDatas);
-}
 
 void CheckNesting(std::string_view text) {
   int depth = 0;
@@ -299,7 +193,7 @@ int Generations(const TreeNode& root) {
 }  // namespace
 
 std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
-  auto save = ReadTop<PlayerSaveData>(text, ReadSave);
+  auto save = ReadTop<PlayerSaveData>(text, [](auto&& f, auto& d) { save_fields::Save(f, d); });
   // The writer nests a member's record, its spouse and their log entries four
   // levels below the member's node: a tree the writer could not write back
   // within the reading limit would make the game's own next save unreadable.
@@ -308,7 +202,7 @@ std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
   return save;
 }
 std::shared_ptr<PlayerAcheve> ReadAcheveJson(std::string_view text) {
-  return ReadTop<PlayerAcheve>(text, ReadAcheve);
+  return ReadTop<PlayerAcheve>(text, [](auto&& f, auto& d) { save_fields::Acheve(f, d); });
 }
 
 bool IsNoRecordText(std::string_view text) {

@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "game/model/SaveFields.h"
 #include "game/model/SaveJson.h"
 
 namespace hl {
@@ -128,119 +129,6 @@ class Writer {
   bool first_ = true;
 };
 
-void WriteLog(Writer& w, const RoleLogData& d) {
-  w.Int("LogType", d.LogType);
-  w.Str("LogTime", d.LogTime);
-  w.Str("text1", d.text1);
-  w.Str("text2", d.text2);
-  w.Str("text3", d.text3);
-}
-
-void WriteRoleFieldsToEconomy(Writer& w, const RoleBaseData& d) {
-  w.Int("RoleCreater", d.RoleCreater);
-  w.Int("RoleID", d.RoleID);
-  w.Str("Name", d.Name);
-  w.Int("RoleIcon", d.RoleIcon);
-  w.Int("RoleSex", d.RoleSex);
-  w.Int("RoleYear", d.RoleYear);
-  w.Int("RoleDead", d.RoleDead);
-  w.Int("RoleOccupation", d.RoleOccupation);
-  w.Int("RoleEducational", d.RoleEducational);
-  w.Int("RoleWork", d.RoleWork);
-  w.Int("RoleEntrepreneur", d.RoleEntrepreneur);
-  w.IntList("RoleSchoolID", d.RoleSchoolID);
-  w.IntList("RoleEvenID", d.RoleEvenID);
-  w.IntList("EventRoleID", d.EventRoleID);
-  w.Int("RoleIntelligence", d.RoleIntelligence);
-  w.Int("RoleCharm", d.RoleCharm);
-  w.Int("RoleHealth", d.RoleHealth);
-  w.Int("RoleHappy", d.RoleHappy);
-  w.Int("RoleProficiency", d.RoleProficiency);
-  w.Int("RoleProficiencyID", d.RoleProficiencyID);
-  w.Int("RolePet", d.RolePet);
-  w.Int("PetYear", d.PetYear);
-  w.Int("RolePetDead", d.RolePetDead);
-  w.Int("RoleRewardMoney", d.RoleRewardMoney);
-  w.Int("RoleEconomy", d.RoleEconomy);
-}
-
-void WriteMate(Writer& w, const MateData& d) {
-  WriteRoleFieldsToEconomy(w, d);
-  w.ObjList("roleLogData", d.roleLogData, WriteLog);
-}
-
-void WriteFamily(Writer& w, const FamilyData& d) {
-  WriteRoleFieldsToEconomy(w, d);
-  w.Int("RoleMate", d.RoleMate);
-  w.ObjList("roleLogData", d.roleLogData, WriteLog);
-  w.Object("mateData", d.mateData, WriteMate);
-}
-
-void WriteTree(Writer& w, const TreeNode& n) {
-  w.Int("BRoot", n.BRoot);
-  w.Null("JsonParent");
-  w.Object("familyData", n.familyData, WriteFamily);
-  w.ObjList("Children", n.Children, WriteTree);
-}
-
-void WriteHose(Writer& w, const HoseData& d) {
-  w.Int("mUnitID", d.mUnitID);
-  w.Int("mLeve", d.mLeve);
-  w.IntList("mRoleID", d.mRoleID);
-  w.Int("BeInChargeID", d.BeInChargeID);
-  w.Int("RiesGold", d.RiesGold);
-  w.Int("ChargeGold", d.ChargeGold);
-}
-
-void WriteTrigger(Writer& w, const TriggerEventData& d) {
-  w.Int("RoleID", d.RoleID);
-  w.Int("EventID", d.EventID);
-  w.Int("EventYMD", d.EventYMD);
-  w.Bool("BGUDing", d.BGUDing);
-  w.IntList("RoleList", d.RoleList);
-}
-
-void WriteLoan(Writer& w, const LoanMoney& d) {
-  w.Int("LoanTIme", d.LoanTIme);
-  w.Int("LoanGold", d.LoanGold);
-  w.Int("LoadMonth", d.LoadMonth);
-  w.Int("MonthGold", d.MonthGold);
-  w.Int("PopUpGold", d.PopUpGold);
-}
-
-void WriteLove(Writer& w, const LoveEvent& d) {
-  w.Int("RoleID", d.RoleID);
-  w.Int("EventID", d.EventID);
-  w.Int("LoveCost", d.LoveCost);
-  w.Int("SuccessState", d.SuccessState);
-  w.Int("TargetRoleID", d.TargetRoleID);
-  w.Int("Year", d.Year);
-}
-
-void WriteSave(Writer& w, const PlayerSaveData& d) {
-  w.Object("roleTreeNode", d.roleTreeNode, WriteTree);
-  w.ObjList("hoseDatas", d.hoseDatas, WriteHose);
-  w.Int("NowYear", d.NowYear);
-  w.Int("RunEventID", d.RunEventID);
-  w.Int("OldYearDead", d.OldYearDead);
-  w.IntList("YearEventRole", d.YearEventRole);
-  w.ObjList("triggerEventDatas", d.triggerEventDatas, WriteTrigger);
-  w.Object("loanMoney", d.loanMoney, WriteLoan);
-  w.ObjList("loveEvent", d.loveEvent, WriteLove);
-  w.Int("triggerYear", d.triggerYear);
-}
-
-void WriteAcheveData(Writer& w, const AcheveData& d) {
-  w.Int("AcheveID", d.AcheveID);
-  w.Int("AcheveNum", d.AcheveNum);
-}
-
-void WriteAcheve(Writer& w, const PlayerAcheve& d) {
-  w.Int("BuildBaby", d.BuildBaby);
-  w.ObjList("acheveDatas", d.acheveDatas, WriteAcheveData);
-  w.IntList("guideDatas", d.guideDatas);
-}
-
 template <class T, class F>
 std::string WriteTop(const T& record, F&& body) {
   std::string out;
@@ -300,7 +188,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-std::string WriteSaveJson(const PlayerSaveData& save) { return WriteTop(save, WriteSave); }
-std::string WriteAcheveJson(const PlayerAcheve& acheve) { return WriteTop(acheve, WriteAcheve); }
+std::string WriteSaveJson(const PlayerSaveData& save) {
+  return WriteTop(save, [](auto&& w, auto& d) { save_fields::Save(w, d); });
+}
+std::string WriteAcheveJson(const PlayerAcheve& acheve) {
+  return WriteTop(acheve, [](auto&& w, auto& d) { save_fields::Acheve(w, d); });
+}
 
 }  // namespace hl
