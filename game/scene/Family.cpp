@@ -237,7 +237,7 @@ void Family::ShowMateToWorld() {
   reassignRoleData();
   treeNode1 = mine;
   writeSave();
-  GameContext::current().links().log("创建配偶 主角年龄:" + std::to_string(me.RoleYear) +
+  GameContext::current().state().log.Add("创建配偶 主角年龄:" + std::to_string(me.RoleYear) +
                                         ",配偶:" + std::to_string(me.mateData ? me.mateData->RoleYear : 0));
   if (me.RoleMate == 1 && me.mateData) {
     int mateId = me.mateData->RoleID;

@@ -44,7 +44,6 @@ class GameContext {
   Calendar& calendar() { return calendar_; }
   // The current game as the rules see it; made by the shell once the services exist.
   GameState& state() { return *state_; }
-  bool hasState() const { return state_ != nullptr; }
   MessageLog& messageLog() { return messageLog_; }
 
   // Scene-component singletons: cached lookup, searching the scene again when

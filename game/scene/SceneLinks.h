@@ -14,8 +14,6 @@ namespace hl {
 struct SceneLinks {
   // A dialog panel is open (PanelManager.ShowOtherUI): taps and drags on the tree wait.
   std::function<bool()> dialogOpen = [] { return false; };
-  // A line of the main view's message log (MainSystem.SetMainGoldTxt).
-  std::function<void(const std::string&)> log = [](const std::string&) {};
   // The year shown by the clock, for when the tables give none.
   std::function<int()> clockYear = [] { return 0; };
   // Buildings: does the person hold a post in a family business; house or unhouse a person.

@@ -86,7 +86,7 @@ void Game::LinkSceneToPanels() {
     auto* pm = PanelManager::Instance();
     return pm && pm->ShowOtherUI();
   };
-  l.log = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
+  // The rules' message log is shown by the main view.
   messageLog().listener = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
   l.clockYear = [] { return MainSystem::Instance().Timeyear; };
   l.worksInBusiness = [](int roleId) { return HoseSystem::Instance().BOtherUnitWork(roleId); };

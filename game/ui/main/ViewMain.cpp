@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/rules/economy/MonthlySettlement.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ui/buildings/HoseSystem.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/ui/main/MainSystem.h"
@@ -16,9 +14,9 @@
 #include "game/ui/events/WorkResultTipSystem.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
-#include "game/ui/love/LoveSystem.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
+#include "game/rules/economy/MonthlySettlement.h"
 
 namespace hl {
 
