@@ -16,4 +16,16 @@ std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& 
 // Every member's and current spouse's id.
 void CollectTreeIds(const TreeNode& root, std::unordered_set<int>& ids);
 
+// Calls f(record) for each member and current spouse (a member, then its
+// spouse), in pre-order: the order in which the tree's nodes are registered.
+template <class F>
+void ForEachPerson(const std::shared_ptr<TreeNode>& node, F&& f) {
+  if (!node) return;
+  if (const auto& m = node->familyData) {
+    f(static_cast<RoleBaseData&>(*m));
+    if (m->RoleMate == 1 && m->mateData) f(static_cast<RoleBaseData&>(*m->mateData));
+  }
+  for (const auto& child : node->Children) ForEachPerson(child, f);
+}
+
 }  // namespace hl::tree

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/rules/economy/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
 
 namespace hl {
@@ -66,6 +67,39 @@ TEST(Liquidation, EightMonthsOfLossOrLess) {
     bool liquid;
   } cases[] = {{-100, 900, false}, {-100, 800, true}, {-100, 0, true}, {-100, -50, true}, {0, 0, false}};
   for (auto c : cases) EXPECT_EQ(IsLiquidation(c.income, c.balance), c.liquid) << c.balance;
+}
+
+}  // namespace
+}  // namespace hl
+
+namespace hl {
+namespace {
+
+// Income from the records alone: living members and current spouses; an old
+// spouse record (RoleMate 0) and the dead bring nothing; only earners count
+// for the family's income.
+TEST(FamilyIncome, ReadFromTheRecords) {
+  auto person = [](int economy, int reward, int creater, int dead) {
+    auto n = std::make_shared<TreeNode>();
+    n->familyData->RoleEconomy = economy;
+    n->familyData->RoleRewardMoney = reward;
+    n->familyData->RoleCreater = creater;
+    n->familyData->RoleDead = dead;
+    return n;
+  };
+  PlayerSaveData save;
+  save.roleTreeNode = person(100, 5, 1, 0);
+  FamilyData& root = *save.roleTreeNode->familyData;
+  root.RoleMate = 1;
+  root.mateData->RoleEconomy = 40;
+  root.mateData->RoleCreater = 0;  // a spouse who does not count as an earner yet
+  auto widow = person(1000, 0, 1, 1);  // dead
+  auto single = person(30, 0, 1, 0);
+  single->familyData->mateData->RoleEconomy = 500;  // an old spouse record
+  save.roleTreeNode->Children = {widow, single};
+  EXPECT_EQ(economy::EarnersIncome(save), 135);
+  EXPECT_EQ(economy::EveryonesIncome(save), 175);
+  EXPECT_EQ(economy::LivingCount(save), 3);
 }
 
 }  // namespace

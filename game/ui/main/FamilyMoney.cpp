@@ -9,6 +9,7 @@
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
+#include "game/rules/economy/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
 
 namespace hl {
@@ -17,27 +18,22 @@ namespace {
 
 constexpr const char* kNoMembers = "Current Being Alive role number is 0 !";
 
-template <class Fn>
-bool forEachLivingRecord(Fn fn) {
-  auto* family = FamilyMgr::Instance();
-  if (!family || family->_DicFamily.empty()) return false;
-  for (const auto& entry : family->_DicFamily) {
-    RoleBaseData* r = FamilyRegistry::RecordOf(entry);
-    if (r && r->RoleDead == 0) fn(*r);
-  }
-  return true;
+// The save whose family the income is read from; none before a family exists.
+const PlayerSaveData* familySave() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->roleTreeNode) return nullptr;
+  return prefs->roleSaveData.get();
 }
 
 }  // namespace
 
 int MainSystem::GetCurrentAllIncome() {
-  int sum = 0;
-  if (!forEachLivingRecord([&](const RoleBaseData& r) {
-        if (r.RoleCreater == 1) sum += r.RoleEconomy + r.RoleRewardMoney;
-      })) {
+  const PlayerSaveData* save = familySave();
+  if (!save) {
     eng::logError(kNoMembers);
     return 0;
   }
+  int sum = economy::EarnersIncome(*save);
   int business = HoseSystem::Instance().GetNoHoseUnitGold();
   auto* prefs = PlayerPrefsMgr::Instance();
   if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return sum + business;
@@ -52,21 +48,15 @@ int MainSystem::GetCurrentAllIncome() {
 }
 
 int MainSystem::GetCurrentFirmAllIncome() const {
-  int sum = 0;
-  if (!forEachLivingRecord([&](const RoleBaseData& r) { sum += r.RoleEconomy + r.RoleRewardMoney; })) {
-    eng::logError(kNoMembers);
-    return 0;
-  }
-  return sum;
+  const PlayerSaveData* save = familySave();
+  if (!save) eng::logError(kNoMembers);
+  return save ? economy::EveryonesIncome(*save) : 0;
 }
 
 int MainSystem::GetCurrentBeingAliveNumber() const {
-  int n = 0;
-  if (!forEachLivingRecord([&](const RoleBaseData&) { ++n; })) {
-    eng::logError(kNoMembers);
-    return 0;
-  }
-  return n;
+  const PlayerSaveData* save = familySave();
+  if (!save) eng::logError(kNoMembers);
+  return save ? economy::LivingCount(*save) : 0;
 }
 
 bool MainSystem::IsLiquidation() {
