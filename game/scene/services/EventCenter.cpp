@@ -7,6 +7,7 @@
 #include "game/model/Enums.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
+#include "game/rules/newgame/NewGame.h"
 #include "game/rules/queue/QueueRules.h"
 
 namespace hl {
@@ -27,17 +28,9 @@ bool EventCenter::WhethertoIncludeEventID(int eventId) const {
 }
 
 void EventCenter::ClearAllEventData() {
-  triggerEventDatas.clear();
-  _GuDingEvent.clear();
-  triggerEvent.reset();
+  newgame::ClearQueue(GameContext::current().state());
   auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData) return;
-  PlayerSaveData& save = *prefs->roleSaveData;
-  save.RunEventID = 0;
-  save.triggerEventDatas = {};
-  save.OldYearDead = 0;
-  save.YearEventRole = {};
-  prefs->SaveTreeJsonToFile();
+  if (prefs && prefs->roleSaveData) prefs->SaveTreeJsonToFile();
 }
 
 void EventCenter::RegistEvent() {

@@ -14,6 +14,7 @@
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/rules/newgame/NewGame.h"
 
 namespace hl {
 
@@ -123,19 +124,13 @@ void CreaterFamily::OnBtnRestartGame() {
   PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
   MainSystem& main = MainSystem::Instance();
 
-  prefs.SetResertRoleFamilyTime(cfg.GetFamilyRoleFirstTime());
+  // The rules start the family; the screens follow the new date, queue and save.
+  auto save = newgame::Start(GameContext::current().state(), mRoleSex,
+                             [&prefs](int sex) { return prefs.StartNewSave(sex); });
   main.Timeyear = cfg.GetGameTime(DayType::Year);
   main.Timemonst = cfg.GetGameTime(DayType::Month);
   main.Timeday = cfg.GetGameTime(DayType::Day);
-
-  prefs.SetResertRoleFamilyGold(cfg.GetFamilyRoleFirstGold());
-  eng::logInfo("  ResertRoleFirstGame : " + std::to_string(prefs.ResertRoleFamilyGold()));
-
-  auto* queue = EventCenter::Instance();
-  if (queue) queue->ClearAllEventData();
   if (auto* pm = PanelManager::Instance()) pm->RegistEvent();
-
-  auto save = prefs.StartNewSave(mRoleSex);
 
   // The buildings forget the old game's list and the founder moves into a home.
   HoseSystem& hose = HoseSystem::Instance();
