@@ -30,13 +30,18 @@ constexpr eng::Vec2 kShotSize{720, 1280};
 
 void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", text.c_str()); }
 
-// The font named by the settings ("fontPath"; relative paths are under the
-// assets), the data folder's copy overriding the shipped one.
-fs::path fontFromSettings(const fs::path& assets, const fs::path& data) {
+// The settings of the run, read once: the shipped file, then the data folder's
+// copy overriding it. The game gets them through the engine.
+eng::Settings readSettings(const fs::path& assets, const fs::path& data) {
   eng::Settings s;
   std::error_code ec;
   for (const fs::path& f : {assets / "settings.json", data / "settings.json"})
     if (fs::is_regular_file(f, ec)) s.loadFile(f);
+  return s;
+}
+
+// The font named by the settings ("fontPath"; relative paths are under the assets).
+fs::path fontFromSettings(const eng::Settings& s, const fs::path& assets) {
   fs::path font = s.getString("fontPath");
   if (!font.empty() && font.is_relative()) font = assets / font;
   return font;
@@ -72,7 +77,8 @@ int runApp(const AppOptions& options, const fs::path& executable) {
   fs::path assets = resolveAssets(options, executable);
   fs::path data = options.dataDir.empty() ? eng::DataFolder::defaultRoot() : options.dataDir;
   sdl::SdlGraphicsOptions gopt;
-  gopt.fontFile = options.font.empty() ? fontFromSettings(assets, data) : options.font;
+  eng::Settings settings = readSettings(assets, data);
+  gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
 
   try {
     std::unique_ptr<sdl::SdlGraphics> graphics = options.headless
@@ -84,6 +90,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     config.dataRoot = data;
     config.seed = options.effectiveSeed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     config.graphics = std::move(graphics);
+    config.settings = std::move(settings);
     if (!options.headless) config.audio = std::make_unique<sdl::SdlAudio>();
     eng::Engine engine(std::move(config));
     std::unique_ptr<GameHandle> game = bootGame(engine, options);

@@ -2,9 +2,9 @@
 
 #include "app/Options.h"
 #include "engine/Engine.h"
-#include "game/core/Game.h"
-#include "game/core/MainSystem.h"
-#include "game/family/DemoFamily.h"
+#include "game/shell/Game.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/shell/DemoFamily.h"
 
 namespace app {
 

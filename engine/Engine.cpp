@@ -27,6 +27,7 @@ struct Engine::Caches {
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed), canvasSize_(config.canvasSize), caches_(std::make_unique<Caches>()) {
+  settings_ = std::move(config.settings);
   if (config.dataRoot.empty()) config.dataRoot = DataFolder::defaultRoot();
   data_ = std::make_unique<DataFolder>(config.dataRoot);
   prefs_ = std::make_unique<Prefs>(config.dataRoot / "prefs.sqlite3");

@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/RecordFields.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/RecordFields.h"
 
 namespace {
 

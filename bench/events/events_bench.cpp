@@ -8,7 +8,7 @@
 
 #include "bench/family/MakeTree.h"
 #include "engine/core/Log.h"
-#include "game/config/tables/RecordFields.h"
+#include "game/model/RecordFields.h"
 #include "game/rules/events/YearlyDraw.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlGraphics.h"
-#include "game/core/Game.h"
-#include "game/core/MainSystem.h"
+#include "game/shell/Game.h"
+#include "game/ui/main/MainSystem.h"
 
 namespace family_bench {
 

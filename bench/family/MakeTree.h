@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::bench_tree {
 

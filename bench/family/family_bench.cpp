@@ -8,10 +8,10 @@
 
 #include "FamilyRun.h"
 #include "MakeTree.h"
-#include "game/family/Family.h"
-#include "game/family/FamilyMgr.h"
-#include "game/family/ZoomCamera.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/scene/Family.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/ZoomCamera.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "FamilyRun.h"
-#include "game/family/DemoFamily.h"
-#include "game/family/Family.h"
-#include "game/family/FamilyMgr.h"
-#include "game/family/ZoomCamera.h"
+#include "game/shell/DemoFamily.h"
+#include "game/scene/Family.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/ZoomCamera.h"
 
 int main(int argc, char** argv) {
   int people = argc > 1 ? std::atoi(argv[1]) : 40;

@@ -10,7 +10,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Random.h"
 #include "game/rules/outcomes/ApplyResultList.h"
-#include "game/save/SaveJson.h"
+#include "game/model/SaveJson.h"
 
 namespace hl {
 namespace {

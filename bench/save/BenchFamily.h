@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::bench {
 

@@ -2,8 +2,9 @@
 // save is written after most changes, so its cost must stay small and linear.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include "bench/save/BenchFamily.h"
-#include "game/save/SaveJson.h"
+#include "game/model/SaveJson.h"
 
 namespace hl {
 namespace {

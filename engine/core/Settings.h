@@ -22,6 +22,7 @@ class Settings {
   bool getBool(const std::string& key, bool fallback = false) const;
   void set(const std::string& key, std::string value) { values_[key] = std::move(value); }
   bool has(const std::string& key) const { return values_.count(key) != 0; }
+  bool empty() const { return values_.empty(); }
 
  private:
   std::map<std::string, std::string> values_;

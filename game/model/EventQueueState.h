@@ -1,14 +1,17 @@
 #pragma once
-// The event queue's lists and the entry being played, as the rules see them.
+// The event queue's data: the dated entries, the fixed-age entries, and the
+// entry being played. EventCenter is the entry point that operates on it.
 #include <memory>
 #include <vector>
 
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl {
+
 struct EventQueueState {
   std::vector<std::shared_ptr<TriggerEventData>> triggerEventDatas;
   std::vector<std::shared_ptr<TriggerEventData>> _GuDingEvent;
   std::shared_ptr<TriggerEventData> triggerEvent;
 };
+
 }  // namespace hl

@@ -66,6 +66,18 @@ TEST_F(AppRun, FailedTapIsAnErrorExit) {
 
 // Headless, a damaged table is said on stderr and ends the run before any frame,
 // even with the demo family asked for.
+// The settings are read once, by the program, with the data folder's copy over
+// the shipped one; the game uses those and does not read the shipped file again.
+TEST_F(AppRun, TheDataFoldersSettingsReachTheGame) {
+  fs::create_directories(dir / "data");
+  write("data/settings.json", R"({"JsonAes.Key": "0123"})");
+  ::testing::internal::CaptureStderr();
+  int code = run({"--headless", "--frames", "1"});
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(said.find("setting JsonAes.Key must be 64 hex digits"), std::string::npos) << said;
+}
+
 TEST_F(AppRun, DamagedTableIsSaidAndAnErrorExit) {
   fs::copy(HEARTHLINE_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
   std::ofstream(dir / "assets" / "Json" / "GameEvent", std::ios::trunc) << "not*base64";

@@ -6,14 +6,14 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/buildings/HoseFamilyTipSystem.h"
-#include "game/buildings/HoseSystem.h"
-#include "game/buildings/HoseWorkplaces.h"
-#include "game/config/LoadGameCfg.h"
-#include "game/core/MainSystem.h"
-#include "game/core/ViewMain.h"
-#include "game/family/FamilyMgr.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/ui/buildings/HoseWorkplaces.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/buildings/HoseFamilyTipSystem.h"
+#include "game/ui/buildings/HoseSystem.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/main/ViewMain.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl {
@@ -198,6 +198,15 @@ TEST_F(Buildings, NewcomersFillHomesInOrderAndCrowdTheFirstFullOne) {
 
   hs().HoseAddHomeRoleID(2, false);
   EXPECT_EQ(Residents(1), (Ids{1, 5}));
+}
+
+// Each load houses every member again: someone living in a later home must not
+// be added to an earlier home that has room.
+TEST_F(Buildings, SomeoneInALaterHomeIsNotHousedAgainInAnEarlierOne) {
+  Own({Hose(kHomeA, 2, {1}), Hose(kHomeB, 1, {3})});
+  hs().HoseAddHomeRoleID(3, true);
+  EXPECT_EQ(Residents(0), Ids{1});
+  EXPECT_EQ(Residents(1), Ids{3});
 }
 
 TEST_F(Buildings, LeavingHomesTakesThePersonOutOfEveryHomeButNotItsPost) {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "game/config/tables/RecordFields.h"
+#include "game/model/RecordFields.h"
 
 namespace hl::test {
 

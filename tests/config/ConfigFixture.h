@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace hl::test {
 

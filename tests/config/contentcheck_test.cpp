@@ -7,7 +7,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
-#include "game/config/UsedLanguageKeys.h"
+#include "game/model/UsedLanguageKeys.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace hl::test {

@@ -9,8 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/JsonAes.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/rules/tables/JsonAes.h"
+#include "game/model/TableList.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl::test {
@@ -37,6 +38,23 @@ TEST(JsonAes, KeySettingsMustBeHexOfTheRightLength) {
   EXPECT_FALSE(JsonAes::KeyFromHex(std::string(64, 'a'), std::string(31, '0') + "g", key, &error));
   EXPECT_NE(error.find("JsonAes.Iv"), std::string::npos);
   EXPECT_TRUE(JsonAes::KeyFromHex(std::string(64, 'F'), std::string(32, '0'), key, &error));
+}
+
+// The loader, the content check, the fuzz target and the cipher tool all walk the
+// tables through ForEachTable: it must visit each table once, in the order of
+// kTableNames, with its own resource path.
+TEST(TableLoader, TheTableVisitorFollowsTheOneListOfTables) {
+  ConfigTables t;
+  std::vector<std::string> names, paths;
+  t.ForEachTable([&](auto& table, const std::string& path) {
+    names.emplace_back(std::decay_t<decltype(table)>::configName);
+    paths.push_back(path);
+  });
+  ASSERT_EQ(names.size(), kTableNames.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(names[i], kTableNames[i]);
+    EXPECT_EQ(paths[i], "Json/" + names[i]);
+  }
 }
 
 TEST(TableLoader, FixtureBuildsTheIndexes) {

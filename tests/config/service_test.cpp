@@ -12,11 +12,12 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/config/LoadGameCfg.h"
-#include "game/config/TableErrorPanel.h"
-#include "game/config/TextLanguage.h"
-#include "game/core/GameMgr.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/shell/Game.h"
+#include "game/ui/config/TableErrorPanel.h"
+#include "game/scene/services/TextLanguage.h"
+#include "game/scene/services/GameMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl::test {

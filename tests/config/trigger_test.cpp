@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace hl::test {
 namespace {
@@ -103,6 +103,34 @@ TEST(TriggerRow, AgeBoundsAreInclusiveAndTheFirstAcceptedRowWins) {
     eng::LogCapture log;
     const GameTriggerChance* r = t.GetTriggerChanceConfig(c.age, c.m);
     EXPECT_EQ(r ? r->ID : 0, c.id) << c.age;
+  }
+}
+
+// A member whose marriage ended keeps RoleMate but has no partner record: the
+// rows that ask nothing of the partner still match, the others are passed over.
+TEST(TriggerRow, MemberWithoutPartnerRecordMatchesRowsThatIgnoreThePartner) {
+  TreeNode couple;
+  couple.familyData = std::make_shared<FamilyData>();
+  couple.familyData->RoleID = 10000001;
+  couple.familyData->RoleMate = 1;
+  couple.familyData->RoleSchoolID = {1, 1, 1, 0};
+  couple.familyData->mateData = nullptr;  // the marriage ended
+  std::optional<TriggerMember> member = TriggerMemberOf(couple, false);
+  ASSERT_TRUE(member);
+  EXPECT_FALSE(TriggerMemberOf(couple, true)) << "no spouse record to read";
+  struct Case {
+    int four;
+    bool match;
+  } cases[] = {{0, true}, {1, false}, {2, false}};
+  for (const Case& c : cases) {
+    ConfigTables t;
+    GameTriggerChance row;
+    row.ID = 7;
+    row.YearSection = {18, 40};
+    row.ConditionsFour = c.four;
+    t.gameTriggerChance.datas = {row};
+    eng::LogCapture log;
+    EXPECT_EQ(t.GetTriggerChanceConfig(30, *member) != nullptr, c.match) << "ConditionsFour " << c.four;
   }
 }
 

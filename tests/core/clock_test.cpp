@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
-#include "game/core/MainSystem.h"
-#include "game/core/PanelManager.h"
-#include "game/core/ViewMain.h"
-#include "game/guide/SettingSystem.h"
-#include "game/guide/StatisticsTipSystem.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/main/ViewMain.h"
+#include "game/ui/guide/SettingSystem.h"
+#include "game/ui/guide/StatisticsTipSystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

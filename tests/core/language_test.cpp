@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameMgr.h"
+#include "game/scene/services/GameMgr.h"
 
 namespace hl {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/core/MainSystem.h"
-#include "game/core/ViewMain.h"
-#include "game/events/EventCenter.h"
-#include "game/family/FamilyMgr.h"
-#include "game/guide/SettingSystem.h"
-#include "game/save/PlayerPrefsMgr.h"
-#include "game/save/SaveRecords.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/main/ViewMain.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/ui/guide/SettingSystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveRecords.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {
@@ -184,6 +184,22 @@ TEST_F(MoneyTest, LabelsShowBalanceIncomeAndLog) {
   for (int i = 0; i < 25; ++i) main().SetMainGoldTxt("line " + std::to_string(i));
   EXPECT_EQ(view()._txtLogStr.size(), 21u);
   EXPECT_EQ(view()._txtLogStr.front(), "line 24");
+}
+
+class LaunchTest : public GameFixture {};
+
+// The month the game opens in was settled when it began: opening the main
+// screen pays nothing, and the next month's start settles once.
+TEST_F(LaunchTest, OpeningTheMainScreenSettlesNothing) {
+  startToMain();
+  MainSystem& m = MainSystem::Instance();
+  EXPECT_FALSE(log().contains(eng::LogLevel::Info, "刷新 月")) << "settled at launch";
+  int gold = PlayerPrefsMgr::Instance()->ResertRoleFamilyGold();
+  int income = m.GetCurrentAllIncome();
+  int month = m.Timemonst;
+  ASSERT_TRUE(stepUntil([&] { return m.Timemonst != month; }, 40));
+  EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyGold(), gold + income);
+  EXPECT_TRUE(log().contains(eng::LogLevel::Info, "刷新 月"));
 }
 
 }  // namespace

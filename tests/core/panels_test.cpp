@@ -2,9 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/MainSystem.h"
-#include "game/core/PanelManager.h"
-#include "game/guide/SettingSystem.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/DialogTable.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/panels/BaseSystem.h"
+#include "game/ui/guide/SettingSystem.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {
@@ -27,6 +29,31 @@ TEST_F(PanelTest, OpeningPausesScalesAndBringsToFront) {
   step(15);
   EXPECT_NEAR(s.rectPanel->scale.x, 1.0f, 1e-4);
   EXPECT_TRUE(pm().ShowOtherUI());
+}
+
+// The one table of panels: each row's panel is found and bound, and each of the
+// 18 dialogs, open alone, holds the clock; the main and loading screens do not.
+TEST_F(PanelTest, EachRowOfTheDialogTableIsBoundAndItsDialogsHoldTheClock) {
+  int dialogs = 0;
+  for (const DialogRow& row : DialogTable()) {
+    ASSERT_NE(pm().*row.slot, nullptr) << row.panel;
+    EXPECT_EQ(pm().*row.slot, node(row.panel)) << row.panel;
+    if (row.system) {
+      EXPECT_EQ(row.system().uiPanel, node(row.panel)) << row.panel;
+    }
+  }
+  for (const DialogRow& row : DialogTable()) {
+    if (!row.system) continue;
+    eng::Node* panel = row.system().uiPanel;
+    bool was = panel->activeSelf();
+    for (const DialogRow& other : DialogTable())
+      if (other.otherDialog) other.system().uiPanel->setActive(false);
+    panel->setActive(true);
+    EXPECT_EQ(pm().ShowOtherUI(), row.otherDialog) << row.panel;
+    panel->setActive(was);
+    dialogs += row.otherDialog;
+  }
+  EXPECT_EQ(dialogs, 18);
 }
 
 TEST_F(PanelTest, CloseFadesThenRestoresColoursAndLanguageTexts) {
@@ -121,7 +148,7 @@ TEST_F(BindingTest, MissingPanelsAreReportedInBindingOrder) {
 }  // namespace hl::test
 
 #include "engine/audio/Audio.h"
-#include "game/core/ImageEventHide.h"
+#include "game/ui/panels/ImageEventHide.h"
 
 namespace hl::test {
 namespace {
@@ -146,9 +173,9 @@ TEST_F(PeekTest, PressingThePictureHidesItsTargetUntilReleased) {
 }  // namespace
 }  // namespace hl::test
 
-#include "game/core/AudioManager.h"
-#include "game/core/LoadSystem.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/scene/services/AudioManager.h"
+#include "game/ui/main/LoadSystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl::test {
 namespace {
@@ -177,6 +204,33 @@ TEST_F(SoundSettingsTest, MusicAndClickFollowTheirSettings) {
   am.PlayEffectAudio();
   EXPECT_EQ(audio.playCount(1), clicks + 1);
   EXPECT_FLOAT_EQ(audio.volume(1), 0.7f);
+}
+
+}  // namespace
+}  // namespace hl::test
+
+#include "game/ui/main/ViewLoad.h"
+
+namespace hl::test {
+namespace {
+
+class LoadingRingTest : public GameFixture {};
+
+// Two minutes on the privacy panel: the ring keeps turning at a bounded speed
+// and its angle stays within a turn plus the step under way.
+TEST_F(LoadingRingTest, KeepsTurningSteadilyWhileThePrivacyPanelWaits) {
+  start();
+  ASSERT_TRUE(stepUntil([&] { return active("uiLoading/ysxy"); }, 120));
+  eng::Node* ring = node("uiLoading")->getComponentInChildren<ViewLoad>(true)->uiQuan;
+  ASSERT_NE(ring, nullptr);
+  float before = 0;
+  for (int i = 0; i < 180; ++i) {  // steps of 2/3 s: not a whole number of turns
+    before = ring->rotation;
+    step(20);
+    ASSERT_TRUE(std::isfinite(ring->rotation)) << "after step " << i;
+    ASSERT_LE(std::abs(ring->rotation), 720.0f) << "wrapped to a turn, plus the step under way";
+  }
+  EXPECT_NE(ring->rotation, before) << "still turning";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/events/EventCenter.h"
-#include "game/save/PlayerPrefsMgr.h"
-#include "game/save/SaveRecords.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveRecords.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

@@ -1,7 +1,7 @@
 // The tree model's look-ups on one family of three generations, with dead
 // members, spouses, a widowed spouse and an unmarried member who keeps an old
 // spouse record; and the registry with its id rule.
-#include "game/family/FamilyMgr.h"
+#include "game/scene/FamilyMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +239,17 @@ TEST_F(FamilyRegistryTest, NewIdsNeverRepeatALivingPersonsAfterAMarriageEnds) {
   }
   EXPECT_FALSE(log.contains(eng::LogLevel::Error, "添加节点 失败"));
   EXPECT_EQ(mgr.GetRoleToSceneNode(Family::Id(9)), mgr._DicFamily.find(Family::Id(9)));
+}
+
+// 9 is the last id issued; when that person leaves (a spouse whose marriage
+// ended) the count points at 9 again, and nobody holds it any more.
+TEST_F(FamilyRegistryTest, TheIdOfSomeoneWhoLeftIsNeverIssuedAgain) {
+  mgr.RemoveDicFamilyData(Family::Id(9));
+  fam.byId[6]->Children.clear();
+  ASSERT_FALSE(FamilyMgr::FindTreeNode(Family::Id(9), fam.root));
+  int id = mgr.NewRoleID();
+  EXPECT_GT(id, Family::Id(9));
+  EXPECT_FALSE(FamilyMgr::FindTreeNode(id, fam.root));
 }
 
 TEST_F(FamilyRegistryTest, RemovalKeepsTheOrderOfTheOthers) {

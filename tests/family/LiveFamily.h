@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "game/core/MainSystem.h"
-#include "game/events/EventCenter.h"
-#include "game/family/Family.h"
-#include "game/family/FamilyMgr.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/Family.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

@@ -11,9 +11,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "game/core/Game.h"
-#include "game/family/Family.h"
-#include "game/family/FamilyMgr.h"
+#include "game/shell/Game.h"
+#include "game/scene/Family.h"
+#include "game/scene/FamilyMgr.h"
 
 namespace hl::test {
 

@@ -6,9 +6,9 @@
 #include "engine/world/LineRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "game/core/ViewMain.h"
-#include "game/family/BezierCurve.h"
-#include "game/family/DemoFamily.h"
+#include "game/ui/main/ViewMain.h"
+#include "game/scene/BezierCurve.h"
+#include "game/shell/DemoFamily.h"
 #include "tests/family/LiveFamily.h"
 #include "tests/family/TreeFixture.h"
 

@@ -1,14 +1,14 @@
 // Outcomes applied to the running game: the tree's nodes, the homes, the money
 // and the save file follow the rules.
 #include "engine/world/SpriteRenderer.h"
-#include "game/buildings/HoseSystem.h"
-#include "game/buildings/HoseWorkplaces.h"
-#include "game/config/LoadGameCfg.h"
-#include "game/events/GameOutcomeServices.h"
-#include "game/family/SceneFamilyObserver.h"
+#include "game/ui/buildings/HoseSystem.h"
+#include "game/ui/buildings/HoseWorkplaces.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/events/GameOutcomeServices.h"
+#include "game/scene/SceneFamilyObserver.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
-#include "game/save/PrefsPurse.h"
+#include "game/scene/services/PrefsPurse.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {

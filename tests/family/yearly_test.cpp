@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/world/TextMesh.h"
-#include "game/family/YearlyRules.h"
+#include "game/rules/family/YearlyRules.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/save/SaveJson.h"
+#include "game/model/SaveJson.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/JsonAes.h"
-#include "game/config/tables/RecordFields.h"
-#include "game/config/tables/TableMapper.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/rules/tables/JsonAes.h"
+#include "game/model/RecordFields.h"
+#include "game/model/TableMapper.h"
 
 namespace {
 
@@ -116,28 +116,14 @@ void CheckRows(const T& table, std::string_view text) {
   }
 }
 
-void CheckLoaded(const ConfigTables& t, const std::string& name, std::string_view text) {
-#define HL_ROWS(member)                                                             \
-  if (name == std::decay_t<decltype(t.member)>::configName) return CheckRows(t.member, text);
-  HL_ROWS(basicData)
-  HL_ROWS(statsData)
-  HL_ROWS(occuData)
-  HL_ROWS(roleNameData)
-  HL_ROWS(schoolData)
-  HL_ROWS(gameHose)
-  HL_ROWS(gamehoseConfig)
-  HL_ROWS(gameHoseGold)
-  HL_ROWS(gameEvent)
-  HL_ROWS(gameEventChance)
-  HL_ROWS(gameEventCost)
-  HL_ROWS(gameTriggerChance)
-  HL_ROWS(gameEventStats)
-  HL_ROWS(gameLanguage)
-  HL_ROWS(gameLoveEvent)
-  HL_ROWS(gameSave)
-  HL_ROWS(gameAcheve)
-#undef HL_ROWS
-  Fault("no table member for " + name);
+void CheckLoaded(ConfigTables& t, const std::string& name, std::string_view text) {
+  bool found = false;
+  t.ForEachTable([&](auto& table, const std::string&) {
+    if (name != std::decay_t<decltype(table)>::configName) return;
+    found = true;
+    CheckRows(table, text);
+  });
+  if (!found) Fault("no table member for " + name);
 }
 
 }  // namespace

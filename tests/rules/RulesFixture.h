@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/rules/outcomes/OutcomeState.h"
 #include "game/rules/outcomes/People.h"
 

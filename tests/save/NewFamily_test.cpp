@@ -6,13 +6,13 @@
 #include <set>
 #include <sstream>
 
-#include "game/config/LoadGameCfg.h"
-#include "game/core/MainSystem.h"
-#include "game/events/EventCenter.h"
-#include "game/family/FamilyMgr.h"
-#include "game/save/CreaterFamilySystem.h"
-#include "game/save/PlayerPrefsMgr.h"
-#include "game/save/SaveJson.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/ui/save/CreaterFamilySystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveJson.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/render/Graphics.h"
-#include "game/config/LoadGameCfg.h"
-#include "game/core/PanelManager.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/panels/PanelManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/config/LoadGameCfg.h"
-#include "game/core/MainSystem.h"
-#include "game/core/PanelManager.h"
-#include "game/events/EventCenter.h"
-#include "game/family/FamilyMgr.h"
-#include "game/save/PlayerPrefsMgr.h"
-#include "game/save/SaveJson.h"
-#include "game/save/SaveNoticeSystem.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveJson.h"
+#include "game/ui/save/SaveNoticeSystem.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {
@@ -278,6 +278,29 @@ TEST_F(SaveStoreTest, AnEmptyOrNullSaveLeadsToTheNewFamilyPanelWithoutANotice) {
     EXPECT_EQ(ReadFile(file("roletreedata1.json")), text);  // never overwritten with "null"
     shutdown();
   }
+}
+
+// Loading writes nothing back when nothing changed, so the backup stays a real
+// older copy rather than a second copy of the current file.
+TEST_F(SaveStoreTest, AStartThatChangesNothingLeavesBothFilesAndTheirBackups) {
+  auto current = ReadSaveJson(Fixture("small_family.json"));
+  std::string older = WriteSaveJson(*current);
+  current->NowYear += 1;
+  std::string text = WriteSaveJson(*current);
+  WriteFile(file("roletreedata1.json"), text);
+  WriteFile(file("roletreedata1.json.bak"), older);
+  WriteFile(file("roleacheve.json"), Fixture("acheve.json"));
+  WriteFile(file("roleacheve.json.bak"), "older achievements");
+  start();
+  ASSERT_TRUE(prefs().roleSaveData);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), text);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), older);
+  EXPECT_EQ(ReadFile(file("roleacheve.json.bak")), "older achievements");
+
+  // The first real change is written, and the file it replaces becomes the backup.
+  prefs().roleSaveData->NowYear += 1;
+  ASSERT_TRUE(prefs().SaveTreeJsonToFile());
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), text);
 }
 
 TEST_F(SaveStoreTest, EverySaveKeepsThePreviousFileAsBackup) {

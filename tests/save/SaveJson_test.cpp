@@ -1,7 +1,7 @@
 // The save file text: golden files byte for byte, round trips, escapes, and what
 // the reader does with keys it does not know, keys that are missing and values
 // of the wrong kind.
-#include "game/save/SaveJson.h"
+#include "game/model/SaveJson.h"
 
 #include <gtest/gtest.h>
 

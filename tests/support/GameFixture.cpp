@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/MainSystem.h"
+#include "game/ui/main/MainSystem.h"
 
 namespace hl::test {
 

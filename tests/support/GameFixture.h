@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/Game.h"
+#include "game/shell/Game.h"
 
 namespace hl::test {
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/achievements/AchSystem.h"
-#include "game/config/LoadGameCfg.h"
+#include "game/ui/achievements/AchSystem.h"
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/achievements/ViewAch.h"
 #include "tests/ui/DialogFixture.h"
 

@@ -2,7 +2,7 @@
 // exactly the callbacks it should, and the sign-in settings never reach the log.
 #include <gtest/gtest.h>
 
-#include "game/services/AdsSDK.h"
+#include "game/scene/services/AdsSDK.h"
 #include "game/ui/services/AdOverlay.h"
 #include "tests/ui/DialogFixture.h"
 

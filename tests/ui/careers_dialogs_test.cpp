@@ -1,7 +1,7 @@
 // The job interview and the death and end notices as drawn from their models.
 #include <gtest/gtest.h>
 
-#include "game/core/MainSystem.h"
+#include "game/ui/main/MainSystem.h"
 #include "game/ui/careers/WorkInterViewTip.h"
 #include "game/ui/careers/WorkTuiXiuTip.h"
 #include "tests/ui/DialogFixture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
-#include "game/core/MainSystem.h"
-#include "game/services/AdsSDK.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/scene/services/AdsSDK.h"
 #include "game/ui/events/WorkJiLieTip.h"
 #include "tests/ui/DialogFixture.h"
 

@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "game/config/UsedLanguageKeys.h"
-#include "game/config/tables/ConfigTables.h"
-#include "game/config/tables/RecordFields.h"
-#include "game/config/tables/TableMapper.h"
-#include "game/core/Enums.h"
-#include "game/core/GameConfigSetting.h"
+#include "game/model/UsedLanguageKeys.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/RecordFields.h"
+#include "game/model/TableMapper.h"
+#include "game/model/Enums.h"
+#include "game/model/GameConfigSetting.h"
 
 namespace hl::content {
 
@@ -113,23 +113,7 @@ class Checker {
   }
 
   void loadAll() {
-    load(t_.basicData);
-    load(t_.statsData);
-    load(t_.occuData);
-    load(t_.roleNameData);
-    load(t_.schoolData);
-    load(t_.gameHose);
-    load(t_.gamehoseConfig);
-    load(t_.gameHoseGold);
-    load(t_.gameEvent);
-    load(t_.gameEventChance);
-    load(t_.gameEventCost);
-    load(t_.gameTriggerChance);
-    load(t_.gameEventStats);
-    load(t_.gameLanguage);
-    load(t_.gameLoveEvent);
-    load(t_.gameSave);
-    load(t_.gameAcheve);
+    t_.ForEachTable([&](auto& table, const std::string&) { load(table); });
     for (const auto& e : t_.gameEvent.datas) events_.emplace(e.ID, &e);
     for (const auto& r : t_.gameEventCost.datas) costs_.insert(r.ID);
     for (const auto& r : t_.gameEventChance.datas) chances_.insert(r.ID);

@@ -6,7 +6,7 @@
 #include "game/ui/events/WorkJiLieTip.h"
 #include "game/ui/events/WorkResultTip.h"
 #include "game/ui/services/LocalAdService.h"
-#include "game/services/AdsSDK.h"
+#include "game/scene/services/AdsSDK.h"
 
 namespace shots {
 

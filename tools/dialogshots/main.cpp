@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlGraphics.h"
-#include "game/core/Game.h"
-#include "game/core/MainSystem.h"
+#include "game/shell/Game.h"
+#include "game/ui/main/MainSystem.h"
 #include "tools/dialogshots/SampleDialogs.h"
 
 namespace fs = std::filesystem;

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Settings.h"
-#include "game/config/tables/JsonAes.h"
-#include "game/config/tables/TableMapper.h"
+#include "game/rules/tables/JsonAes.h"
+#include "game/model/TableMapper.h"
 
 namespace fs = std::filesystem;
 
@@ -34,17 +35,11 @@ bool readFile(const fs::path& p, std::string& out) {
   return true;
 }
 
+// Through the project's atomic write (temporary file, fsync, rename): an
+// interrupted build never leaves a half-written table in the assets.
 bool writeFile(const fs::path& p, const std::string& text) {
-  std::error_code ec;
-  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-  fs::path tmp = p;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
-  }
-  fs::rename(tmp, p, ec);
-  return !ec;
+  fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  return eng::DataFolder(folder).writeTextAtomic(p.filename().string(), text);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/ConfigTables.h"
-#include "game/save/SaveRecords.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace hl::rules {
 

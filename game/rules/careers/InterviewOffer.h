@@ -3,8 +3,8 @@
 // its requirements, each met or not (the text's own colour says which).
 #include <string>
 
-#include "game/config/tables/ConfigTables.h"
-#include "game/save/SaveRecords.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/SaveRecords.h"
 
 namespace eng {
 class Random;

@@ -7,11 +7,11 @@
 // the queue's triggerEvent is set.
 #include <memory>
 
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/model/EventQueueState.h"
 #include "game/rules/events/FamilyRoster.h"
 #include "game/rules/events/RuleLog.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/model/EventQueueState.h"
 #include "game/rules/events/RuleLog.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

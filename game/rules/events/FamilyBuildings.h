@@ -1,7 +1,7 @@
 #pragma once
 // What the event rules ask of the family's buildings, read from the save.
-#include "game/config/tables/ConfigTables.h"
-#include "game/save/SaveRecords.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

@@ -1,6 +1,6 @@
 #include "game/rules/events/FamilyRoster.h"
 
-#include "game/core/GameConfigSetting.h"
+#include "game/model/GameConfigSetting.h"
 
 namespace hl::rules {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/core/Enums.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/Enums.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

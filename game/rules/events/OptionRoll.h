@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/rules/events/RuleLog.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/rules/events/RuleLog.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::rules {
 

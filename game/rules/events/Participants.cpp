@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/GameConfigSetting.h"
+#include "game/model/GameConfigSetting.h"
 #include "game/rules/events/EventIds.h"
 #include "game/rules/events/EventQueue.h"
 

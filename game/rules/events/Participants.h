@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/model/EventQueueState.h"
 #include "game/rules/events/FamilyRoster.h"
 

@@ -1,9 +1,11 @@
+#include <optional>
+
 #include "game/rules/events/YearlyDraw.h"
 
 #include <array>
 #include <map>
 
-#include "game/core/GameConfigSetting.h"
+#include "game/model/GameConfigSetting.h"
 #include "game/rules/events/EventTrigger.h"
 
 namespace hl::rules {
@@ -153,8 +155,8 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
   }
 
   const RoleBaseData& rec = member->record();
-  const GameTriggerChance* row =
-      in.cfg.GetTriggerChanceConfig(rec.RoleYear, TriggerMember::Of(*member->couple, member->isMate));
+  std::optional<TriggerMember> facts = TriggerMemberOf(*member->couple, member->isMate);
+  const GameTriggerChance* row = facts ? in.cfg.GetTriggerChanceConfig(rec.RoleYear, *facts) : nullptr;
   if (!row) {
     in.log.push_back("获取概率表错误 ,角色ID:" + std::to_string(rec.RoleID));
     return {};

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/TableRecords.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/TableRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl {
 

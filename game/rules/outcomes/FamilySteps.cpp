@@ -2,8 +2,8 @@
 #include <array>
 
 #include "engine/core/Random.h"
-#include "game/core/GameConfigSetting.h"
-#include "game/save/NewbornRecord.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/rules/family/NewbornRecord.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 
 namespace hl::steps {

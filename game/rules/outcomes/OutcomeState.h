@@ -6,24 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "game/config/tables/ConfigTables.h"
-#include "game/save/SaveRecords.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/model/SaveRecords.h"
+#include "game/rules/FamilyObserver.h"
 
 namespace eng {
 class Random;
 }
 
 namespace hl {
-
-// Changes to the tree the scene has to follow.
-class FamilyObserver {
- public:
-  virtual ~FamilyObserver() = default;
-  virtual void ChildAdded(int /*parentId*/, int /*childId*/) {}
-  virtual void SpouseChanged(int /*memberId*/) {}
-  virtual void PersonChanged(int /*roleId*/) {}
-  virtual void MemberDied(int /*roleId*/) {}
-};
 
 // The family's balance and hearts (the key-value store in the game).
 class Purse {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/family/FamilyMgr.h"
+#include "game/model/TreeLookups.h"
 
 namespace hl {
 
 PersonRef FindPersonRef(int roleId, const std::shared_ptr<TreeNode>& tree) {
   PersonRef ref;
-  ref.node = FamilyMgr::FindTreeNode(roleId, tree);
+  ref.node = tree::FindTreeNode(roleId, tree);
   if (!ref.node || !ref.node->familyData) return {};
   FamilyData& member = *ref.node->familyData;
   if (member.RoleID == roleId) {
@@ -52,7 +52,7 @@ int OldestLiving(const std::shared_ptr<TreeNode>& tree) {
 }
 
 int NextFreeRoleID(const std::shared_ptr<TreeNode>& tree) {
-  int next = FamilyMgr::FirstRoleID;
+  int next = tree::kFirstRoleID;
   ForEachPerson(tree, [&](PersonRef p) { next = std::max(next, p.record->RoleID + 1); });
   return next;
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a result list: its elements as integers, and the money amounts that
 // are either written out or drawn from a cost row.
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace eng {
 class Random;

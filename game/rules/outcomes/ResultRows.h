@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 #include "game/rules/outcomes/EventResult.h"
 
 namespace hl {

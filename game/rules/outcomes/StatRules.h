@@ -1,8 +1,8 @@
 #pragma once
 // The five personal stats by number, their limits and how a row of changes
 // lands on a person.
-#include "game/config/tables/TableRecords.h"
-#include "game/save/SaveRecords.h"
+#include "game/model/TableRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl {
 

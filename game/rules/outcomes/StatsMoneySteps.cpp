@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
-#include "game/core/GameConfigSetting.h"
+#include "game/model/GameConfigSetting.h"
 #include "game/rules/outcomes/DebtFollowUp.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 #include "game/rules/outcomes/ResultAmounts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/achievements/AchSystem.h"
-#include "game/config/LoadGameCfg.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/ui/achievements/AchSystem.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/events/DialogParts.h"
 
 namespace hl {

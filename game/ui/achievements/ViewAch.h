@@ -2,7 +2,7 @@
 // The achievements screen's view: one card per achievement with its progress,
 // built one after another; the close button hands back to the model.
 #include "engine/scene/Component.h"
-#include "game/core/BaseView.h"
+#include "game/ui/panels/BaseView.h"
 #include "game/ui/achievements/AchievementsModel.h"
 
 namespace hl {

@@ -1,8 +1,8 @@
 #include "game/ui/careers/WorkInterViewTip.h"
 
 #include "engine/core/Log.h"
-#include "game/careers/WorkInterViewTipSystem.h"
-#include "game/core/MainSystem.h"
+#include "game/ui/careers/WorkInterViewTipSystem.h"
+#include "game/ui/main/MainSystem.h"
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/events/OptionButton.h"
 

@@ -3,7 +3,7 @@
 // met/not-met marks and the option buttons; an advertisement re-roll only
 // replaces the offer lines.
 #include "engine/scene/Component.h"
-#include "game/core/BaseView.h"
+#include "game/ui/panels/BaseView.h"
 #include "game/ui/careers/InterviewModel.h"
 
 namespace hl {

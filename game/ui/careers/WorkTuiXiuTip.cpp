@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "game/careers/WorkTuiXiuTipSystem.h"
-#include "game/core/MainSystem.h"
+#include "game/ui/careers/WorkTuiXiuTipSystem.h"
+#include "game/ui/main/MainSystem.h"
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/events/ResultDialogModel.h"
 

@@ -2,7 +2,7 @@
 // The death and end notices' view: title, heads, text, the stat and money
 // lines of a death, and the confirm button.
 #include "engine/scene/Component.h"
-#include "game/core/BaseView.h"
+#include "game/ui/panels/BaseView.h"
 #include "game/ui/careers/NoticeModel.h"
 
 namespace hl {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "game/core/BaseSystem.h"
+#include "game/ui/panels/BaseSystem.h"
 #include "game/ui/events/HeadModel.h"
 
 namespace hl::ui {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/events/DialogParts.h"
 
 namespace hl {

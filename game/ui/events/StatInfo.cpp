@@ -1,4 +1,4 @@
-#include "game/core/GameConfigSetting.h"
+#include "game/model/GameConfigSetting.h"
 #include "game/ui/events/ResultDialogModel.h"
 
 namespace hl {

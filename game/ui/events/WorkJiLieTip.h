@@ -2,7 +2,7 @@
 // The event dialog's view: shows the sub-panel of the model's form, its title,
 // heads, text and buttons, and hands taps back through the model's callbacks.
 #include "engine/scene/Component.h"
-#include "game/core/BaseView.h"
+#include "game/ui/panels/BaseView.h"
 #include "game/ui/events/EventDialogModel.h"
 
 namespace hl {

@@ -8,9 +8,9 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/core/Anim.h"
-#include "game/core/GameConfigSetting.h"
-#include "game/save/PlayerPrefsMgr.h"
+#include "game/ui/panels/Anim.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/events/DialogParts.h"
 
 namespace hl {

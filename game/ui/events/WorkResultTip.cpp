@@ -1,10 +1,10 @@
 #include "game/ui/events/WorkResultTip.h"
 
 #include "engine/core/Log.h"
-#include "game/core/Anim.h"
-#include "game/core/GameConfigSetting.h"
-#include "game/core/PanelManager.h"
-#include "game/events/WorkResultTipSystem.h"
+#include "game/ui/panels/Anim.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/events/WorkResultTipSystem.h"
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/events/WorkResultChildStats.h"
 

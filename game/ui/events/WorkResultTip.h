@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/BaseView.h"
+#include "game/ui/panels/BaseView.h"
 #include "game/ui/events/ResultDialogModel.h"
 
 namespace hl {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
-#include "game/core/Anim.h"
+#include "game/ui/panels/Anim.h"
 #include "game/ui/events/DialogParts.h"
 
 namespace hl {

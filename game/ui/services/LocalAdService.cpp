@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/core/Game.h"
-#include "game/core/LoadSystem.h"
+#include "game/scene/GameContext.h"
+#include "game/ui/main/LoadSystem.h"
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/services/AdOutcome.h"
 #include "game/ui/services/AdOverlay.h"
@@ -12,8 +12,8 @@
 namespace hl {
 
 namespace {
-eng::Settings& Settings() { return Game::current().engine().settings(); }
-AdOutcome Outcome() { return AdOutcomeFromSettings(Settings(), Game::current().options().headless); }
+eng::Settings& Settings() { return GameContext::current().engine().settings(); }
+AdOutcome Outcome() { return AdOutcomeFromSettings(Settings(), GameContext::current().options().headless); }
 }  // namespace
 
 void LocalAdService::InitAD() {
@@ -37,7 +37,7 @@ void LocalAdService::Login() {
 }
 
 AdOverlay* LocalAdService::Overlay() {
-  eng::Engine& e = Game::current().engine();
+  eng::Engine& e = GameContext::current().engine();
   eng::Node* root = e.canvas().find("uiAdOverlay");
   if (!root) root = e.scenes().instantiate("panels/uiAdOverlay", &e.canvas());
   return root ? root->getComponent<AdOverlay>() : nullptr;

@@ -5,7 +5,7 @@
 // The client id and token are read from the settings and never logged.
 #include <string>
 
-#include "game/services/ADBase.h"
+#include "game/scene/services/ADBase.h"
 
 namespace hl {
 

@@ -2,7 +2,7 @@
 // Families for rule tests, record by record.
 #include <memory>
 
-#include "game/save/SaveRecords.h"
+#include "game/model/SaveRecords.h"
 
 namespace hl::test {
 

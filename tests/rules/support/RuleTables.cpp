@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/config/tables/RecordFields.h"
+#include "game/model/RecordFields.h"
 
 namespace hl::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/ConfigTables.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace hl::test {
 

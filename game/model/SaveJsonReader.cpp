@@ -1,0 +1,269 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "game/model/SaveFields.h"
+#include "game/model/SaveJson.h"
+
+namespace hl {
+namespace {
+
+using nlohmann::json;
+
+// Deeper nesting than this is not a family (a generation costs two levels);
+// refusing it keeps the mapping's recursion bounded on a damaged file.
+constexpr int kMaxNesting = 6000;
+
+// Where a value sits in the file, kept as a chain of links on the stack and only
+// spelt out when something is wrong ("roleTreeNode.Children[2].familyData.RoleID").
+struct Path {
+  const Path* parent = nullptr;
+  const char* key = nullptr;  // null: an index into the parent's list
+  size_t index = 0;
+
+  std::string str() const {
+    std::string head = parent ? parent->str() : "";
+    if (key) return head.empty() ? key : head + "." + key;
+    return head + "[" + std::to_string(index) + "]";
+  }
+};
+
+[[noreturn]] void Fail(const Path* where, const std::string& what) {
+  std::string at = where ? where->str() : "";
+  throw SaveFormatError((at.empty() ? std::string("file") : at) + ": " + what);
+}
+
+int ToInt(const json& v, const Path& where) {
+  if (v.is_number_integer()) {
+    if (v.is_number_unsigned()) {
+      auto u = v.get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) Fail(&where, "number out of range");
+      return static_cast<int>(u);
+    }
+    auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
+      Fail(&where, "number out of range");
+    return static_cast<int>(i);
+  }
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (std::floor(d) != d || d < std::numeric_limits<int32_t>::min() ||
+        d > std::numeric_limits<int32_t>::max())
+      Fail(&where, "not a whole number");
+    return static_cast<int>(d);
+  }
+  Fail(&where, "expected a number");
+}
+
+// Each reader takes the object and fills the fields of the keys present.
+class Fields {
+ public:
+  Fields(const json& obj, const Path* where) : obj_(obj), where_(where) {}
+
+  void Int(const char* key, int& out) const {
+    if (auto* v = Find(key)) out = ToInt(*v, Path{where_, key});
+  }
+  void Bool(const char* key, bool& out) const {
+    if (auto* v = Find(key)) {
+      Path w{where_, key};
+      if (!v->is_boolean()) Fail(&w, "expected true or false");
+      out = v->get<bool>();
+    }
+  }
+  void Str(const char* key, NullableString& out) const {
+    if (auto* v = Find(key)) {
+      Path w{where_, key};
+      if (v->is_null())
+        out = NullableString::none();
+      else if (v->is_string())
+        out = v->get<std::string>();
+      else
+        Fail(&w, "expected a string");
+    }
+  }
+  void IntList(const char* key, NullableList<int>& out) const {
+    if (auto* v = Find(key)) {
+      Path w{where_, key};
+      if (v->is_null()) {
+        out = NullableList<int>::none();
+        return;
+      }
+      if (!v->is_array()) Fail(&w, "expected a list");
+      NullableList<int> list;
+      list.reserve(v->size());
+      for (size_t i = 0; i < v->size(); ++i) list.push_back(ToInt((*v)[i], Path{&w, nullptr, i}));
+      out = std::move(list);
+    }
+  }
+  template <class T, class F>
+  void Object(const char* key, std::shared_ptr<T>& out, F&& body) const {
+    if (auto* v = Find(key)) {
+      Path w{where_, key};
+      out = ReadObj<T>(*v, &w, body);
+    }
+  }
+  template <class T, class F>
+  void ObjList(const char* key, NullableList<std::shared_ptr<T>>& out, F&& body) const {
+    if (auto* v = Find(key)) {
+      Path w{where_, key};
+      if (v->is_null()) {
+        out = NullableList<std::shared_ptr<T>>::none();
+        return;
+      }
+      if (!v->is_array()) Fail(&w, "expected a list");
+      NullableList<std::shared_ptr<T>> list;
+      list.reserve(v->size());
+      for (size_t i = 0; i < v->size(); ++i) {
+        Path item{&w, nullptr, i};
+        list.push_back(ReadObj<T>((*v)[i], &item, body));
+      }
+      out = std::move(list);
+    }
+  }
+
+  // Written as null, never read.
+  void Null(const char*) const {}
+
+  template <class T, class F>
+  static std::shared_ptr<T> ReadObj(const json& v, const Path* where, F&& body) {
+    if (v.is_null()) return nullptr;
+    if (!v.is_object()) Fail(where, "expected an object");
+    auto obj = std::make_shared<T>();
+    body(Fields(v, where), *obj);
+    return obj;
+  }
+
+ private:
+  const json* Find(const char* key) const {
+    auto it = obj_.find(key);
+    return it == obj_.end() ? nullptr : &*it;
+  }
+  const json& obj_;
+  const Path* where_;
+};
+
+void CheckNesting(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxNesting) Fail(nullptr, "nested too deeply");
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+}
+
+template <class T, class F>
+std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
+  CheckNesting(text);
+  json doc;
+  try {
+    doc = json::parse(text.begin(), text.end());
+  } catch (const json::exception& e) {
+    Fail(nullptr, std::string("not JSON (") + e.what() + ")");
+  }
+  if (!doc.is_object()) Fail(nullptr, "expected an object");
+  return Fields::ReadObj<T>(doc, nullptr, body);
+}
+
+// Generations below and including `root`, without recursion.
+int Generations(const TreeNode& root) {
+  int most = 0;
+  std::vector<std::pair<const TreeNode*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [n, depth] = stack.back();
+    stack.pop_back();
+    most = std::max(most, depth);
+    for (const auto& c : n->Children)
+      if (c) stack.push_back({c.get(), depth + 1});
+  }
+  return most;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
+  auto save = ReadTop<PlayerSaveData>(text, [](auto&& f, auto& d) { save_fields::Save(f, d); });
+  // The writer nests a member's record, its spouse and their log entries four
+  // levels below the member's node: a tree the writer could not write back
+  // within the reading limit would make the game's own next save unreadable.
+  if (save->roleTreeNode && 2 * Generations(*save->roleTreeNode) + 4 > kMaxNesting)
+    Fail(nullptr, "roleTreeNode: too many generations");
+  return save;
+}
+std::shared_ptr<PlayerAcheve> ReadAcheveJson(std::string_view text) {
+  return ReadTop<PlayerAcheve>(text, [](auto&& f, auto& d) { save_fields::Acheve(f, d); });
+}
+
+bool IsNoRecordText(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  // A byte-order mark alone is as empty as nothing.
+  if (text == "\xEF\xBB\xBF") return true;
+  return text.empty() || text == "null";
+}
+
+namespace {
+
+std::string CheckRole(const RoleBaseData& d, const Path& where) {
+  if (!d.RoleSchoolID.writesNull() && d.RoleSchoolID.size() != 4)
+    return where.str() + ".RoleSchoolID: needs 4 levels";
+  for (size_t i = 0; i < d.roleLogData.size(); ++i)
+    if (!d.roleLogData[i]) return where.str() + ".roleLogData[" + std::to_string(i) + "]: empty entry";
+  return "";
+}
+
+std::string CheckTree(const TreeNode& n, const Path& where) {
+  Path fam{&where, "familyData"};
+  if (!n.familyData) return fam.str() + ": missing";
+  if (auto e = CheckRole(*n.familyData, fam); !e.empty()) return e;
+  if (n.familyData->RoleMate != 0) {
+    Path mate{&fam, "mateData"};
+    if (!n.familyData->mateData) return mate.str() + ": married without a spouse record";
+    if (auto e = CheckRole(*n.familyData->mateData, mate); !e.empty()) return e;
+  }
+  Path children{&where, "Children"};
+  for (size_t i = 0; i < n.Children.size(); ++i) {
+    Path child{&children, nullptr, i};
+    if (!n.Children[i]) return child.str() + ": empty entry";
+    if (auto e = CheckTree(*n.Children[i], child); !e.empty()) return e;
+  }
+  return "";
+}
+
+template <class T>
+std::string CheckEntries(const NullableList<std::shared_ptr<T>>& list, const char* name) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!list[i]) return std::string(name) + "[" + std::to_string(i) + "]: empty entry";
+  return "";
+}
+
+}  // namespace
+
+std::string CheckSaveUsable(const PlayerSaveData& save) {
+  if (!save.roleTreeNode) return "roleTreeNode: missing";
+  if (!save.loanMoney) return "loanMoney: missing";
+  Path root{nullptr, "roleTreeNode"};
+  if (auto e = CheckTree(*save.roleTreeNode, root); !e.empty()) return e;
+  if (auto e = CheckEntries(save.hoseDatas, "hoseDatas"); !e.empty()) return e;
+  if (auto e = CheckEntries(save.triggerEventDatas, "triggerEventDatas"); !e.empty()) return e;
+  if (auto e = CheckEntries(save.loveEvent, "loveEvent"); !e.empty()) return e;
+  return "";
+}
+
+std::string CheckAcheveUsable(const PlayerAcheve& acheve) {
+  return CheckEntries(acheve.acheveDatas, "acheveDatas");
+}
+
+}  // namespace hl

@@ -1,0 +1,120 @@
+#pragma once
+// What every service and dialog of a run reaches: the engine, the options, the
+// scene-component services and the dialog systems. The shell's Game is the one
+// GameContext per run and per test, so T::Instance() never reaches state left
+// over from another game.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/rules/GameState.h"
+#include "game/rules/calendar/Calendar.h"
+#include "game/scene/SceneLinks.h"
+
+namespace hl {
+
+struct GameOptions {
+  std::string lang;          // "cn", "fcn", "en" or "" for the system language
+  std::string systemLocale;  // "" reads the environment (LC_ALL, LC_MESSAGES, LANG)
+  bool boot = true;          // false: services only, no start-up sequence (unit tests)
+  int demoFamily = 0;        // grow a family to this many people (developer option)
+  bool assumePrivacyAccepted = false;  // headless runs without a script: no agreement to tap
+  bool headless = false;  // no window: local advertisements complete at once unless set otherwise
+};
+
+class GameContext {
+ public:
+  GameContext(eng::Engine& engine, GameOptions options);
+  virtual ~GameContext();
+  GameContext(const GameContext&) = delete;
+  GameContext& operator=(const GameContext&) = delete;
+
+  static GameContext& current();
+  static GameContext* currentOrNull();
+
+  eng::Engine& engine() { return engine_; }
+  const GameOptions& options() const { return options_; }
+  // The scene object that carries the scene-component services.
+  eng::Node& servicesNode() { return *services_; }
+  // The calls the tree and the services make into the screens above them.
+  SceneLinks& links() { return links_; }
+  // The game calendar with the hooks each subsystem registers.
+  Calendar& calendar() { return calendar_; }
+  // The current game as the rules see it; made by the shell once the services exist.
+  GameState& state() { return *state_; }
+  MessageLog& messageLog() { return messageLog_; }
+
+  // Scene-component singletons: cached lookup, searching the scene again when
+  // the cached component's node is gone.
+  template <class T>
+  T* findService() {
+    auto key = std::type_index(typeid(T));
+    auto it = serviceCache_.find(key);
+    if (it != serviceCache_.end()) {
+      auto tok = it->second.token.lock();
+      if (tok && tok->alive) return static_cast<T*>(it->second.component);
+    }
+    T* found = engine_.world().getComponentInChildren<T>(true);
+    if (!found) found = engine_.canvas().getComponentInChildren<T>(true);
+    if (found) serviceCache_[key] = {found, found->node()->token()};
+    else serviceCache_.erase(key);
+    return found;
+  }
+  void forgetService(std::type_index key) { serviceCache_.erase(key); }
+
+  // Dialog systems: created on first use, kept for the life of the game. Held
+  // type-erased so this layer needs no dialog type.
+  template <class T>
+  T& system() {
+    auto key = std::type_index(typeid(T));
+    auto it = systems_.find(key);
+    if (it == systems_.end()) it = systems_.emplace(key, std::make_shared<T>()).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
+  // Names of the clock's hooks as they run, when tracing is on (diagnostics and
+  // tests of the hook order).
+  void trace(const char* hook) {
+    if (traceHooks) hookTrace.emplace_back(hook);
+  }
+  bool traceHooks = false;
+  std::vector<std::string> hookTrace;
+
+ protected:
+  void clearSystems() { systems_.clear(); }
+  std::unique_ptr<GameState> state_;
+  eng::Node* services_ = nullptr;
+
+ private:
+  struct CachedService {
+    eng::Component* component;
+    std::weak_ptr<eng::NodeToken> token;
+  };
+  eng::Engine& engine_;
+  GameOptions options_;
+  SceneLinks links_;
+  Calendar calendar_;
+  MessageLog messageLog_;
+  GameContext* previous_ = nullptr;
+  std::unordered_map<std::type_index, CachedService> serviceCache_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;
+};
+
+// Base of the scene-component services (GameMgr, LoadGameCfg, ...).
+template <class T>
+class Singleton : public eng::Behaviour {
+ public:
+  static T* Instance() {
+    GameContext* g = GameContext::currentOrNull();
+    return g ? g->findService<T>() : nullptr;
+  }
+  void onDestroy() override {
+    if (GameContext* g = GameContext::currentOrNull()) g->forgetService(std::type_index(typeid(T)));
+  }
+  std::unique_ptr<eng::Component> clone() const override { return nullptr; }
+};
+
+}  // namespace hl

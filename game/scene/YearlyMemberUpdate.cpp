@@ -1,0 +1,137 @@
+// The yearly and monthly routines of each person, and the clock's passes that
+// run them over the whole family.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/world/TextMesh.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/Family.h"
+#include "game/scene/FamilyLinks.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/FloatLabelAnimation.h"
+#include "game/rules/family/FamilyRules.h"
+#include "game/rules/family/YearlyRules.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+
+namespace hl {
+
+void Family::QueueEvent(int roleId, int eventId) {
+  auto data = std::make_shared<TriggerEventData>();
+  data->RoleID = roleId;
+  data->EventID = eventId;
+  data->BGUDing = true;
+  auto* cfg = LoadGameCfg::Instance();
+  int year = cfg ? cfg->GetGameTime(DayType::Year) : GameContext::current().links().clockYear();
+  data->EventYMD = year * 10000 + 101;
+  if (auto* ec = EventCenter::Instance()) ec->AddEventTrigger(data);
+}
+
+void Family::ReflushYearRoleData() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  FamilyMgr* fm = FamilyMgr::Instance();
+  if (!prefs || !prefs->roleSaveData || !fm) return;
+  const int id = RoleID();
+  auto found = FamilyMgr::FindTreeNode(id, prefs->roleSaveData->roleTreeNode);
+  if (!found || !found->familyData) return;
+
+  GameState& state = GameContext::current().state();
+  if (IsMateNode()) {
+    auto mate = found->familyData->mateData;
+    if (!mate || mate->RoleDead == 1) return;
+    MateData& r = *mate;
+    std::vector<int> events = family_rules::AgeOneYear(state, r, family_links::BOtherUnitWork(r.RoleID));
+    slefMateData = mate;
+    for (int e : events) QueueEvent(r.RoleID, e);
+  } else {
+    FamilyData& r = *found->familyData;
+    if (r.RoleDead == 1) return;
+    std::vector<int> events = family_rules::AgeOneYear(state, r, family_links::BOtherUnitWork(r.RoleID));
+    treeNode1 = found;
+    for (int e : events) QueueEvent(r.RoleID, e);
+  }
+
+  fm->roleData = prefs->roleSaveData->roleTreeNode;
+  if (fm->deferSaveWrites)
+    fm->saveWritePending = true;
+  else
+    prefs->SaveTreeJsonToFile();
+  InitFamilyShowState();
+}
+
+void Family::ReflushMonthStartFloatLabelAinm() {
+  const RoleBaseData* r = record();
+  if (!r) return;
+  if (rolename && rolename->text.empty()) rolename->text = r->Name;
+  InitFamilyShowState();
+  if (r->RoleDead == 1) return;
+
+  if (!_LoopAnimObj.empty()) {
+    eng::Node* label = _LoopAnimObj.front();
+    _LoopAnimObj.erase(_LoopAnimObj.begin());
+    label->setActive(true);
+    auto* anim = label->getComponent<FloatLabelAnimation>();
+    if (!anim) anim = label->addComponent<FloatLabelAnimation>();
+    anim->Init(this);
+  }
+
+  FamilyMgr* fm = FamilyMgr::Instance();
+  if (!fm) return;
+  auto found = FamilyMgr::FindTreeNode(RoleID(), fm->roleData);
+  if (!found || !found->familyData) return;
+  RoleBaseData* p = IsMateNode() ? static_cast<RoleBaseData*>(found->familyData->mateData.get())
+                                 : static_cast<RoleBaseData*>(found->familyData.get());
+  if (!p || p->RoleDead == 1 || p->RoleWork != 1 || p->RoleYear >= 60) return;
+  int level = yearly::ProficiencyLevel(p->RoleProficiency);
+  if (p->RoleProficiencyID < level) {
+    p->RoleProficiencyID = level;
+    QueueEvent(p->RoleID, yearly::Promotion);
+  }
+}
+
+void Family::ReturnFloatLabel(eng::Node* label) {
+  for (eng::Node* n : _LoopAnimObj)
+    if (n == label) return;
+  _LoopAnimObj.push_back(label);
+}
+
+// ---------------------------------------------------------------- the clock's passes
+
+namespace {
+std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> snapshot(FamilyMgr& fm) {
+  std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> out;
+  out.reserve(fm._DicFamily.size());
+  for (const auto& e : fm._DicFamily)
+    if (e.node)
+      if (auto* f = e.node->getComponent<Family>()) out.emplace_back(f, e.token);
+  return out;
+}
+bool alive(const std::weak_ptr<eng::NodeToken>& t) {
+  auto tok = t.lock();
+  return tok && tok->alive;
+}
+}  // namespace
+
+void FamilyMgr::YearPass() {
+  FamilyMgr* fm = this;
+  if (fm->_DicFamily.empty()) return;
+  fm->deferSaveWrites = true;
+  fm->saveWritePending = false;
+  for (auto& [f, tok] : snapshot(*fm))
+    if (alive(tok)) f->ReflushYearRoleData();
+  fm->deferSaveWrites = false;
+  if (fm->saveWritePending)
+    if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveTreeJsonToFile();
+  fm->saveWritePending = false;
+}
+
+void FamilyMgr::MonthPass() {
+  FamilyMgr* fm = this;
+  if (fm->_DicFamily.empty()) return;
+  for (auto& [f, tok] : snapshot(*fm))
+    if (alive(tok)) f->ReflushMonthStartFloatLabelAinm();
+}
+
+}  // namespace hl

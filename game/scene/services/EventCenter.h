@@ -1,0 +1,38 @@
+#pragma once
+// The event queue. The queueing operations are here; the daily check, dispatch
+// and the yearly rebuild come with the life events (named seams below).
+#include <memory>
+#include <vector>
+
+#include "game/model/EventQueueState.h"
+#include "game/scene/GameContext.h"
+
+namespace hl {
+
+// The queue's data (the random list of draw slots and dated entries and the
+// fixed list, both sorted by date; the entry being played) is the EventQueueState
+// this entry point operates on through the queue rules.
+class EventCenter : public Singleton<EventCenter>, public EventQueueState {
+ public:
+  const char* typeName() const override { return "EventCenter"; }
+  EventQueueState& queue() { return *this; }
+
+  // Registers the queue's clock hooks: the new year's draw slots and the daily check.
+  void RegistEvent();
+  // Queues an entry, skipping one that is already queued, and mirrors it into the save.
+  void AddEventTrigger(std::shared_ptr<TriggerEventData> data);
+  bool WhethertoIncludeEventID(int eventId) const;
+  // Empties the queue for a new game.
+  void ClearAllEventData();
+  // An entry is fixed when its event is tied to an age or it is marked so.
+  static bool IsFixedEvent(const TriggerEventData& data);
+
+  // Seam: the yearly rebuild of the queue.
+  void ReflushRestartGameEvent();
+  // Seam: the daily check for a due entry.
+  void ChackEventTimeIsSure();
+  // Seam: resumes the event that was running when the game was saved.
+  void StopEventTimeIsSure();
+};
+
+}  // namespace hl

@@ -1,0 +1,133 @@
+#pragma once
+// Owner of the current game: the save record and the achievements record, their
+// files, the family's money, date, hearts and name and the player's settings in
+// the key-value store, the member portraits, the start-up load and new families.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Sequence.h"
+#include "engine/render/Sprite.h"
+#include "game/rules/FamilyValues.h"
+#include "game/scene/GameContext.h"
+#include "game/model/SaveRecords.h"
+
+namespace hl {
+
+// The portraits of one portrait number and one age phase (not saved).
+struct RoleIconImg {
+  int ID = 0;
+  eng::SpriteRef BoyLiveing, BoyDead, GirlLiveing, GirlDead;
+};
+
+// A file that could not be read, moved aside so nothing of it is lost.
+struct KeptSaveFile {
+  std::string file;    // "roletreedata1.json"
+  std::string keptAs;  // "roletreedata1.json.damaged-20261223-090512", empty when it could not be moved
+  std::string reason;  // what was wrong with it
+};
+
+class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
+ public:
+  const char* typeName() const override { return "PlayerPrefsMgr"; }
+
+  int ReadSaveID = 1;
+  std::string readfilename = "roletreedata";
+  std::string readfileendname = ".json";
+  std::string readfileacheve = "roleacheve.json";
+  std::string savefileState = "roleLockSaveID_";
+  std::string RoleFirstGame = "RoleFirstGame";
+  std::string RoleFamilyName = "RoleFamilyName_";
+  std::string RoleFamilyTime = "RoleFamilyTime_";
+  std::string RoleFamilyGold = "RoleFamilyGold_";
+  std::string RoleFamilyLove = "RoleFamilyLove_";
+  std::string RoleSettingAudio = "RoleSettingAudio";
+  std::string RoleSettingMusic = "RoleSettingMusic";
+
+  std::map<int, std::vector<RoleIconImg>> _RoleIconSprite;
+  std::shared_ptr<PlayerSaveData> roleSaveData;
+  std::shared_ptr<PlayerAcheve> roleSaveAcheve;
+
+  // Files that could not be read at the last load, waiting to be told to the player.
+  std::vector<KeptSaveFile> keptFiles;
+  // Set when the load found no usable save: the new-family panel follows the
+  // loading screen instead of the main screen.
+  bool newFamilyRequested = false;
+
+  void onCreate() override;
+
+  // ---- key-value properties (a slot key ends with ReadSaveID)
+  // True while no first family has been made on this device.
+  bool ResertRoleFirstGame() const;
+  void SetResertRoleFirstGame(bool value);
+  // Reading a slot without a name stores a random family name first.
+  std::string ResertRoleFamilyName() override;
+  void SetResertRoleFamilyName(const std::string& value) override;
+  int ResertRoleFamilyTime() const override;
+  void SetResertRoleFamilyTime(int value) override;
+  int ResertRoleFamilyGold() const override;
+  void SetResertRoleFamilyGold(int value) override;
+  int ResertRoleFamilyLove() const override;
+  void SetResertRoleFamilyLove(int value) override;
+  int ResertRoleSettingAudio() const;
+  void SetResertRoleSettingAudio(int value);
+  int ResertRoleSettingMusic() const;
+  void SetResertRoleSettingMusic(int value);
+  int RestartSaveFileState() const;
+  int GetSaveFileState(int id) const;
+  int GetRoleFamilyTime(int saveID) const;
+  int GetRoleFamilGold(int saveID) const;
+
+  // ---- files
+  std::string SaveFileName() const { return readfilename + std::to_string(ReadSaveID) + readfileendname; }
+  void LoadGameSaveFile();
+  // `name` is a file in the data folder.
+  void LoadFamilyJson(const std::string& name);
+  void LoadAcheveJson(const std::string& name);
+  // Atomic; the previous file is kept as <name>.bak. False when nothing was written.
+  bool SaveTreeJsonToFile();
+  bool SaveAcheveJsonToFile();
+  void CreateInitAcheve();
+
+  // ---- new family
+  void CreateInitFamily();
+  // A new game's record made current: the free buildings, this year's event
+  // days (queued) and the founder; the tree model points at it. Not written.
+  std::shared_ptr<PlayerSaveData> StartNewSave(int founderSex);
+  std::shared_ptr<TreeNode> CreaterMainRoleEmptyFamily(int roleSex);
+  std::shared_ptr<TreeNode> CreaterEmptyFamily();
+  std::shared_ptr<TreeNode> AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree);
+  std::vector<std::shared_ptr<TriggerEventData>> GetRandEventDayList();
+
+  // ---- portraits
+  void LoadRoleIconSprite();
+  eng::SpriteRef GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId, bool bLiveing) const;
+  static int GetRolePhase(int roleyear);
+
+  // The same search as the tree model's: kept as the save service's own name for it.
+  static std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
+
+  // The text telling the player about the kept files (empty when there are none).
+  std::string KeptFilesMessage() const;
+  // Shows that text in the save notice and forgets the files (nothing when none).
+  // Start-up calls it once the first screen is up; a later load calls it itself.
+  void TellKeptFiles();
+
+ private:
+  // Writes the file (keeping the previous one as the backup) unless it already
+  // holds this text: an unchanged write would turn the backup into a copy of
+  // the current file.
+  bool WriteIfChanged(const std::string& name, const std::string& text);
+  // What each file was last read with or written, by file name.
+  std::map<std::string, std::string> fileText_;
+  std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
+  // Moves a file that could not be read aside under a name with the time.
+  void KeepDamagedFile(const std::string& name, const std::string& reason);
+  void RebuildQueueFromSave();
+  void StartHandOver();
+  eng::Sequence HandOver();
+  void StartAdsTimer();
+};
+
+}  // namespace hl

@@ -1,0 +1,36 @@
+#include "game/shell/DialogViewTypes.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/shell/GameTypes.h"
+#include "game/ui/achievements/ViewAch.h"
+#include "game/ui/careers/WorkInterViewTip.h"
+#include "game/ui/careers/WorkTuiXiuTip.h"
+#include "game/ui/events/FitText.h"
+#include "game/ui/events/HeadIcon.h"
+#include "game/ui/events/WorkJiLieTip.h"
+#include "game/ui/events/WorkResultChildStats.h"
+#include "game/ui/events/WorkResultTip.h"
+#include "game/ui/services/AdOverlay.h"
+
+namespace hl {
+
+void RegisterDialogViewTypes() {
+  RegisterPlainType<WorkJiLieTip>("WorkJiLieTip");
+  RegisterPlainType<WorkResultTip>("WorkResultTip");
+  RegisterPlainType<WorkResultChildStats>("WorkResultChildStats");
+  RegisterPlainType<HeadIcon>("HeadIcon");
+  RegisterPlainType<WorkInterViewTip>("WorkInterViewTip");
+  RegisterPlainType<WorkTuiXiuTip>("WorkTuiXiuTip");
+  RegisterPlainType<ViewAch>("ViewAch");
+  RegisterPlainType<AdOverlay>("AdOverlay");
+  if (!eng::SceneLoader::hasType("FitText"))
+    eng::SceneLoader::registerType("FitText", [](eng::FieldReader& r) {
+      auto c = std::make_unique<FitText>();
+      r.getInt("maxSize", c->maxSize);
+      r.getInt("minSize", c->minSize);
+      return c;
+    });
+}
+
+}  // namespace hl

@@ -1,0 +1,124 @@
+#include "game/shell/Game.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/config/TableErrorPanel.h"
+#include "game/scene/services/AudioManager.h"
+#include "game/ui/panels/BaseSystem.h"
+#include "game/scene/services/GameMgr.h"
+#include "game/shell/GameTypes.h"
+#include "game/ui/panels/DialogTable.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/ZoomCamera.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/buildings/HoseSystem.h"
+#include "game/ui/family/FamilyInfoTipSystem.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/save/CreaterFamilySystem.h"
+#include "game/ui/save/SaveNoticeSystem.h"
+#include "game/scene/services/AdsSDK.h"
+#include "game/ui/services/LocalAdService.h"
+
+namespace hl {
+
+namespace {
+
+// The member info panel comes with its own screen; until its Show takes a
+// node, the call does what a closed panel would.
+template <class T = FamilyInfoTipSystem>
+void ShowMemberInfo(eng::Node* memberNode) {
+  if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
+}
+}  // namespace
+
+Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
+  eng::Engine& engine_ = this->engine();
+  RegisterGameComponentTypes();
+  LinkSceneToPanels();
+
+  // The program has read the settings once already; a game started without it
+  // (tests, tools) reads the shipped file.
+  if (engine_.settings().empty()) {
+    std::string error;
+    auto settingsFile = engine_.resources().root() / "settings.json";
+    if (!engine_.settings().loadFile(settingsFile, &error)) eng::logError(error);
+  }
+
+  for (const DialogRow& row : DialogTable())
+    engine_.scenes().instantiate(std::string("panels/") + row.panel, &engine_.canvas());
+
+  // Created inactive so the services' creation steps run together, in this order,
+  // once the panels are bound.
+  services_ = engine_.world().createChild("GameRoot");
+  services_->setActive(false);
+  services_->addComponent<GameMgr>();
+  services_->addComponent<PlayerPrefsMgr>();
+  services_->addComponent<LoadGameCfg>();
+  services_->addComponent<FamilyMgr>();
+  services_->createChild("Main Camera")->addComponent<ZoomCamera>();
+  services_->addComponent<EventCenter>();
+  services_->addComponent<PanelManager>();
+  services_->addComponent<AudioManager>();
+  auto* prefs = services_->getComponent<PlayerPrefsMgr>();
+  state_ = std::make_unique<GameState>(*services_->getComponent<LoadGameCfg>(), engine_.random(), *prefs,
+                                       prefs->roleSaveData, prefs->roleSaveAcheve,
+                                       services_->getComponent<EventCenter>()->queue(), messageLog());
+  eng::Node* ads = services_->createChild("objAds");
+  ads->addComponent<AdsSDK>()->makeBackend = [] { return std::make_unique<LocalAdService>(); };
+  services_->getComponent<GameMgr>()->objAds = ads;
+  services_->getComponent<PanelManager>()->BindPanelObjects(engine_.canvas());
+
+  if (this->options().boot) boot();
+}
+
+Game::~Game() {
+  clearSystems();
+  state_.reset();
+  if (services_) services_->destroyImmediate();
+  services_ = nullptr;
+}
+
+void Game::LinkSceneToPanels() {
+  SceneLinks& l = links();
+  l.dialogOpen = [] {
+    auto* pm = PanelManager::Instance();
+    return pm && pm->ShowOtherUI();
+  };
+  // The rules' message log is shown by the main view.
+  messageLog().listener = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
+  l.clockYear = [] { return MainSystem::Instance().Timeyear; };
+  l.worksInBusiness = [](int roleId) { return HoseSystem::Instance().BOtherUnitWork(roleId); };
+  l.houseMember = [](int roleId, bool add) { HoseSystem::Instance().HoseAddHomeRoleID(roleId, add); };
+  l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
+  l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };
+  l.recordsReady = [] {
+    if (auto* pm = PanelManager::Instance()) pm->InitPanelMgr();
+  };
+  l.firstScreenShown = [] {
+    auto* pm = PanelManager::Instance();
+    if (!pm) return true;
+    bool loading = pm->uiLoading && pm->uiLoading->activeSelf();
+    bool shown = (pm->uiMain && pm->uiMain->activeSelf()) ||
+                 (pm->uiCreaterFamily && pm->uiCreaterFamily->activeSelf());
+    return !loading && shown;
+  };
+  l.askNewFamily = [] {
+    CreaterFamilySystem& panel = CreaterFamilySystem::Instance();
+    if (panel.uiPanel) panel.Show();
+  };
+  l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
+}
+
+void Game::boot() {
+  services_->setActive(true);
+  auto* cfg = LoadGameCfg::Instance();
+  if (cfg && cfg->loadError()) {
+    startupError_ = cfg->loadError().message;
+    ShowTableErrorPanel(engine(), startupError_);
+  }
+}
+
+}  // namespace hl

@@ -1,0 +1,32 @@
+#pragma once
+// One Game per run and per test: it owns the scene services and the dialog
+// systems (through GameContext), creates them in the start-up order and wires
+// the scene's calls to the panels.
+#include <string>
+
+#include "game/scene/GameContext.h"
+
+namespace hl {
+
+class Game : public GameContext {
+ public:
+  Game(eng::Engine& engine, GameOptions options);
+  ~Game() override;
+
+  static Game& current() { return static_cast<Game&>(GameContext::current()); }
+  static Game* currentOrNull() { return static_cast<Game*>(GameContext::currentOrNull()); }
+
+  // Runs the start-up order: creation of the services, then the save wait that
+  // binds the panels. Called by the constructor when options.boot is set.
+  void boot();
+
+  // Why the game could not start (a damaged table): shown on the error screen,
+  // and headless runs print it and exit non-zero. Empty when all is well.
+  const std::string& startupError() const { return startupError_; }
+
+ private:
+  void LinkSceneToPanels();
+  std::string startupError_;
+};
+
+}  // namespace hl

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/panels/BaseSystem.h"
+
+namespace hl {
+
+// Only the common dialog behaviour so far; its own screen comes with its feature.
+class WorkTuiXiuTipSystem : public PopupSystem<WorkTuiXiuTipSystem> {
+ public:
+  const char* className() const override { return "WorkTuiXiuTipSystem"; }
+  // The card opens with the scale animation; the dimming behind it does not.
+  void InitData(eng::Node* panel) override { BindPanel(panel, "roleback"); }
+};
+
+}  // namespace hl

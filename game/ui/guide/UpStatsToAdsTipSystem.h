@@ -1,0 +1,12 @@
+#pragma once
+#include "game/ui/panels/BaseSystem.h"
+
+namespace hl {
+
+// Only the common dialog behaviour so far; its own screen comes with its feature.
+class UpStatsToAdsTipSystem : public PopupSystem<UpStatsToAdsTipSystem> {
+ public:
+  const char* className() const override { return "UpStatsToAdsTipSystem"; }
+};
+
+}  // namespace hl

@@ -1,0 +1,82 @@
+// The family's income and the money rules of the main system.
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "game/ui/buildings/HoseSystem.h"
+#include "game/model/Enums.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveRecords.h"
+#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/economy/MonthlySettlement.h"
+
+namespace hl {
+
+namespace {
+
+constexpr const char* kNoMembers = "Current Being Alive role number is 0 !";
+
+// The save whose family the income is read from; none before a family exists.
+const PlayerSaveData* familySave() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->roleTreeNode) return nullptr;
+  return prefs->roleSaveData.get();
+}
+
+}  // namespace
+
+int MainSystem::GetCurrentAllIncome() {
+  const PlayerSaveData* save = familySave();
+  if (!save) {
+    eng::logError(kNoMembers);
+    return 0;
+  }
+  int sum = economy::EarnersIncome(*save);
+  int business = HoseSystem::Instance().GetNoHoseUnitGold();
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return sum + business;
+  LoanMoney& loan = *prefs->roleSaveData->loanMoney;
+  if (loan.LoadMonth == 0 && loan.LoanGold > 0) {
+    loan.LoadMonth = 24;
+    loan.MonthGold = loan.LoanGold / 24;
+    prefs->SaveTreeJsonToFile();
+  }
+  if (loan.LoadMonth > 0) return sum + business - loan.MonthGold;
+  return sum + business;
+}
+
+int MainSystem::GetCurrentFirmAllIncome() const {
+  const PlayerSaveData* save = familySave();
+  if (!save) eng::logError(kNoMembers);
+  return save ? economy::EveryonesIncome(*save) : 0;
+}
+
+int MainSystem::GetCurrentBeingAliveNumber() const {
+  const PlayerSaveData* save = familySave();
+  if (!save) eng::logError(kNoMembers);
+  return save ? economy::LivingCount(*save) : 0;
+}
+
+bool MainSystem::IsLiquidation() {
+  int income = GetCurrentAllIncome();
+  auto* prefs = PlayerPrefsMgr::Instance();
+  return hl::IsLiquidation(income, prefs ? prefs->ResertRoleFamilyGold() : 0);
+}
+
+void MainSystem::ReflushStatsInfo(int stats, int addnum) {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!prefs) return;
+  if (stats == static_cast<int>(AdsAddStats::Love)) {
+    prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + addnum);
+  } else if (stats == static_cast<int>(AdsAddStats::Gold)) {
+    int balance = prefs->ResertRoleFamilyGold();
+    SetMainGoldTxt("事件 Main 1  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
+                   " ,简化: " + GetCurrentAllIncomeToString(balance));
+    prefs->SetResertRoleFamilyGold(balance + addnum);
+  }
+  ReflushMainPanel();
+}
+
+}  // namespace hl

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/ui/panels/BaseSystem.h"
+
+namespace hl {
+
+// The loading screen: privacy agreement, sign-in wait and progress bar, then
+// the main screen.
+class LoadSystem : public BaseSystem<LoadSystem> {
+ public:
+  const char* className() const override { return "LoadSystem"; }
+
+  float paneProgress = 0;
+
+  void InitData(eng::Node* panel) override;
+  void Show() override;
+  void Hide() override;
+  void LoadSuccess();
+  void ReflushLogin();
+};
+
+}  // namespace hl

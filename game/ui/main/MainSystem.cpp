@@ -1,0 +1,118 @@
+#include "game/ui/main/MainSystem.h"
+#include "game/model/MoneyText.h"
+
+#include "engine/core/Log.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/ui/panels/Anim.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/main/ViewMain.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/ui/save/CreaterFamilySystem.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveRecords.h"
+
+namespace hl {
+
+void MainSystem::InitData(eng::Node* panel) {
+  if (!BindPanel(panel)) return;
+  isTouchStop = false;
+  if (auto* cfg = LoadGameCfg::Instance()) {
+    Timeyear = cfg->GetGameTime(DayType::Year);
+    Timemonst = cfg->GetGameTime(DayType::Month);
+    Timeday = cfg->GetGameTime(DayType::Day);
+  }
+  auto* prefs = PlayerPrefsMgr::Instance();
+  isPaused = prefs && prefs->roleSaveData && prefs->roleSaveData->RunEventID != 0;
+}
+
+void MainSystem::RegistEvent() {
+  GameContext::current().calendar().Register(ClockPeriod::Month, clock_order::MoneySettlement,
+                                             "ReflushAddFamilyMoney", [] {
+                                               if (ViewMain* v = MainSystem::Instance().view())
+                                                 v->ReflushAddFamilyMoney();
+                                             });
+}
+
+void MainSystem::AdvanceDay() {
+  Calendar& calendar = GameContext::current().calendar();
+  // Stored before any hook runs, so every hook reads the new date.
+  calendar.dateChanged = [this](const GameDate& d) {
+    Timeyear = d.year;
+    Timemonst = d.month;
+    Timeday = d.day;
+    StoreFamilyTime();
+  };
+  GameDate date{Timeyear, Timemonst, Timeday};
+  calendar.AdvanceDay(date);
+}
+
+void MainSystem::Show() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!prefs || !prefs->roleSaveData) {
+    CreaterFamilySystem::Instance().Show();
+    return;
+  }
+  if (!uiPanel) return;
+  uiPanel->setActive(true);
+  isPaused = true;
+  auto* family = FamilyMgr::Instance();
+  if (family && family->roleData && family->_DicFamily.empty()) family->SetFamilyRoleRootData();
+  auto* pm = PanelManager::Instance();
+  anim::afterFrames(pm ? pm->node() : uiPanel, 3, [this] {
+    auto* p = PlayerPrefsMgr::Instance();
+    if (p && p->roleSaveData && p->roleSaveData->RunEventID != 0) {
+      if (auto* ec = EventCenter::Instance()) ec->StopEventTimeIsSure();
+    } else {
+      isPaused = false;
+      isTouchStop = false;
+    }
+    if (ViewMain* v = view()) v->InitPanel();
+  });
+}
+
+void MainSystem::Hide() {
+  if (!uiPanel) return;
+  if (baseView) baseView->Hide();
+  uiPanel->setActive(false);
+}
+
+ViewMain* MainSystem::view() const { return uiPanel ? uiPanel->getComponent<ViewMain>() : nullptr; }
+
+void MainSystem::ReflushPausedState() {
+  if (!isPaused) return;
+  auto* pm = PanelManager::Instance();
+  bool other = pm && pm->ShowOtherUI();
+  eng::logInfo(std::string("ReflushPausedState other panel open: ") + (other ? "true" : "false") +
+               " ,isEventStop: " + (isEventStop ? "true" : "false"));
+  auto* ec = EventCenter::Instance();
+  bool eventRunning = ec && ec->triggerEvent;
+  if (!other && !eventRunning && !isTouchStop) isPaused = false;
+  if (uiPanel && uiPanel->activeSelf())
+    if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
+}
+
+void MainSystem::ReflushMainPanel() {
+  if (uiPanel && uiPanel->activeSelf())
+    if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
+}
+
+void MainSystem::StoreFamilyTime() const {
+  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SetResertRoleFamilyTime(PackedDate());
+}
+
+std::string MainSystem::GetCurrentAllIncomeToString(long long count) { return ShortMoneyText(count); }
+
+void MainSystem::RefushRoleYearEvent() {
+  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->YearPass();
+}
+
+void MainSystem::ReflushRoleMonthEvent() {
+  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->MonthPass();
+}
+
+void MainSystem::SetMainGoldTxt(const std::string& txt) {
+  if (ViewMain* v = view()) v->ReflushMoneyLog(txt);
+}
+
+}  // namespace hl

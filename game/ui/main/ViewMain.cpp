@@ -1,0 +1,152 @@
+#include "game/ui/main/ViewMain.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/FindComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/scene/services/AudioManager.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/ui/events/WorkResultTipSystem.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/ZoomCamera.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/SaveRecords.h"
+#include "game/rules/economy/MonthlySettlement.h"
+
+namespace hl {
+
+void ViewMain::onCreate() {
+  const eng::Node& root = *node();
+  using eng::findComponent;
+  txtDate = findComponent<eng::Text>(root, "top/txtDate");
+  txtGold = findComponent<eng::Text>(root, "top/txtGold");
+  txtLog = findComponent<eng::Text>(root, "txtLog");
+  monIncome = findComponent<eng::Text>(root, "top/monIncome");
+  uiLoveCount = findComponent<eng::Text>(root, "top/hearts/uiLoveCount");
+  input = findComponent<eng::Text>(root, "top/familyName");
+  uiMaxOrMinProgress = findComponent<eng::Text>(root, "zoom/uiMaxOrMinProgress");
+  if (auto* slider = findComponent<eng::Slider>(root, "zoom/uiScrollMaxOrMin"))
+    slider->onValueChanged.push_back([this](float v) { UpdataScrollMaxOrMin(v); });
+  stopMark = root.find("btnStop/stopMark");
+  btnStop = findComponent<eng::Button>(root, "btnStop");
+  if (btnStop) btnStop->onClick.push_back([this] { OnBtnClickStopDay(); });
+}
+
+void ViewMain::update(float dt) { TickClock(dt); }
+
+// Labels only: the month the game opens in was settled when it began, so
+// opening the main screen must not settle it again.
+void ViewMain::InitPanel() {
+  RefreshDateLabel();
+  WriteMoneyLabels();
+  WriteBalanceLabel();
+  dqMonth = MainSystem::Instance().Timemonst;
+}
+
+void ViewMain::TickClock(float dt) {
+  MainSystem& m = MainSystem::Instance();
+  if (m.isPaused) return;
+  m.timer += dt;
+  if (m.timer < m.timePerIncrement) return;
+  // One day per frame at most; the surplus carries to the next frames.
+  m.timer -= m.timePerIncrement;
+  m.AdvanceDay();
+  RefreshDateLabel();
+}
+
+void ViewMain::UpdataScrollMaxOrMin(float value) {
+  iScrollMaxOrMin = static_cast<int>(value * 100);
+  if (uiMaxOrMinProgress) uiMaxOrMinProgress->text = std::to_string(iScrollMaxOrMin) + "%";
+  if (auto* cam = ZoomCamera::Instance()) cam->ResettingCameraFieldOfView(static_cast<float>(iScrollMaxOrMin));
+}
+
+void ViewMain::RefreshDateLabel() {
+  MainSystem& m = MainSystem::Instance();
+  if (txtDate)
+    txtDate->text = std::to_string(m.Timeday) + "." + std::to_string(m.Timemonst) + "." + std::to_string(m.Timeyear);
+}
+
+void ViewMain::OnBtnClickStopDay() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+  MainSystem& m = MainSystem::Instance();
+  if (m.isPaused) {
+    m.isPaused = false;
+    m.isTouchStop = false;
+  } else {
+    m.isPaused = true;
+    m.isTouchStop = true;
+  }
+  if (stopMark) stopMark->setActive(m.isPaused);
+}
+
+void ViewMain::WriteBalanceLabel() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!txtGold || !prefs) return;
+  long long balance = prefs->ResertRoleFamilyGold();
+  txtGold->text = balance <= 0
+                      ? "<color=#D71100> -" + MainSystem::GetCurrentAllIncomeToString(-balance) + "</color>"
+                      : "<color=#07911C> " + MainSystem::GetCurrentAllIncomeToString(balance) + "</color>";
+}
+
+void ViewMain::ReflushAddFamilyMoney() {
+  WriteMoneyLabels();
+  if (!MainSystem::Instance().isPaused) {
+    StartFloatLabelAinm();
+    return;
+  }
+  WriteBalanceLabel();
+}
+
+void ViewMain::WriteMoneyLabels() {
+  MainSystem& m = MainSystem::Instance();
+  if (stopMark) stopMark->setActive(m.isPaused);
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (prefs) {
+    if (input) input->text = prefs->ResertRoleFamilyName();
+    if (uiLoveCount) uiLoveCount->text = std::to_string(prefs->ResertRoleFamilyLove());
+  }
+  int income = m.GetCurrentAllIncome();
+  if (monIncome) {
+    monIncome->outline.enabled = true;
+    if (income < 0) {
+      monIncome->text = "<color=#FF7F7F>-$" + MainSystem::GetCurrentAllIncomeToString(-static_cast<long long>(income)) +
+                        "/s</color>";
+      monIncome->outline.color = {0.66f, 0, 0, 1};
+    } else {
+      monIncome->text = "<color=#86FF4D>+$" + MainSystem::GetCurrentAllIncomeToString(income) + "/s</color>";
+      monIncome->outline.color = {0, 0.46f, 0.21f, 1};
+    }
+  }
+}
+
+void ViewMain::StartFloatLabelAinm() {
+  MainSystem& m = MainSystem::Instance();
+  if (dqMonth == m.Timemonst) return;
+  dqMonth = m.Timemonst;
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* family = FamilyMgr::Instance();
+  if (!prefs || !prefs->roleSaveData || !family || !EventCenter::Instance()) return;
+  const FamilyCensus census{family->GetFirstLivingRole(), family->GetRoleToMaxYearLiving(),
+                            family->GetLivingPersonCount()};
+  SettlementOutcome out = SettleMonth(GameContext::current().state(), {m.Timeyear, m.Timemonst, m.Timeday},
+                                      [&m] { return m.GetCurrentAllIncome(); }, census);
+  WriteBalanceLabel();
+  if (out.loanRepaid) WorkResultTipSystem::Instance().Show(4);
+  if (out.saveChanged) prefs->SaveTreeJsonToFile();
+}
+
+void ViewMain::ReflushMoneyLog(const std::string& txt) {
+  _txtLogStr.insert(_txtLogStr.begin(), txt);
+  if (_txtLogStr.size() > 21) _txtLogStr.pop_back();
+  if (!txtLog) return;
+  std::string all;
+  for (const auto& line : _txtLogStr) all += line + "\n";
+  txtLog->text = all;
+}
+
+}  // namespace hl

@@ -1,0 +1,55 @@
+#pragma once
+// The main view: advances the clock once per frame and shows the date, money
+// and the stop button. The full main screen grows around it later.
+#include <string>
+#include <vector>
+
+#include "game/ui/panels/BaseView.h"
+
+namespace eng {
+class Text;
+class Button;
+}  // namespace eng
+
+namespace hl {
+
+class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
+ public:
+  const char* typeName() const override { return "ViewMain"; }
+
+  int dqMonth = 0;
+  std::vector<std::string> _txtLogStr;
+
+  void onCreate() override;
+  void update(float dt) override;
+  void InitPanel() override;
+
+  // One clock step for a frame of `dt` game seconds.
+  void TickClock(float dt);
+  void OnBtnClickStopDay();
+  void ReflushAddFamilyMoney();
+  // The monthly settlement: income into the balance, loan instalments,
+  // running out of money, bankruptcy and the end of the family.
+  void StartFloatLabelAinm();
+  void ReflushMoneyLog(const std::string& txt);
+  void RefreshDateLabel();
+  void WriteBalanceLabel();
+  // Name, hearts, the pause mark and the income line.
+  void WriteMoneyLabels();
+  // The zoom slider moved (by a drag, the wheel or a pinch): zoom label and camera.
+  void UpdataScrollMaxOrMin(float value);
+  int iScrollMaxOrMin = 100;
+  eng::Text* uiMaxOrMinProgress = nullptr;
+
+  // Parts found by path when the view is created.
+  eng::Text* txtDate = nullptr;
+  eng::Text* txtGold = nullptr;
+  eng::Text* monIncome = nullptr;
+  eng::Text* uiLoveCount = nullptr;
+  eng::Text* input = nullptr;
+  eng::Text* txtLog = nullptr;
+  eng::Node* stopMark = nullptr;
+  eng::Button* btnStop = nullptr;
+};
+
+}  // namespace hl

@@ -1,0 +1,67 @@
+#include "engine/core/Log.h"
+#include "game/ui/panels/BaseSystem.h"
+#include "game/model/GameConfigSetting.h"
+#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelManager.h"
+
+namespace hl {
+
+using GC = GameConfigSetting;
+
+bool SystemBase::BindPanel(eng::Node* panel, const std::string& rectChild) {
+  if (!panel) {
+    eng::logError(std::string(className()) + " Init Panel is null!");
+    return false;
+  }
+  uiPanel = panel;
+  baseView = panel->getComponent<BaseView>();
+  rectPanel = panel;
+  if (!rectChild.empty()) {
+    if (eng::Node* r = panel->find(rectChild)) rectPanel = r;
+  }
+  panel->setActive(false);
+  return true;
+}
+
+bool SystemBase::OpenPanel(bool popup, std::function<void()> continuation, bool resume) {
+  if (!uiPanel) return false;
+  uiPanel->setActive(true);
+  MainSystem& main = MainSystem::Instance();
+  main.isPaused = true;
+  if (resume) main.ReflushPausedState();
+  uiPanel->setAsLastSibling();
+  if (baseView) baseView->InitPanel();
+  if (popup) {
+    if (auto* pm = PanelManager::Instance())
+      pm->StartPanelAnimator(rectPanel, GC::OpenStartMin, GC::OpenEndMin, GC::OpenUIAnimTime,
+                             GC::isOpenUIAnimation, std::move(continuation));
+    else if (continuation)
+      continuation();
+  } else if (continuation) {
+    continuation();
+  }
+  return true;
+}
+
+void SystemBase::ClosePopup(std::function<void()> action, bool resume) {
+  if (isShow) return;
+  isShow = true;
+  auto completion = [this, action = std::move(action), resume] {
+    if (baseView) baseView->Hide();
+    if (uiPanel) uiPanel->setActive(false);
+    if (auto* pm = PanelManager::Instance()) pm->RestartUIColor();
+    if (resume) MainSystem::Instance().ReflushPausedState();
+    if (action) action();
+    isShow = false;
+  };
+  if (auto* pm = PanelManager::Instance()) pm->UIHideFadeIn(uiPanel, completion);
+  else completion();
+}
+
+void SystemBase::CloseFullScreen(bool resume) {
+  if (baseView) baseView->Hide();
+  if (uiPanel) uiPanel->setActive(false);
+  if (resume) MainSystem::Instance().ReflushPausedState();
+}
+
+}  // namespace hl
