@@ -72,7 +72,7 @@ bool DataFolder::writeTextAtomic(const std::string& name, const std::string& tex
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    logError("Cannot write " + name + ": " + std::strerror(errno));
+    fail("Cannot write " + name, std::strerror(errno));
     return false;
   }
   size_t limit = text.size();
@@ -92,17 +92,25 @@ bool DataFolder::writeTextAtomic(const std::string& name, const std::string& tex
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
-    logError("Cannot write " + name + ": " + std::strerror(errno));
+    fail("Cannot write " + name, std::strerror(errno));
     std::error_code ec;
     fs::remove(temp, ec);
     return false;
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
-    logError("Cannot replace " + name + ": " + std::strerror(errno));
+    int err = errno;
+    std::error_code ec;
+    fs::remove(temp, ec);
+    fail("Cannot replace " + name, std::strerror(err));
     return false;
   }
   syncFolder(root_);
   return true;
+}
+
+void DataFolder::fail(const std::string& message, const std::string& reason) {
+  lastError_ = reason;
+  logError(message + ": " + reason);
 }
 
 bool DataFolder::writeTextKeepingBackup(const std::string& name, const std::string& text) {

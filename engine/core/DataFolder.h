@@ -29,6 +29,9 @@ class DataFolder {
   bool rename(const std::string& from, const std::string& to);
   bool remove(const std::string& name);
 
+  // Why the last failed write failed ("Is a directory"); kept until the next failure.
+  const std::string& lastError() const { return lastError_; }
+
   // Test hook: the next atomic write stops after writing this many bytes of the
   // temporary file, as a crash would (-1: off).
   void failNextWriteAfter(long bytes) { failAfter_ = bytes; }
@@ -36,6 +39,8 @@ class DataFolder {
  private:
   std::filesystem::path root_;
   long failAfter_ = -1;
+  std::string lastError_;
+  void fail(const std::string& message, const std::string& reason);
 };
 
 }  // namespace eng

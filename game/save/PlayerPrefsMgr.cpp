@@ -117,38 +117,71 @@ auto ParseRecord(const std::string& text, Read read, Check check, std::string& p
 
 }  // namespace
 
+std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::ReadUsableSave(const std::string& name,
+                                                               std::string& problem) const {
+  problem.clear();
+  std::optional<std::string> text = engine()->data().readText(name);
+  if (!text) {
+    problem = "the file cannot be read";
+    return nullptr;
+  }
+  if (IsNoRecordText(*text)) return nullptr;
+  return ParseRecord(*text, ReadSaveJson, CheckSaveUsable, problem);
+}
+
 void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
   eng::DataFolder& data = engine()->data();
   if (!data.exists(name)) {
     eng::logError("File does not exist: " + data.pathOf(name).string());
     return;
   }
-  std::optional<std::string> text = data.readText(name);
-  if (!text) {
-    KeepDamagedFile(name, "the file cannot be read");
-    newFamilyRequested = true;
+  std::string problem;
+  std::shared_ptr<PlayerSaveData> save = ReadUsableSave(name, problem);
+  if (save) {
+    AdoptSave(std::move(save));
     return;
   }
-  if (IsNoRecordText(*text)) {
+  const bool noRecord = problem.empty();
+  const std::string bakName = name + ".bak";
+  std::string bakProblem;
+  std::shared_ptr<PlayerSaveData> backup = data.exists(bakName) ? ReadUsableSave(bakName, bakProblem) : nullptr;
+  if (backup) {
+    // An empty or broken file after a crash or a full disk must not cost the
+    // family while its last good copy reads well.
+    RestoreBackup(name, std::move(backup), noRecord ? "the file holds no family" : problem);
+    return;
+  }
+  newFamilyRequested = true;
+  if (noRecord && !data.exists(bakName)) {
     // No family in the file: the new-family panel follows the loading screen
     // (it cannot open before the panels are bound at start-up).
-    newFamilyRequested = true;
     CreaterFamilySystem& panel = CreaterFamilySystem::Instance();
     if (panel.uiPanel) panel.Show();
     return;
   }
-  std::string problem;
-  std::shared_ptr<PlayerSaveData> save = ParseRecord(*text, ReadSaveJson, CheckSaveUsable, problem);
-  if (!save) {
-    // Kept aside, never overwritten: the player is told, and starts a new family.
-    KeepDamagedFile(name, problem);
-    newFamilyRequested = true;
-    return;
-  }
+  // Kept aside, never overwritten: the player is told, and starts a new family.
+  KeepDamagedFile(name, noRecord ? "the file holds no family, and its backup cannot be used either" : problem);
+}
+
+void PlayerPrefsMgr::AdoptSave(std::shared_ptr<PlayerSaveData> save) {
   roleSaveData = std::move(save);
   newFamilyRequested = false;
   if (auto* fm = FamilyMgr::Instance()) fm->roleData = roleSaveData->roleTreeNode;
   RebuildQueueFromSave();
+}
+
+void PlayerPrefsMgr::RestoreBackup(const std::string& name, std::shared_ptr<PlayerSaveData> backup,
+                                   const std::string& reason) {
+  eng::DataFolder& data = engine()->data();
+  std::string keptAs = MoveAside(name);
+  // The backup stays where it is until the restored file is safely written.
+  const std::string bakName = name + ".bak";
+  if (std::optional<std::string> text = data.readText(bakName)) data.writeTextAtomic(name, *text);
+  eng::logError("The file " + name + " could not be read (" + reason + "); " +
+                (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs) +
+                "; restored from " + bakName);
+  keptFiles.push_back({name, keptAs, reason, FileNotice::SaveRestored, bakName});
+  AdoptSave(std::move(backup));
 }
 
 void PlayerPrefsMgr::RebuildQueueFromSave() {
@@ -205,12 +238,18 @@ bool PlayerPrefsMgr::SaveTreeJsonToFile() {
   // Without a family there is nothing to write, and writing "null" would wipe
   // the last good save on disk.
   if (!roleSaveData) return false;
-  return engine()->data().writeTextKeepingBackup(SaveFileName(), WriteSaveJson(*roleSaveData));
+  eng::DataFolder& data = engine()->data();
+  if (data.writeTextKeepingBackup(SaveFileName(), WriteSaveJson(*roleSaveData))) return true;
+  ReportWriteFailure(SaveFileName(), data.lastError());
+  return false;
 }
 
 bool PlayerPrefsMgr::SaveAcheveJsonToFile() {
   if (!roleSaveAcheve) return false;
-  return engine()->data().writeTextKeepingBackup(readfileacheve, WriteAcheveJson(*roleSaveAcheve));
+  eng::DataFolder& data = engine()->data();
+  if (data.writeTextKeepingBackup(readfileacheve, WriteAcheveJson(*roleSaveAcheve))) return true;
+  ReportWriteFailure(readfileacheve, data.lastError());
+  return false;
 }
 
 void PlayerPrefsMgr::CreateInitAcheve() {
@@ -225,7 +264,7 @@ void PlayerPrefsMgr::CreateInitAcheve() {
   roleSaveAcheve = std::move(acheve);
 }
 
-void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string& reason) {
+std::string PlayerPrefsMgr::MoveAside(const std::string& name) {
   eng::DataFolder& data = engine()->data();
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -235,47 +274,53 @@ void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string&
   std::string keptAs = name + ".damaged-" + stamp;
   for (int n = 2; data.exists(keptAs); ++n) keptAs = name + ".damaged-" + stamp + "-" + std::to_string(n);
   if (!data.rename(name, keptAs)) keptAs.clear();
+  return keptAs;
+}
+
+void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string& reason) {
+  eng::DataFolder& data = engine()->data();
+  std::string keptAs = MoveAside(name);
   // The last good copy goes along: the new game's second save would replace it.
   if (!keptAs.empty() && data.exists(name + ".bak")) data.rename(name + ".bak", keptAs + ".bak");
   eng::logError("The file " + name + " could not be read (" + reason + "); " +
                 (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs));
-  keptFiles.push_back({name, keptAs, reason});
+  keptFiles.push_back({name, keptAs, reason, name == readfileacheve ? FileNotice::AcheveDamaged : FileNotice::SaveDamaged, ""});
 }
-
-namespace {
-
-// The notice must reach the player even before its texts are in the tables.
-std::string BuiltInNotice(bool isSave) {
-  auto* gm = GameMgr::Instance();
-  LanguageType lang = gm ? gm->languageType : LanguageType::CN;
-  if (lang == LanguageType::EN)
-    return isSave
-               ? "The save could not be read. It has been kept as {0}. A new family begins."
-               : "The achievements record could not be read. It has been kept as {0}, and a new record has "
-                 "been started.";
-  if (lang == LanguageType::FCN)
-    return isSave ? "存檔無法讀取，已另存為 {0}。將開始新的家族。"
-                  : "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。";
-  return isSave ? "存档无法读取，已另存为 {0}。将开始新的家族。"
-                : "成就记录无法读取，已另存为 {0}，并已重新开始记录。";
-}
-
-}  // namespace
 
 std::string PlayerPrefsMgr::KeptFilesMessage() const {
   std::string message;
   auto* cfg = LoadGameCfg::Instance();
+  auto* gm = GameMgr::Instance();
+  LanguageType lang = gm ? gm->languageType : LanguageType::CN;
+  eng::DataFolder& data = engine()->data();
   for (const auto& kept : keptFiles) {
-    bool isSave = kept.file != readfileacheve;
-    const char* key = isSave ? "cundangsunhuai" : "chengjiusunhuai";
-    std::string text = cfg ? cfg->GetLanguageStr(key) : "";
-    if (text.empty()) text = BuiltInNotice(isSave);
-    std::string where = kept.keptAs.empty() ? kept.file : kept.keptAs;
-    if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
+    std::string where = data.pathOf(kept.keptAs.empty() ? kept.file : kept.keptAs).string();
+    std::string text;
+    if (kept.kind == FileNotice::SaveDamaged || kept.kind == FileNotice::AcheveDamaged) {
+      // The tables' own wording when they have it.
+      text = cfg ? cfg->GetLanguageStr(kept.kind == FileNotice::SaveDamaged ? "cundangsunhuai" : "chengjiusunhuai")
+                 : "";
+      if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
+    }
+    if (text.empty()) {
+      std::string second = kept.kind == FileNotice::SaveRestored ? data.pathOf(kept.restoredFrom).string()
+                                                                 : kept.reason;
+      if (kept.kind == FileNotice::WriteFailed) where = data.pathOf(kept.file).string();
+      text = FileNoticeText(kept.kind, lang, where, second);
+    }
     if (!message.empty()) message += "\n";
     message += text;
   }
   return message;
+}
+
+void PlayerPrefsMgr::ReportWriteFailure(const std::string& file, const std::string& reason) {
+  if (std::find(toldWriteFailures_.begin(), toldWriteFailures_.end(), file) != toldWriteFailures_.end()) return;
+  toldWriteFailures_.push_back(file);
+  keptFiles.push_back({file, "", reason, FileNotice::WriteFailed, ""});
+  // Before the panels are up the hand-over tells it with the rest.
+  auto* pm = PanelManager::Instance();
+  if (pm && pm->initDone) TellKeptFiles();
 }
 
 // ---------------------------------------------------------------- hand-over

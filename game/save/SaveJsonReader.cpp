@@ -191,6 +191,13 @@ void ReadTree(const Fields& f, TreeNode& n) {
   f.ObjList("Children", n.Children, ReadTree);
 }
 
+// The founder's node and record have no default: a file without them is not a
+// family, so they stay empty for the usability check to refuse.
+void ReadRootTree(const Fields& f, TreeNode& n) {
+  n.familyData = nullptr;
+  ReadTree(f, n);
+}
+
 void ReadHose(const Fields& f, HoseData& d) {
   f.Int("mUnitID", d.mUnitID);
   f.Int("mLeve", d.mLeve);
@@ -226,7 +233,8 @@ void ReadLove(const Fields& f, LoveEvent& d) {
 }
 
 void ReadSave(const Fields& f, PlayerSaveData& d) {
-  f.Object("roleTreeNode", d.roleTreeNode, ReadTree);
+  d.roleTreeNode = nullptr;
+  f.Object("roleTreeNode", d.roleTreeNode, ReadRootTree);
   f.ObjList("hoseDatas", d.hoseDatas, ReadHose);
   f.Int("NowYear", d.NowYear);
   f.Int("RunEventID", d.RunEventID);
@@ -362,6 +370,8 @@ std::string CheckSaveUsable(const PlayerSaveData& save) {
   if (!save.loanMoney) return "loanMoney: missing";
   Path root{nullptr, "roleTreeNode"};
   if (auto e = CheckTree(*save.roleTreeNode, root); !e.empty()) return e;
+  // Person ids start at 10000001: a root record without one holds no founder.
+  if (save.roleTreeNode->familyData->RoleID == 0) return "roleTreeNode.familyData.RoleID: no founder";
   if (auto e = CheckEntries(save.hoseDatas, "hoseDatas"); !e.empty()) return e;
   if (auto e = CheckEntries(save.triggerEventDatas, "triggerEventDatas"); !e.empty()) return e;
   if (auto e = CheckEntries(save.loveEvent, "loveEvent"); !e.empty()) return e;
