@@ -6,6 +6,7 @@
 #include "game/core/Enums.h"
 #include "game/core/GameConfigSetting.h"
 #include "game/core/MainSystem.h"
+#include "game/core/Saturate.h"
 #include "game/family/FamilyMgr.h"
 #include "game/save/PlayerPrefsMgr.h"
 #include "game/save/SaveRecords.h"
@@ -32,27 +33,27 @@ bool forEachLivingRecord(Fn fn) {
 int MainSystem::GetCurrentAllIncome() {
   int sum = 0;
   if (!forEachLivingRecord([&](const RoleBaseData& r) {
-        if (r.RoleCreater == 1) sum += r.RoleEconomy + r.RoleRewardMoney;
+        if (r.RoleCreater == 1) sum = SatAdd(sum, SatAdd(r.RoleEconomy, r.RoleRewardMoney));
       })) {
     eng::logError(kNoMembers);
     return 0;
   }
   int business = HoseSystem::Instance().GetNoHoseUnitGold();
   auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return sum + business;
+  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return SatAdd(sum, business);
   LoanMoney& loan = *prefs->roleSaveData->loanMoney;
   if (loan.LoadMonth == 0 && loan.LoanGold > 0) {
     loan.LoadMonth = 24;
     loan.MonthGold = loan.LoanGold / 24;
     prefs->SaveTreeJsonToFile();
   }
-  if (loan.LoadMonth > 0) return sum + business - loan.MonthGold;
-  return sum + business;
+  if (loan.LoadMonth > 0) return SatAdd(SatAdd(sum, business), -static_cast<long long>(loan.MonthGold));
+  return SatAdd(sum, business);
 }
 
 int MainSystem::GetCurrentFirmAllIncome() const {
   int sum = 0;
-  if (!forEachLivingRecord([&](const RoleBaseData& r) { sum += r.RoleEconomy + r.RoleRewardMoney; })) {
+  if (!forEachLivingRecord([&](const RoleBaseData& r) { sum = SatAdd(sum, SatAdd(r.RoleEconomy, r.RoleRewardMoney)); })) {
     eng::logError(kNoMembers);
     return 0;
   }
@@ -73,19 +74,19 @@ bool MainSystem::IsLiquidation() {
   if (income >= 0) return false;
   auto* prefs = PlayerPrefsMgr::Instance();
   int balance = prefs ? prefs->ResertRoleFamilyGold() : 0;
-  return GameConfigSetting::OpenLiquidation >= balance / std::abs(income);
+  return GameConfigSetting::OpenLiquidation >= balance / -static_cast<long long>(income);
 }
 
 void MainSystem::ReflushStatsInfo(int stats, int addnum) {
   auto* prefs = PlayerPrefsMgr::Instance();
   if (!prefs) return;
   if (stats == static_cast<int>(AdsAddStats::Love)) {
-    prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + addnum);
+    prefs->SetResertRoleFamilyLove(SatAdd(prefs->ResertRoleFamilyLove(), addnum));
   } else if (stats == static_cast<int>(AdsAddStats::Gold)) {
     int balance = prefs->ResertRoleFamilyGold();
     SetMainGoldTxt("事件 Main 1  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
                    " ,简化: " + GetCurrentAllIncomeToString(balance));
-    prefs->SetResertRoleFamilyGold(balance + addnum);
+    prefs->SetResertRoleFamilyGold(SatAdd(balance, addnum));
   }
   ReflushMainPanel();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Saturate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
@@ -158,7 +159,7 @@ void ViewMain::StartFloatLabelAinm() {
   const int income = m.GetCurrentAllIncome();
   eng::logInfo("刷新 月：" + std::to_string(income) + " ,总: " + std::to_string(prefs->ResertRoleFamilyGold()) +
                " ,时间: " + std::to_string(m.PackedDate()));
-  prefs->SetResertRoleFamilyGold(prefs->ResertRoleFamilyGold() + income);
+  prefs->SetResertRoleFamilyGold(SatAdd(prefs->ResertRoleFamilyGold(), income));
   WriteBalanceLabel();
   const int newYearDay = m.Timeyear * 10000 + 101;
   auto entry = [&](int roleId, int eventId, bool fixed) {

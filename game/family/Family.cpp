@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <string>
 
+#include "game/core/Saturate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Graphic.h"
@@ -198,10 +199,10 @@ void Family::ShowChildToWorld() {
   ReflushAddChildToWord();
   family_links::HoseAddHomeRoleID(child->familyData->RoleID, true);
 
-  if (prefs->roleSaveAcheve) prefs->roleSaveAcheve->BuildBaby += 1;
+  if (prefs->roleSaveAcheve) prefs->roleSaveAcheve->BuildBaby = SatAdd(prefs->roleSaveAcheve->BuildBaby, 1);
   writeSave();
   prefs->SaveAcheveJsonToFile();
-  prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + 1);
+  prefs->SetResertRoleFamilyLove(SatAdd(prefs->ResertRoleFamilyLove(), 1));
 }
 
 void Family::ReflushAddChildToWord() {

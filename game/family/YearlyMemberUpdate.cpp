@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "game/core/Saturate.h"
 #include "engine/world/TextMesh.h"
 #include "game/config/LoadGameCfg.h"
 #include "game/core/GameConfigSetting.h"
@@ -67,8 +68,8 @@ int FixedEventForMate(const MateData& r, int e, bool inFamilyBusiness) {
 }
 
 void GrowProficiency(RoleBaseData& r) {
-  r.RoleProficiency += r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
-                                                                         : GC::ProficiencyYearIncreaseMax;
+  r.RoleProficiency = SatAdd(r.RoleProficiency, r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
+                                                                         : GC::ProficiencyYearIncreaseMax);
   if (r.RoleProficiency > GC::MaxProficiency) r.RoleProficiency = GC::MaxProficiency;
 }
 
@@ -99,7 +100,7 @@ void Family::ReflushYearRoleData() {
     auto mate = found->familyData->mateData;
     if (!mate || mate->RoleDead == 1) return;
     MateData& r = *mate;
-    r.RoleYear += 1;
+    r.RoleYear = SatAdd(r.RoleYear, 1);
     bool inBusiness = family_links::BOtherUnitWork(r.RoleID);
     const std::string w = inBusiness ? "False" : "True";
     log("年 熟练度 建筑内:" + w + ",ID:" + std::to_string(r.RoleID));
@@ -108,7 +109,7 @@ void Family::ReflushYearRoleData() {
       yearly::GrowProficiency(r);
     }
     if (r.RolePet != 0 && r.RolePetDead != 1) {
-      r.PetYear -= 1;
+      r.PetYear = SatAdd(r.PetYear, -1);
       if (r.PetYear < 0) QueueEvent(r.RoleID, yearly::PetDeath);
     }
     int e = yearly::FixedEventForMate(r, fixedEventFor(r.RoleYear), inBusiness);
@@ -117,8 +118,8 @@ void Family::ReflushYearRoleData() {
   } else {
     FamilyData& r = *found->familyData;
     if (r.RoleDead == 1) return;
-    r.RoleYear += 1;
-    if (r.RoleYear < GC::RoleChildCostGoldMaxYear) r.RoleEconomy += r.RoleEconomy / 10;
+    r.RoleYear = SatAdd(r.RoleYear, 1);
+    if (r.RoleYear < GC::RoleChildCostGoldMaxYear) r.RoleEconomy = SatAdd(r.RoleEconomy, r.RoleEconomy / 10);
     bool inBusiness = family_links::BOtherUnitWork(r.RoleID);
     const std::string w = inBusiness ? "False" : "True";
     log("年 熟练度 建筑内:" + w + ",ID:" + std::to_string(r.RoleID));
@@ -127,7 +128,7 @@ void Family::ReflushYearRoleData() {
       yearly::GrowProficiency(r);
     }
     if (r.RolePet != 0 && r.RolePetDead != 1) {
-      r.PetYear -= 1;
+      r.PetYear = SatAdd(r.PetYear, -1);
       if (r.PetYear < 0) QueueEvent(r.RoleID, yearly::PetDeath);
     }
     treeNode1 = found;
