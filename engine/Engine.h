@@ -35,6 +35,7 @@ struct EngineConfig {
   std::unique_ptr<IGraphics> graphics;  // NullGraphics when empty
   std::unique_ptr<IAudio> audio;        // NullAudio when empty
   Vec2 canvasSize{720, 1280};           // reference resolution of the canvas
+  int prefsBusyMs = 5000;               // how long to wait for another program's lock on the settings store
 };
 
 class Engine {

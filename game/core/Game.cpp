@@ -79,6 +79,14 @@ Game& Game::current() {
 Game* Game::currentOrNull() { return g_current; }
 
 void Game::boot() {
+  // Loading would write the save at once: with nowhere sound to write it the
+  // game stops before touching any file.
+  if (std::string problem = services_->getComponent<PlayerPrefsMgr>()->StorageProblem(); !problem.empty()) {
+    startupError_ = problem;
+    eng::logError(problem);
+    ShowTableErrorPanel(engine_, problem, "无法使用存档文件夹 / The data folder cannot be used");
+    return;
+  }
   services_->setActive(true);
   auto* cfg = LoadGameCfg::Instance();
   if (cfg && cfg->loadError()) {

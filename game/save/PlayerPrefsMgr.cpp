@@ -22,6 +22,13 @@ namespace hl {
 // ---------------------------------------------------------------- creation
 
 void PlayerPrefsMgr::onCreate() {
+  eng::Prefs& store = engine()->prefs();
+  if (!store.keptAs().empty())
+    keptFiles.push_back({store.file().filename().string(), store.keptAs().filename().string(), store.keptReason(),
+                         FileNotice::SettingsKept, ""});
+  store.onFirstWriteFailure([file = store.file().filename().string()](const std::string& reason) {
+    if (auto* self = PlayerPrefsMgr::Instance()) self->ReportWriteFailure(file, reason);
+  });
   _RoleIconSprite.clear();
   LoadRoleIconSprite();
   StartAdsTimer();
@@ -34,6 +41,18 @@ void PlayerPrefsMgr::StartAdsTimer() {
     eng::logInfo("Timer ticked every 3 minutes!");
     if (auto* ads = AdsSDK::Instance()) ads->ShowInter();
   });
+}
+
+std::string PlayerPrefsMgr::StorageProblem() const {
+  eng::Engine& e = Game::current().engine();
+  if (!e.prefs().available()) return e.prefs().problem();
+  for (const std::string& name : {SaveFileName(), SaveFileName() + ".bak", readfileacheve, readfileacheve + ".bak"}) {
+    std::error_code ec;
+    std::filesystem::path path = e.data().pathOf(name);
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+      return "The family cannot be saved: " + path.string() + " is not a file (a folder or a device is in its place)";
+  }
+  return "";
 }
 
 // ---------------------------------------------------------------- key-value properties

@@ -60,6 +60,11 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
 
   void onCreate() override;
 
+  // Why the game cannot keep its files in the data folder (the settings store
+  // cannot be opened, a save path is a folder); empty when it can. Checked
+  // before anything is loaded or written, so nothing is moved.
+  std::string StorageProblem() const;
+
   // ---- key-value properties (a slot key ends with ReadSaveID)
   // True while no first family has been made on this device.
   bool ResertRoleFirstGame() const;

@@ -333,6 +333,52 @@ TEST_F(SaveStoreTest, EverySaveKeepsThePreviousFileAsBackup) {
   EXPECT_EQ(ReadFile(file("roletreedata1.json")), good);
 }
 
+// ------------------------------------------------------------ a data folder the game cannot use
+
+TEST_F(SaveStoreTest, AFolderWhereAFileShouldBeStopsTheGameByPathBeforeAnythingIsWritten) {
+  for (const char* name : {"prefs.sqlite3", "roletreedata1.json", "roleacheve.json"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir() / name / "inside");
+    start();
+    step(30);
+    EXPECT_NE(game().startupError().find(file(name).string()), std::string::npos) << game().startupError();
+    EXPECT_TRUE(active("uiTableError"));
+    shutdown();
+    // Nothing was moved and no save was written beside it.
+    EXPECT_TRUE(fs::is_directory(dataDir() / name / "inside"));
+    EXPECT_TRUE(FilesStartingWith(dataDir(), "roletreedata1.json").size() <= 1u);
+    EXPECT_TRUE(FilesStartingWith(dataDir(), std::string(name) + ".damaged").empty());
+  }
+}
+
+TEST_F(SaveStoreTest, ADamagedSettingsStoreIsKeptAsideAndThePlayerIsToldWhere) {
+  WriteFile(file("prefs.sqlite3"), "not a database at all, only some text standing in its place");
+  startThroughLoading();
+  auto kept = FilesStartingWith(dataDir(), "prefs.sqlite3.damaged-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(game().startupError().empty());
+  ASSERT_TRUE(active("uiSaveNotice"));
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find(file(kept[0]).string()), std::string::npos)
+      << SaveNoticeSystem::Instance().message();
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenIsToldOnceNamingTheFile) {
+  startThroughLoading();
+  ASSERT_TRUE(active("uiMain"));
+  ASSERT_FALSE(active("uiSaveNotice"));
+  engine().data().failNextWriteAfter(3);
+  EXPECT_FALSE(prefs().SaveTreeJsonToFile());
+  ASSERT_TRUE(active("uiSaveNotice"));
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find(file("roletreedata1.json").string()), std::string::npos)
+      << SaveNoticeSystem::Instance().message();
+  ASSERT_TRUE(tap("uiSaveNotice/roleback/btnConfirm"));
+  step(30);
+  engine().data().failNextWriteAfter(3);
+  EXPECT_FALSE(prefs().SaveTreeJsonToFile());
+  EXPECT_FALSE(active("uiSaveNotice"));
+}
+
 // ------------------------------------------------------------ key-value rules
 
 TEST_F(SaveStoreTest, KeyValueRules) {
