@@ -5,6 +5,7 @@
 #include "game/core/Game.h"
 #include "game/core/MainSystem.h"
 #include "game/family/DemoFamily.h"
+#include "game/save/PlayerPrefsMgr.h"
 
 namespace app {
 
@@ -13,6 +14,12 @@ namespace {
 struct GameRun : GameHandle {
   GameRun(eng::Engine& engine, hl::GameOptions options) : game(engine, std::move(options)) {}
   std::string startupError() const override { return game.startupError(); }
+  bool saveBeforeExit() override {
+    auto* prefs = hl::PlayerPrefsMgr::Instance();
+    if (!startupError().empty() || !prefs || !prefs->roleSaveData) return true;
+    bool ok = prefs->SaveTreeJsonToFile();
+    return prefs->SaveAcheveJsonToFile() && ok;
+  }
   hl::Game game;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/DataLock.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -62,6 +63,35 @@ TEST_F(AppRun, BadScriptStopsBeforeRunning) {
 TEST_F(AppRun, FailedTapIsAnErrorExit) {
   auto script = write("tap.txt", "tap canvas/noSuchButton\n");
   EXPECT_EQ(run({"--headless", "--script", script.string()}), 1);
+}
+
+TEST_F(AppRun, ASecondGameOnTheSameDataFolderSaysItIsInUseAndLeavesIt) {
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "roletreedata1.json.tmp-1-0") << "{\"cut";  // a killed run's leftover
+  {
+    app::DataLock first(dir / "data");
+    ASSERT_TRUE(first.held()) << first.error();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--headless", "--frames", "2"}), 1);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((dir / "data").string() + " is in use by another game"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "roletreedata1.json.tmp-1-0"));
+  }
+  // Once the first has gone the folder is free, and the leftover with it.
+  EXPECT_EQ(run({"--headless", "--frames", "2"}), 0);
+  EXPECT_TRUE(fs::exists(dir / "data" / "roletreedata1.json"));
+  EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json.tmp-1-0"));
+}
+
+TEST_F(AppRun, ADataFolderTheGameCannotUseIsSaidByPathAndAnErrorExit) {
+  ::testing::internal::CaptureStderr();
+  auto parsed = app::parseOptions({"hearthline", "--headless", "--data-dir", "/proc"});
+  ASSERT_FALSE(parsed.exitCode);
+  EXPECT_EQ(app::runApp(parsed.options, "/nowhere/hearthline"), 1);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("/proc"), std::string::npos) << said;
+  EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
 }
 
 // Headless, a damaged table is said on stderr and ends the run before any frame,
