@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/config/SaveLink.h"
 #include "game/config/TextLanguage.h"
+#include "game/config/tables/PlayableTables.h"
 #include "game/core/GameMgr.h"
 #include "game/family/FamilyMgr.h"
 #include "game/family/MemberNode.h"
@@ -80,6 +81,11 @@ bool LoadGameCfg::InitLoadGameConfig() {
     loadError_ = {"settings", "tables cannot be read: " + keyError};
   } else {
     loadError_ = LoadTables([&](const std::string& path) { return e.resources().loadText(path); }, key);
+  }
+  if (!loadError_) {
+    // Tables that read well may still give a family nothing to start with.
+    std::vector<TableFault> faults = PlayableTablesFaults(*this);
+    if (!faults.empty()) loadError_ = {faults.front().table, faults.front().line()};
   }
   if (loadError_) {
     eng::logError(loadError_.message);

@@ -8,6 +8,8 @@
 
 #include "app/DataLock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "game/config/tables/JsonAes.h"
 
 namespace {
 
@@ -106,6 +108,33 @@ TEST_F(AppRun, DamagedTableIsSaidAndAnErrorExit) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(said.find("hearthline: GameEvent: not Base64 text"), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
+// Tables that read well but leave a family nothing to start with are refused
+// like damaged ones, before the save is touched.
+TEST_F(AppRun, TablesTheGameCannotRunWithAreSaidAndAnErrorExit) {
+  fs::copy(HEARTHLINE_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+  eng::Settings settings;
+  ASSERT_TRUE(settings.loadFile(dir / "assets" / "settings.json"));
+  hl::AesKey key;
+  ASSERT_TRUE(hl::JsonAes::KeyFromSettings(settings, key, nullptr));
+  for (const char* table : {"GameBasics", "GameInitStats"}) {
+    SCOPED_TRACE(table);
+    fs::path file = dir / "assets" / "Json" / table;
+    std::string shipped;
+    {
+      std::ifstream in(file, std::ios::binary);
+      shipped.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(file, std::ios::trunc) << hl::JsonAes::EncryptStringToAes(R"({"datas":[]})", key);
+    ::testing::internal::CaptureStderr();
+    int code = run({"--headless", "--assets", (dir / "assets").string(), "--frames", "3"});
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find(std::string("hearthline: ") + table), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json"));
+    std::ofstream(file, std::ios::trunc) << shipped;
+  }
 }
 
 TEST_F(AppRun, WindowWithoutADisplayIsAnErrorExit) {
