@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/DataFolder.h"
 #include "tests/robust/DataFolderCheck.h"
 #include "tests/robust/GameProcess.h"
 
@@ -17,6 +18,17 @@ namespace hl::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Waits up to `seconds` for a write in progress (its temporary file) in `dir`.
+bool AwaitWrite(const fs::path& dir, double seconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      if (e.path().filename().string().find(eng::DataFolder::kTempMark) != std::string::npos) return true;
+  }
+  return false;
+}
 
 int EnvInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
@@ -42,6 +54,8 @@ TEST(KilledGame, EveryFileReadsAndTheFamilyIsWholeAfterEachKill) {
                      root / "game.log");
     std::uniform_int_distribution<int> delay(20, 3000);
     std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));
+    // Every other kill is aimed at a save in progress, the family of 200 by then.
+    if (round % 2 == 1) AwaitWrite(data, 4);
     if (!game.running()) continue;
     game.signal(SIGKILL);
     int status = 0;
@@ -56,6 +70,9 @@ TEST(KilledGame, EveryFileReadsAndTheFamilyIsWholeAfterEachKill) {
     if (HasFailure()) break;
   }
   EXPECT_EQ(landed, kills) << "the game ended before it could be killed";
+  if (kills >= 20) {
+    EXPECT_GE(duringWrite, kills / 10) << "too few kills landed during a save";
+  }
   std::printf("%d kills, %d of them during a save; largest family on disk %d\n", landed, duringWrite, most);
   if (!HasFailure()) fs::remove_all(root);
 }
