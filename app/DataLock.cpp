@@ -22,10 +22,11 @@ DataLock::DataLock(const std::filesystem::path& folder) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int err = errno;
     ::close(fd);
-    error_ = err == EWOULDBLOCK ? "the data folder " + folder.string() +
-                                      " is in use by another game; close it first, or give this one another "
-                                      "--data-dir"
-                                : "cannot lock the data folder " + folder.string() + ": " + std::strerror(err);
+    error_ = err == EWOULDBLOCK
+                 ? "the data folder " + folder.string() +
+                       " is in use by another game; close it first, or give this one another "
+                       "--data-dir"
+                 : "cannot lock the data folder " + folder.string() + ": " + std::strerror(err);
     return;
   }
   fd_ = fd;

@@ -21,7 +21,8 @@ Texts TextsOf(FileNotice kind) {
               "The save could not be read. It has been kept as {0}, and the last good copy {1} has been "
               "restored."};
     case FileNotice::AcheveDamaged:
-      return {"成就记录无法读取，已另存为 {0}，并已重新开始记录。", "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。",
+      return {"成就记录无法读取，已另存为 {0}，并已重新开始记录。",
+              "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。",
               "The achievements record could not be read. It has been kept as {0}, and a new record has been "
               "started."};
     case FileNotice::SettingsKept:

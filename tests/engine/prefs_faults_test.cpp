@@ -64,11 +64,11 @@ TEST(PrefsOpenErrors, OnlyDamageMovesAStoreAside) {
     int code;
     Prefs::OpenFault fault;
   } cases[] = {
-      {SQLITE_NOTADB, Prefs::OpenFault::Damaged},    {SQLITE_CORRUPT, Prefs::OpenFault::Damaged},
-      {SQLITE_BUSY, Prefs::OpenFault::InUse},        {SQLITE_LOCKED, Prefs::OpenFault::InUse},
+      {SQLITE_NOTADB, Prefs::OpenFault::Damaged},      {SQLITE_CORRUPT, Prefs::OpenFault::Damaged},
+      {SQLITE_BUSY, Prefs::OpenFault::InUse},          {SQLITE_LOCKED, Prefs::OpenFault::InUse},
       {SQLITE_BUSY_SNAPSHOT, Prefs::OpenFault::InUse}, {SQLITE_FULL, Prefs::OpenFault::Full},
-      {SQLITE_IOERR_WRITE, Prefs::OpenFault::Other}, {SQLITE_CANTOPEN, Prefs::OpenFault::Other},
-      {SQLITE_READONLY, Prefs::OpenFault::Other},    {SQLITE_PERM, Prefs::OpenFault::Other},
+      {SQLITE_IOERR_WRITE, Prefs::OpenFault::Other},   {SQLITE_CANTOPEN, Prefs::OpenFault::Other},
+      {SQLITE_READONLY, Prefs::OpenFault::Other},      {SQLITE_PERM, Prefs::OpenFault::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(Prefs::ClassifyOpenError(c.code), c.fault) << sqlite3_errstr(c.code);
 }
@@ -78,7 +78,8 @@ TEST_F(PrefsFaults, AStoreLockedByAnotherProgramIsWaitedForReportedAndLeftAlone)
   auto before = Names(dir_);
   {
     OtherProgram other(store());
-    ASSERT_EQ(other.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs; COMMIT;"), SQLITE_OK);
+    ASSERT_EQ(other.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs; COMMIT;"),
+              SQLITE_OK);
     Prefs p(store(), 100);
     EXPECT_FALSE(p.available());
     EXPECT_NE(p.problem().find(store().string()), std::string::npos) << p.problem();

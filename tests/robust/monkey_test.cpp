@@ -44,15 +44,33 @@ std::string PathOf(const eng::Node* n) {
 // so the monkey plays on every one of them.
 void OpenScreen(int k) {
   switch (k % 9) {
-    case 0: HoseSystem::Instance().Show(); break;
-    case 1: LoveSystem::Instance().Show(); break;
-    case 2: SettingSystem::Instance().Show(); break;
-    case 3: SaveSystem::Instance().Show(); break;
-    case 4: AchSystem::Instance().Show(); break;
-    case 5: StatisticsTipSystem::Instance().Show(); break;
-    case 6: InputFamilyNameTipSystem::Instance().Show(); break;
-    case 7: UpStatsToAdsTipSystem::Instance().Show(); break;
-    default: CreaterFamilySystem::Instance().Show(); break;
+    case 0:
+      HoseSystem::Instance().Show();
+      break;
+    case 1:
+      LoveSystem::Instance().Show();
+      break;
+    case 2:
+      SettingSystem::Instance().Show();
+      break;
+    case 3:
+      SaveSystem::Instance().Show();
+      break;
+    case 4:
+      AchSystem::Instance().Show();
+      break;
+    case 5:
+      StatisticsTipSystem::Instance().Show();
+      break;
+    case 6:
+      InputFamilyNameTipSystem::Instance().Show();
+      break;
+    case 7:
+      UpStatsToAdsTipSystem::Instance().Show();
+      break;
+    default:
+      CreaterFamilySystem::Instance().Show();
+      break;
   }
 }
 
@@ -60,15 +78,24 @@ class Monkey : public GameFixture {
  protected:
   app::ScriptStep randomStep(std::mt19937& rng) {
     using K = app::ScriptStep::Kind;
-    static const char* const kTexts[] = {"张伟", "王家", "😀👨‍👩‍👧", "家族🎉🎉", "abc", "Łódź", "\"\\{}[]",
-                                         "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", " ", "\t\n"};
+    static const char* const kTexts[] = {"张伟",
+                                         "王家",
+                                         "😀👨‍👩‍👧",
+                                         "家族🎉🎉",
+                                         "abc",
+                                         "Łódź",
+                                         "\"\\{}[]",
+                                         "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十",
+                                         " ",
+                                         "\t\n"};
     auto roll = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     app::ScriptStep s;
     int pick = roll(0, 99);
     if (pick < 30) {
       std::vector<eng::Button*> buttons;
       engine().canvas().getComponentsInChildren(buttons, false);
-      std::erase_if(buttons, [](eng::Button* b) { return !b->interactable || !b->node()->activeInHierarchy(); });
+      std::erase_if(buttons,
+                    [](eng::Button* b) { return !b->interactable || !b->node()->activeInHierarchy(); });
       if (!buttons.empty()) {
         s.kind = K::Tap;
         s.text = PathOf(buttons[static_cast<size_t>(roll(0, static_cast<int>(buttons.size()) - 1))]->node());

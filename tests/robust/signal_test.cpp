@@ -26,7 +26,8 @@ TEST(StopSignals, EachSavesTheFamilyAndExitsCleanly) {
     fs::create_directories(data);
     GameProcess game({"--headless", "--data-dir", data.string(), "--frames", "10000000"}, log);
     const fs::path save = data / "roletreedata1.json";
-    for (int i = 0; i < 400 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    for (int i = 0; i < 400 && !fs::exists(save); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
     ASSERT_TRUE(fs::exists(save));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto before = fs::last_write_time(save);
