@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "game/core/Enums.h"
 #include "game/core/MainSystem.h"
 #include "game/core/ViewMain.h"
 #include "game/events/EventCenter.h"
