@@ -6,9 +6,11 @@
 #include <optional>
 #include <thread>
 
+#include "app/DataLock.h"
 #include "app/GameHook.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
@@ -76,6 +78,11 @@ int runApp(const AppOptions& options, const fs::path& executable) {
 
   fs::path assets = resolveAssets(options, executable);
   fs::path data = options.dataDir.empty() ? eng::DataFolder::defaultRoot() : options.dataDir;
+  DataLock lock(data);
+  if (!lock.held()) {
+    say(lock.error());
+    return 1;
+  }
   sdl::SdlGraphicsOptions gopt;
   eng::Settings settings = readSettings(assets, data);
   gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
@@ -93,6 +100,9 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     config.settings = std::move(settings);
     if (!options.headless) config.audio = std::make_unique<sdl::SdlAudio>();
     eng::Engine engine(std::move(config));
+    // Under the lock, what a killed run left half written is nobody's.
+    engine.data().removeStaleTemps();
+    catchStopSignals();
     std::unique_ptr<GameHandle> game = bootGame(engine, options);
     // Headless there is nobody to read the error screen: say why and stop.
     if (options.headless && !game->startupError().empty()) {
@@ -122,7 +132,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     auto nextTick = last + period;
     int failed = 0;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-      if (engine.quitRequested()) break;
+      if (engine.quitRequested() || stopSignal()) break;
       if (gfx.windowed() && sdl::pumpSdlEvents(engine.input(), gfx).quit) break;
       if (runner) {
         ScriptRunner::Result r = runner->beforeFrame(engine);
@@ -154,6 +164,8 @@ int runApp(const AppOptions& options, const fs::path& executable) {
       say("cannot write the scene dump \"" + options.dumpScene.string() + "\"");
       failed = 1;
     }
+    if (!game->saveBeforeExit()) failed = 1;
+    if (int sig = stopSignal()) say("stopped by signal " + std::to_string(sig) + "; the family is saved");
     game.reset();
     return failed ? failed : engine.exitCode();
   } catch (const std::exception& e) {  // no display, no font, SDL itself

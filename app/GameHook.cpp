@@ -2,9 +2,11 @@
 
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "game/scene/GameContext.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/shell/DemoFamily.h"
 #include "game/shell/Game.h"
 #include "game/ui/main/MainSystem.h"
-#include "game/shell/DemoFamily.h"
 
 namespace app {
 
@@ -13,6 +15,12 @@ namespace {
 struct GameRun : GameHandle {
   GameRun(eng::Engine& engine, hl::GameOptions options) : game(engine, std::move(options)) {}
   std::string startupError() const override { return game.startupError(); }
+  bool saveBeforeExit() override {
+    auto* prefs = hl::PlayerPrefsMgr::Instance();
+    if (!startupError().empty() || !prefs || !prefs->roleSaveData) return true;
+    bool ok = prefs->SaveTreeJsonToFile();
+    return prefs->SaveAcheveJsonToFile() && ok;
+  }
   hl::Game game;
 };
 

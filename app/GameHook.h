@@ -16,6 +16,9 @@ struct GameHandle {
   virtual ~GameHandle() = default;
   // Why the game could not start (a damaged table); empty when it did.
   virtual std::string startupError() const { return ""; }
+  // Writes the family's files once more before the program ends; false when
+  // there was a family and writing it failed.
+  virtual bool saveBeforeExit() { return true; }
 };
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options);

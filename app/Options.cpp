@@ -25,6 +25,22 @@ const CLI::Validator kWholeNumber(
     },
     "");
 
+const CLI::Validator kDemoSize(
+    [](std::string& text) -> std::string {
+      if (!kWholeNumber(text).empty()) return kWholeNumber(text);
+      if (std::stoi(text) > kMaxDemoFamily)
+        return text + " people is more than a demo family can have (at most " + std::to_string(kMaxDemoFamily) + ")";
+      return "";
+    },
+    "");
+
+const CLI::Validator kFolderName(
+    [](std::string& text) -> std::string {
+      // An empty name would put the saves into whatever folder the game was started in.
+      return text.empty() ? "the folder name is empty" : "";
+    },
+    "");
+
 void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/30 s frames, as fast as possible)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(kWholeNumber)->type_name("N");
@@ -35,6 +51,7 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
       ->type_name("N");
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for saves and preferences (default: $XDG_DATA_HOME/hearthline)")
+      ->check(kFolderName)
       ->type_name("DIR");
   cli.add_option("--lang", o.lang, "Language: cn (Simplified), fcn (Traditional) or en")
       ->check(quiet(CLI::IsMember({"cn", "fcn", "en"})))
@@ -49,8 +66,9 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
       ->type_name("DIR");
   cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)")
       ->type_name("FILE");
-  cli.add_option("--demo-family", o.demoFamily, "Developer option: start with a family of N people")
-      ->check(kWholeNumber)
+  cli.add_option("--demo-family", o.demoFamily,
+                 "Developer option: start with a family of N people (at most " + std::to_string(kMaxDemoFamily) + ")")
+      ->check(kDemoSize)
       ->type_name("N");
 }
 

@@ -8,6 +8,10 @@
 
 namespace app {
 
+// A demo family beyond this stops being a quick look at the tree: it takes
+// minutes and gigabytes to grow.
+constexpr int kMaxDemoFamily = 1000;
+
 struct AppOptions {
   bool headless = false;
   int frames = 0;  // 0: until quit (window) / end of script (headless); headless

@@ -30,7 +30,7 @@ Engine::Engine(EngineConfig config)
   settings_ = std::move(config.settings);
   if (config.dataRoot.empty()) config.dataRoot = DataFolder::defaultRoot();
   data_ = std::make_unique<DataFolder>(config.dataRoot);
-  prefs_ = std::make_unique<Prefs>(config.dataRoot / "prefs.sqlite3");
+  prefs_ = std::make_unique<Prefs>(config.dataRoot / "prefs.sqlite3", config.prefsBusyMs);
   resources_ = std::make_unique<Resources>(config.assetsRoot);
   graphics_ = config.graphics ? std::move(config.graphics) : std::make_unique<NullGraphics>(canvasSize_);
   audio_ = config.audio ? std::move(config.audio) : std::make_unique<NullAudio>();

@@ -36,6 +36,7 @@ struct EngineConfig {
   std::unique_ptr<IAudio> audio;        // NullAudio when empty
   Vec2 canvasSize{720, 1280};           // reference resolution of the canvas
   Settings settings;                    // read once by the program; empty: the game reads the shipped file
+  int prefsBusyMs = 5000;               // how long to wait for another program's lock on the settings store
 };
 
 class Engine {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,19 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
+DataFolder::DataFolder(fs::path root) : root_(std::move(root)) { makeRoot(root_); }
+
+bool DataFolder::makeRoot(const fs::path& root) {
   std::error_code ec;
-  fs::create_directories(root_, ec);
-  if (ec) logError("Cannot create data folder " + root_.string() + ": " + ec.message());
+  bool made = fs::create_directories(root, ec);
+  if (ec) {
+    logError("Cannot create data folder " + root.string() + ": " + ec.message());
+    return false;
+  }
+  // The family and its settings are the player's alone; a folder that already
+  // exists keeps the mode its owner gave it.
+  if (made) fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, ec);
+  return true;
 }
 
 fs::path DataFolder::defaultRoot() {
@@ -68,11 +78,13 @@ void syncFolder(const fs::path& folder) {
 
 bool DataFolder::writeTextAtomic(const std::string& name, const std::string& text) {
   fs::path target = pathOf(name);
+  // Unique per process and write: two writers never share a half-written file.
+  static std::atomic<unsigned> serial{0};
   fs::path temp = target;
-  temp += ".tmp";
+  temp += kTempMark + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    logError("Cannot write " + name + ": " + std::strerror(errno));
+    fail("Cannot write " + name, std::strerror(errno));
     return false;
   }
   size_t limit = text.size();
@@ -92,17 +104,25 @@ bool DataFolder::writeTextAtomic(const std::string& name, const std::string& tex
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
-    logError("Cannot write " + name + ": " + std::strerror(errno));
+    fail("Cannot write " + name, std::strerror(errno));
     std::error_code ec;
     fs::remove(temp, ec);
     return false;
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
-    logError("Cannot replace " + name + ": " + std::strerror(errno));
+    int err = errno;
+    std::error_code ec;
+    fs::remove(temp, ec);
+    fail("Cannot replace " + name, std::strerror(err));
     return false;
   }
   syncFolder(root_);
   return true;
+}
+
+void DataFolder::fail(const std::string& message, const std::string& reason) {
+  lastError_ = reason;
+  logError(message + ": " + reason);
 }
 
 bool DataFolder::writeTextKeepingBackup(const std::string& name, const std::string& text) {
@@ -115,6 +135,18 @@ bool DataFolder::writeTextKeepingBackup(const std::string& name, const std::stri
     if (ec) fs::copy_file(pathOf(name), bak, fs::copy_options::overwrite_existing, ec);
   }
   return writeTextAtomic(name, text);
+}
+
+int DataFolder::removeStaleTemps() {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(root_, ec)) {
+    std::string n = e.path().filename().string();
+    if (n.find(kTempMark) == std::string::npos) continue;
+    std::error_code rm;
+    if (fs::remove(e.path(), rm)) ++removed;
+  }
+  return removed;
 }
 
 bool DataFolder::rename(const std::string& from, const std::string& to) {

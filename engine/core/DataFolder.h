@@ -11,6 +11,8 @@ namespace eng {
 class DataFolder {
  public:
   explicit DataFolder(std::filesystem::path root);
+  // Creates the folder (private to the user when it is new); false, logged, when it cannot be.
+  static bool makeRoot(const std::filesystem::path& root);
 
   // $XDG_DATA_HOME/hearthline, else ~/.local/share/hearthline.
   static std::filesystem::path defaultRoot();
@@ -28,6 +30,14 @@ class DataFolder {
   // Renames a file inside the folder; false when it failed.
   bool rename(const std::string& from, const std::string& to);
   bool remove(const std::string& name);
+  // Deletes the temporary files of writes that never finished (a crash). Only
+  // for the one program holding the folder's lock; returns how many went.
+  int removeStaleTemps();
+  // Part of every temporary file's name: "<name>.tmp-<pid>-<n>".
+  static constexpr const char* kTempMark = ".tmp-";
+
+  // Why the last failed write failed ("Is a directory"); kept until the next failure.
+  const std::string& lastError() const { return lastError_; }
 
   // Test hook: the next atomic write stops after writing this many bytes of the
   // temporary file, as a crash would (-1: off).
@@ -36,6 +46,8 @@ class DataFolder {
  private:
   std::filesystem::path root_;
   long failAfter_ = -1;
+  std::string lastError_;
+  void fail(const std::string& message, const std::string& reason);
 };
 
 }  // namespace eng

@@ -163,8 +163,7 @@ void CheckNesting(std::string_view text) {
   }
 }
 
-template <class T, class F>
-std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
+json ParseTop(std::string_view text) {
   CheckNesting(text);
   json doc;
   try {
@@ -173,7 +172,12 @@ std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
     Fail(nullptr, std::string("not JSON (") + e.what() + ")");
   }
   if (!doc.is_object()) Fail(nullptr, "expected an object");
-  return Fields::ReadObj<T>(doc, nullptr, body);
+  return doc;
+}
+
+template <class T, class F>
+std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
+  return Fields::ReadObj<T>(ParseTop(text), nullptr, body);
 }
 
 // Generations below and including `root`, without recursion.
@@ -193,7 +197,15 @@ int Generations(const TreeNode& root) {
 }  // namespace
 
 std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
-  auto save = ReadTop<PlayerSaveData>(text, [](auto&& f, auto& d) { save_fields::Save(f, d); });
+  const json doc = ParseTop(text);
+  auto save = Fields::ReadObj<PlayerSaveData>(doc, nullptr, [](auto&& f, auto& d) { save_fields::Save(f, d); });
+  // The founder's node and record have no default: a file without them is not a
+  // family, so they stay empty for the usability check to refuse.
+  auto root = doc.find("roleTreeNode");
+  if (root == doc.end() || !root->is_object())
+    save->roleTreeNode = nullptr;
+  else if (save->roleTreeNode && !root->contains("familyData"))
+    save->roleTreeNode->familyData = nullptr;
   // The writer nests a member's record, its spouse and their log entries four
   // levels below the member's node: a tree the writer could not write back
   // within the reading limit would make the game's own next save unreadable.
@@ -256,6 +268,8 @@ std::string CheckSaveUsable(const PlayerSaveData& save) {
   if (!save.loanMoney) return "loanMoney: missing";
   Path root{nullptr, "roleTreeNode"};
   if (auto e = CheckTree(*save.roleTreeNode, root); !e.empty()) return e;
+  // Person ids start at 10000001: a root record without one holds no founder.
+  if (save.roleTreeNode->familyData->RoleID == 0) return "roleTreeNode.familyData.RoleID: no founder";
   if (auto e = CheckEntries(save.hoseDatas, "hoseDatas"); !e.empty()) return e;
   if (auto e = CheckEntries(save.triggerEventDatas, "triggerEventDatas"); !e.empty()) return e;
   if (auto e = CheckEntries(save.loveEvent, "loveEvent"); !e.empty()) return e;

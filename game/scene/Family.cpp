@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <string>
 
+#include "game/model/Saturate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Graphic.h"

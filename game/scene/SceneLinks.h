@@ -28,6 +28,8 @@ struct SceneLinks {
   std::function<bool()> firstScreenShown = [] { return true; };
   // The save had no family: open the new-family panel when it is bound.
   std::function<void()> askNewFamily = [] {};
+  // The panels are bound: a notice can be shown now rather than at the hand-over.
+  std::function<bool()> panelsReady = [] { return false; };
   // A notice to the player (the save notice).
   std::function<void(const std::string&)> notice = [](const std::string&) {};
 };

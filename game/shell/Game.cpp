@@ -109,10 +109,22 @@ void Game::LinkSceneToPanels() {
     CreaterFamilySystem& panel = CreaterFamilySystem::Instance();
     if (panel.uiPanel) panel.Show();
   };
+  l.panelsReady = [] {
+    auto* pm = PanelManager::Instance();
+    return pm && pm->initDone;
+  };
   l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
 }
 
 void Game::boot() {
+  // Loading would write the save at once: with nowhere sound to write it the
+  // game stops before touching any file.
+  if (std::string problem = services_->getComponent<PlayerPrefsMgr>()->StorageProblem(); !problem.empty()) {
+    startupError_ = problem;
+    eng::logError(problem);
+    ShowTableErrorPanel(engine(), problem, "无法使用存档文件夹 / The data folder cannot be used");
+    return;
+  }
   services_->setActive(true);
   auto* cfg = LoadGameCfg::Instance();
   if (cfg && cfg->loadError()) {

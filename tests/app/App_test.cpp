@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/DataLock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "game/rules/tables/JsonAes.h"
 
 namespace {
 
@@ -64,6 +67,35 @@ TEST_F(AppRun, FailedTapIsAnErrorExit) {
   EXPECT_EQ(run({"--headless", "--script", script.string()}), 1);
 }
 
+TEST_F(AppRun, ASecondGameOnTheSameDataFolderSaysItIsInUseAndLeavesIt) {
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "roletreedata1.json.tmp-1-0") << "{\"cut";  // a killed run's leftover
+  {
+    app::DataLock first(dir / "data");
+    ASSERT_TRUE(first.held()) << first.error();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--headless", "--frames", "2"}), 1);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((dir / "data").string() + " is in use by another game"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "roletreedata1.json.tmp-1-0"));
+  }
+  // Once the first has gone the folder is free, and the leftover with it.
+  EXPECT_EQ(run({"--headless", "--frames", "2"}), 0);
+  EXPECT_TRUE(fs::exists(dir / "data" / "roletreedata1.json"));
+  EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json.tmp-1-0"));
+}
+
+TEST_F(AppRun, ADataFolderTheGameCannotUseIsSaidByPathAndAnErrorExit) {
+  ::testing::internal::CaptureStderr();
+  auto parsed = app::parseOptions({"hearthline", "--headless", "--data-dir", "/proc"});
+  ASSERT_FALSE(parsed.exitCode);
+  EXPECT_EQ(app::runApp(parsed.options, "/nowhere/hearthline"), 1);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("/proc"), std::string::npos) << said;
+  EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+}
+
 // Headless, a damaged table is said on stderr and ends the run before any frame,
 // even with the demo family asked for.
 // The settings are read once, by the program, with the data folder's copy over
@@ -88,6 +120,33 @@ TEST_F(AppRun, DamagedTableIsSaidAndAnErrorExit) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(said.find("hearthline: GameEvent: not Base64 text"), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
+// Tables that read well but leave a family nothing to start with are refused
+// like damaged ones, before the save is touched.
+TEST_F(AppRun, TablesTheGameCannotRunWithAreSaidAndAnErrorExit) {
+  fs::copy(HEARTHLINE_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+  eng::Settings settings;
+  ASSERT_TRUE(settings.loadFile(dir / "assets" / "settings.json"));
+  hl::AesKey key;
+  ASSERT_TRUE(hl::JsonAes::KeyFromSettings(settings, key, nullptr));
+  for (const char* table : {"GameBasics", "GameInitStats"}) {
+    SCOPED_TRACE(table);
+    fs::path file = dir / "assets" / "Json" / table;
+    std::string shipped;
+    {
+      std::ifstream in(file, std::ios::binary);
+      shipped.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(file, std::ios::trunc) << hl::JsonAes::EncryptStringToAes(R"({"datas":[]})", key);
+    ::testing::internal::CaptureStderr();
+    int code = run({"--headless", "--assets", (dir / "assets").string(), "--frames", "3"});
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find(std::string("hearthline: ") + table), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json"));
+    std::ofstream(file, std::ios::trunc) << shipped;
+  }
 }
 
 TEST_F(AppRun, WindowWithoutADisplayIsAnErrorExit) {

@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionErrors,
                                            BadArgs{{"--seed", "-1"}, "seed"},
                                            BadArgs{{"--seed", "12x"}, "seed"},
                                            BadArgs{{"--script", "/nowhere/s.txt"}, "/nowhere/s.txt"},
-                                           BadArgs{{"--bogus"}, "--bogus"}));
+                                           BadArgs{{"--bogus"}, "--bogus"},
+                                           BadArgs{{"--demo-family", "100000"}, "at most 1000"},
+                                           BadArgs{{"--demo-family", "1001"}, "at most 1000"},
+                                           BadArgs{{"--data-dir", ""}, "folder name is empty"}));
 
 TEST(Options, AssetsDefaultToTheSourceTree) {
   app::AppOptions o;

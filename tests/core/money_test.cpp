@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include "game/model/Enums.h"
+#include "game/model/SaveRecords.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/guide/SettingSystem.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
-#include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/ui/guide/SettingSystem.h"
-#include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/model/SaveRecords.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {
@@ -120,6 +122,35 @@ TEST_F(MoneyTest, MonthIsSettledOnceWhateverClosesInIt) {
   }
   ASSERT_EQ(main().Timemonst, 3) << "still the same month";
   EXPECT_EQ(prefs().ResertRoleFamilyGold(), 1250) << "two closes, one settlement";
+}
+
+TEST_F(MoneyTest, MoneyStopsAtTheLimitsOfAnIntInsteadOfWrapping) {
+  struct Case {
+    int balance, income, after;
+  } cases[] = {
+      {INT_MAX, 500, INT_MAX},
+      {INT_MAX - 100, 500, INT_MAX},
+      {INT_MIN + 100, -500, INT_MIN},
+      {1000, 250, 1250},
+  };
+  for (const Case& c : cases) {
+    setFamilyIncome(c.income);
+    prefs().SetResertRoleFamilyGold(c.balance);
+    settleNextMonth();
+    EXPECT_EQ(prefs().ResertRoleFamilyGold(), c.after) << c.balance << " + " << c.income;
+  }
+  // Earners whose pay together passes the limit, and a stat boost on a full purse.
+  setFamilyIncome(INT_MAX);
+  for (const auto& e : FamilyMgr::Instance()->_DicFamily)
+    if (RoleBaseData* r = FamilyRegistry::RecordOf(e)) r->RoleRewardMoney = INT_MAX;
+  EXPECT_EQ(main().GetCurrentAllIncome(), INT_MAX);
+  EXPECT_EQ(main().GetCurrentFirmAllIncome(), INT_MAX);
+  prefs().SetResertRoleFamilyGold(INT_MAX);
+  prefs().SetResertRoleFamilyLove(INT_MAX);
+  main().ReflushStatsInfo(static_cast<int>(AdsAddStats::Gold), 1000);
+  main().ReflushStatsInfo(static_cast<int>(AdsAddStats::Love), 5);
+  EXPECT_EQ(prefs().ResertRoleFamilyGold(), INT_MAX);
+  EXPECT_EQ(prefs().ResertRoleFamilyLove(), INT_MAX);
 }
 
 TEST_F(MoneyTest, DebtWithoutLoanQueuesBankruptcyOnce) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "EngineFixture.h"
 #include "engine/core/DataFolder.h"
@@ -63,6 +65,35 @@ TEST_F(CoreTest, InterruptedAtomicWriteLeavesTheOldFile) {
   // The hook is one-shot: the next write goes through.
   EXPECT_TRUE(data.writeTextAtomic("roletreedata1.json", "{\"new\":1}"));
   EXPECT_EQ(data.readText("roletreedata1.json").value_or(""), "{\"new\":1}");
+}
+
+TEST_F(CoreTest, ANewDataFolderIsPrivateToItsOwner) {
+  DataFolder data(dir_ / "deeper" / "hearthline");
+  EXPECT_EQ(std::filesystem::status(data.root()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+}
+
+// Two programs writing the same file at once must each replace it whole: with
+// one shared temporary name they truncate each other's text or rename it away.
+TEST_F(CoreTest, WritersInTwoProcessesNeverMixTheirFiles) {
+  const std::string mine(20000, 'a'), theirs(7000, 'b');
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DataFolder data(dir_);
+    bool ok = true;
+    for (int i = 0; i < 150; ++i) ok = data.writeTextAtomic("roletreedata1.json", theirs) && ok;
+    ::_exit(ok ? 0 : 1);
+  }
+  DataFolder data(dir_);
+  int failed = 0;
+  for (int i = 0; i < 150; ++i) failed += data.writeTextAtomic("roletreedata1.json", mine) ? 0 : 1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+  std::string last = data.readText("roletreedata1.json").value_or("");
+  EXPECT_TRUE(last == mine || last == theirs) << last.size() << " bytes";
 }
 
 TEST_F(CoreTest, BackupKeepsThePreviousFile) {

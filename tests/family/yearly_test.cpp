@@ -251,6 +251,17 @@ TEST_F(LiveFamily, PetDeathIsQueuedAgainEveryYearUntilItHappens) {
   EXPECT_EQ(q[1]->EventYMD % 10000, 101);  // the first day of the year
 }
 
+TEST_F(LiveFamily, AgesAndPetYearsStopAtTheLimitsOfAnInt) {
+  FamilyData& f = founder();
+  person(f, 30);
+  f.RoleYear = INT_MAX;
+  f.RolePet = 2;
+  f.PetYear = INT_MIN;
+  rootNode()->ReflushYearRoleData();
+  EXPECT_EQ(f.RoleYear, INT_MAX);
+  EXPECT_EQ(f.PetYear, INT_MIN);
+}
+
 TEST_F(LiveFamily, DeadPersonDoesNotAge) {
   founder().RoleDead = 1;
   int age = founder().RoleYear;

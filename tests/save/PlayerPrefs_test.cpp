@@ -198,25 +198,63 @@ TEST_F(SaveStoreTest, PanelsAreBoundOnceBothRecordsExistAfterFourTenthsOfASecond
 
 // ------------------------------------------------------------ damaged, empty and missing
 
-TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
+TEST_F(SaveStoreTest, AnEmptyOrDamagedSaveWithAReadableBackupIsRestoredFromIt) {
+  const char* bad[] = {
+      "",
+      "null",
+      R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":100)",  // cut off mid-write
+      R"({"roleTreeNode":{"familyData":{"RoleID":"10000001"}}})",  // not the record
+      "{}",                                                        // no family in it
+      R"({"roleTreeNode":{"BRoot":1,"Children":[]},"NowYear":2000})",  // no founder
+  };
+  const std::string good = Fixture("small_family.json");
+  const auto founder = ReadSaveJson(good)->roleTreeNode->familyData;
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    WriteFile(file("roletreedata1.json"), text);
+    WriteFile(file("roletreedata1.json.bak"), good);
+    startThroughLoading();
+
+    ASSERT_TRUE(prefs().roleSaveData);
+    EXPECT_EQ(prefs().roleSaveData->roleTreeNode->familyData->RoleID, founder->RoleID);
+    EXPECT_EQ(ReadSaveJson(ReadFile(file("roletreedata1.json")))->roleTreeNode->familyData->Name, founder->Name);
+    EXPECT_EQ(ReadSaveJson(ReadFile(file("roletreedata1.json.bak")))->roleTreeNode->familyData->Name,
+              founder->Name);
+    auto kept = FilesStartingWith(dataDir(), "roletreedata1.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(file(kept[0])), text);
+    EXPECT_TRUE(active("uiMain"));
+    EXPECT_FALSE(active("uiCreaterFamily"));
+    ASSERT_TRUE(active("uiSaveNotice"));
+    EXPECT_NE(SaveNoticeSystem::Instance().message().find(file(kept[0]).string()), std::string::npos);
+    EXPECT_NE(SaveNoticeSystem::Instance().message().find(file("roletreedata1.json.bak").string()),
+              std::string::npos);
+    shutdown();
+  }
+}
+
+TEST_F(SaveStoreTest, ADamagedSaveWithoutAUsableCopyIsKeptThePlayerIsToldAndANewFamilyFollows) {
   const char* damaged[] = {
       R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":100)",  // cut off mid-write
       R"({"roleTreeNode":{"familyData":{"RoleID":"10000001"}}})",  // not the record
       R"({"roleTreeNode":null,"NowYear":2000})",                   // nothing to play
   };
+  const std::string badCopy = Fixture("small_family.json").substr(0, 200);
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
     fs::remove_all(dataDir());
     fs::create_directories(dataDir());
     WriteFile(file("roletreedata1.json"), text);
-    WriteFile(file("roletreedata1.json.bak"), Fixture("small_family.json"));  // the last good copy
+    WriteFile(file("roletreedata1.json.bak"), badCopy);  // cut off as well
     startThroughLoading();
 
     auto kept = FilesStartingWith(dataDir(), "roletreedata1.json.damaged-");
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1], kept[0] + ".bak");
     EXPECT_EQ(ReadFile(file(kept[0])), text);  // nothing lost
-    EXPECT_EQ(ReadFile(file(kept[1])), Fixture("small_family.json"));
+    EXPECT_EQ(ReadFile(file(kept[1])), badCopy);
     EXPECT_FALSE(fs::exists(file("roletreedata1.json")));
     EXPECT_TRUE(log().contains(eng::LogLevel::Error, "roletreedata1.json could not be read"));
     EXPECT_FALSE(prefs().roleSaveData);
@@ -239,7 +277,7 @@ TEST_F(SaveStoreTest, ADamagedSaveIsKeptThePlayerIsToldAndANewFamilyFollows) {
     // A second save of the new family touches neither kept file.
     ASSERT_TRUE(prefs().SaveTreeJsonToFile());
     EXPECT_EQ(ReadFile(file(kept[0])), text);
-    EXPECT_EQ(ReadFile(file(kept[1])), Fixture("small_family.json"));
+    EXPECT_EQ(ReadFile(file(kept[1])), badCopy);
     shutdown();
     log().clear();
   }
@@ -316,6 +354,52 @@ TEST_F(SaveStoreTest, EverySaveKeepsThePreviousFileAsBackup) {
   engine().data().failNextWriteAfter(10);
   EXPECT_FALSE(prefs().SaveTreeJsonToFile());
   EXPECT_EQ(ReadFile(file("roletreedata1.json")), good);
+}
+
+// ------------------------------------------------------------ a data folder the game cannot use
+
+TEST_F(SaveStoreTest, AFolderWhereAFileShouldBeStopsTheGameByPathBeforeAnythingIsWritten) {
+  for (const char* name : {"prefs.sqlite3", "roletreedata1.json", "roleacheve.json"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir() / name / "inside");
+    start();
+    step(30);
+    EXPECT_NE(game().startupError().find(file(name).string()), std::string::npos) << game().startupError();
+    EXPECT_TRUE(active("uiTableError"));
+    shutdown();
+    // Nothing was moved and no save was written beside it.
+    EXPECT_TRUE(fs::is_directory(dataDir() / name / "inside"));
+    EXPECT_TRUE(FilesStartingWith(dataDir(), "roletreedata1.json").size() <= 1u);
+    EXPECT_TRUE(FilesStartingWith(dataDir(), std::string(name) + ".damaged").empty());
+  }
+}
+
+TEST_F(SaveStoreTest, ADamagedSettingsStoreIsKeptAsideAndThePlayerIsToldWhere) {
+  WriteFile(file("prefs.sqlite3"), "not a database at all, only some text standing in its place");
+  startThroughLoading();
+  auto kept = FilesStartingWith(dataDir(), "prefs.sqlite3.damaged-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(game().startupError().empty());
+  ASSERT_TRUE(active("uiSaveNotice"));
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find(file(kept[0]).string()), std::string::npos)
+      << SaveNoticeSystem::Instance().message();
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenIsToldOnceNamingTheFile) {
+  startThroughLoading();
+  ASSERT_TRUE(active("uiMain"));
+  ASSERT_FALSE(active("uiSaveNotice"));
+  engine().data().failNextWriteAfter(3);
+  EXPECT_FALSE(prefs().SaveTreeJsonToFile());
+  ASSERT_TRUE(active("uiSaveNotice"));
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find(file("roletreedata1.json").string()), std::string::npos)
+      << SaveNoticeSystem::Instance().message();
+  ASSERT_TRUE(tap("uiSaveNotice/roleback/btnConfirm"));
+  step(30);
+  engine().data().failNextWriteAfter(3);
+  EXPECT_FALSE(prefs().SaveTreeJsonToFile());
+  EXPECT_FALSE(active("uiSaveNotice"));
 }
 
 // ------------------------------------------------------------ key-value rules

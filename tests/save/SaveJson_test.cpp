@@ -243,25 +243,36 @@ TEST(SaveJson, RecordsTheGameCannotRunOnAreNamed) {
     const char* problem;
   } cases[] = {
       {R"({"roleTreeNode":null})", "roleTreeNode: missing"},
-      {R"({"loanMoney":null})", "loanMoney: missing"},
+      {R"({})", "roleTreeNode: missing"},
+      {R"({"NowYear":2000,"hoseDatas":[]})", "roleTreeNode: missing"},
+      {R"({"roleTreeNode":{"BRoot":1,"Children":[]}})", "roleTreeNode.familyData: missing"},
+      {R"({"roleTreeNode":{"familyData":{}}})", "roleTreeNode.familyData.RoleID: no founder"},
+      {R"({"roleTreeNode":{"familyData":{"RoleID":10000001}},"loanMoney":null})", "loanMoney: missing"},
       {R"({"roleTreeNode":{"familyData":null}})", "roleTreeNode.familyData: missing"},
-      {R"({"roleTreeNode":{"Children":[{},null]}})", "roleTreeNode.Children[1]: empty entry"},
+      {R"({"roleTreeNode":{"Children":[{},null]}})", "roleTreeNode.familyData: missing"},
+      {R"({"roleTreeNode":{"familyData":{"RoleID":10000001},"Children":[{},null]}})",
+       "roleTreeNode.Children[1]: empty entry"},
       {R"({"roleTreeNode":{"familyData":{"RoleMate":1,"mateData":null}}})",
        "roleTreeNode.familyData.mateData: married without a spouse record"},
       {R"({"roleTreeNode":{"familyData":{"RoleSchoolID":[1,2,3]}}})",
        "roleTreeNode.familyData.RoleSchoolID: needs 4"},
       {R"({"roleTreeNode":{"familyData":{"roleLogData":[null]}}})",
        "roleTreeNode.familyData.roleLogData[0]: empty"},
-      {R"({"triggerEventDatas":[null]})", "triggerEventDatas[0]: empty entry"},
+      {R"({"roleTreeNode":{"familyData":{"RoleID":10000001}},"triggerEventDatas":[null]})",
+       "triggerEventDatas[0]: empty entry"},
   };
   for (auto& c : cases) {
     auto save = ReadSaveJson(c.text);
     EXPECT_EQ(CheckSaveUsable(*save).rfind(c.problem, 0), 0u) << c.text << " -> " << CheckSaveUsable(*save);
   }
-  // A spouse record that is gone after a marriage ended is fine.
-  EXPECT_EQ(
-      CheckSaveUsable(*ReadSaveJson(R"({"roleTreeNode":{"familyData":{"RoleMate":0,"mateData":null}}})")),
-      "");
+  // A spouse record that is gone after a marriage ended is fine; a child's
+  // absent record takes its defaults.
+  EXPECT_EQ(CheckSaveUsable(*ReadSaveJson(
+                R"({"roleTreeNode":{"familyData":{"RoleID":10000001,"RoleMate":0,"mateData":null}}})")),
+            "");
+  EXPECT_EQ(CheckSaveUsable(*ReadSaveJson(
+                R"({"roleTreeNode":{"familyData":{"RoleID":10000001},"Children":[{"BRoot":0}]}})")),
+            "");
   EXPECT_NE(CheckAcheveUsable(*ReadAcheveJson(R"({"acheveDatas":[null]})")), "");
 }
 

@@ -7,22 +7,17 @@
 #include <set>
 #include <sstream>
 
-#include "game/model/UsedLanguageKeys.h"
-#include "game/rules/tables/ConfigTables.h"
-#include "game/model/RecordFields.h"
-#include "game/model/TableMapper.h"
 #include "game/model/Enums.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/model/RecordFields.h"
+#include "game/model/TableMapper.h"
+#include "game/model/UsedLanguageKeys.h"
+#include "game/rules/tables/ConfigTables.h"
+#include "game/rules/tables/PlayableTables.h"
 
 namespace hl::content {
 
 namespace fs = std::filesystem;
-
-std::string Fault::line() const {
-  std::string s = table + " " + (rowID ? std::to_string(rowID) : std::string("-"));
-  if (!field.empty()) s += " " + field;
-  return s + ": " + what;
-}
 
 namespace {
 
@@ -69,11 +64,8 @@ class Checker {
   void run(bool stats) {
     loadAll();
     checkUniqueIds();
-    checkBasics();
-    checkInitStats();
+    for (const TableFault& f : PlayableTablesFaults(t_)) r_.faults.push_back(f);
     checkOccupations();
-    checkNames();
-    checkSchools();
     checkBuildings();
     checkEvents();
     checkEventsTheGameNeeds();
@@ -151,57 +143,18 @@ class Checker {
   }
 
   void cellsDecimal(const char* table, int id, const char* field, const StrList& cells, size_t need = 0) {
-    if (need && cells.size() != need) {
-      fault(table, id, field, "must hold " + std::to_string(need) + " cells, has " + std::to_string(cells.size()));
-    }
-    for (size_t k = 0; k < cells.size(); ++k) {
-      int v;
-      if (!decimal(cells[k], v))
-        fault(table, id, field, "cell " + std::to_string(k) + " \"" + cells[k] + "\" is not a decimal integer");
-    }
-  }
-
-  void checkBasics() {
-    if (t_.basicData.datas.empty()) {
-      fault("GameBasics", 0, "", "no row: a new family has no start values");
-      return;
-    }
-    const GameBasics& b = t_.basicData.datas.front();
-    int t;
-    if (!decimal(b.BeginTime, t) || t / 10000 < 1000 || t % 100 < 1 || t % 100 > 30 || t / 100 % 100 < 1 ||
-        t / 100 % 100 > 12)
-      fault("GameBasics", b.ID, "BeginTime", "\"" + b.BeginTime + "\" is not a date YYYYMMDD (day 1-30, month 1-12)");
-  }
-
-  void checkInitStats() {
-    for (int kind = 1; kind <= 3; ++kind) {
-      bool found = false;
-      for (const auto& r : t_.statsData.datas) found = found || r.ID == kind;
-      if (!found) fault("GameInitStats", 0, "ID", "no row " + std::to_string(kind) + ": members of that kind cannot be drawn");
-    }
-    for (const auto& r : t_.statsData.datas) {
-      if (r.InitYare.empty() || r.InitYare.size() > 2) fault("GameInitStats", r.ID, "InitYare", "must hold 1 or 2 cells");
-      cellsDecimal("GameInitStats", r.ID, "InitYare", r.InitYare);
-      for (auto [name, cells] : {std::pair<const char*, const StrList*>{"Health", &r.Health},
-                                 {"Intelligence", &r.Intelligence}, {"Charm", &r.Charm}, {"Happy", &r.Happy}}) {
-        if (cells->empty()) fault("GameInitStats", r.ID, name, "must hold 1 or 2 cells");
-        cellsDecimal("GameInitStats", r.ID, name, *cells);
-      }
-      cellsDecimal("GameInitStats", r.ID, "Proficiency", r.Proficiency, 2);
-    }
+    CheckCellsDecimal(r_.faults, table, id, field, cells, need);
   }
 
   void checkOccupations() {
     const auto& rows = t_.occuData.datas;
     std::map<int, int> specialtyOwner;
-    bool drawable = false;
     for (size_t i = 0; i < rows.size(); ++i) {
       const GameOccupation& r = rows[i];
       if (r.ID != static_cast<int>(i) + 1)
         fault("GameOccupation", r.ID, "ID", "ids must run from 1 in row order (row " + std::to_string(i + 1) + ")");
       if (r.AcheveID != 0 && !acheves_.count(r.AcheveID))
         fault("GameOccupation", r.ID, "AcheveID", "achievement " + std::to_string(r.AcheveID) + " does not exist");
-      if (r.AcheveID == 0 && r.Profession != 0) drawable = true;
       cellsDecimal("GameOccupation", r.ID, "SpecialtyID", r.SpecialtyID);
       if (r.SpecialtyID.size() != r.SpecialtyName.size())
         fault("GameOccupation", r.ID, "SpecialtyName", "must be as long as SpecialtyID");
@@ -219,27 +172,6 @@ class Checker {
       cellsDecimal("GameOccupation", r.ID, "ProficiencyMoney", r.ProficiencyMoney);
       if (r.Profession != 0 && r.OccupationName.empty())
         fault("GameOccupation", r.ID, "OccupationName", "an occupation needs at least one job title");
-    }
-    // The occupation draw repeats until it hits such a row; without one it never ends.
-    if (!rows.empty() && !drawable)
-      fault("GameOccupation", 0, "Profession", "no row free of achievements with a non-zero Profession");
-    if (rows.empty()) fault("GameOccupation", 0, "", "no row");
-  }
-
-  void checkNames() {
-    if (t_.roleNameData.datas.empty()) fault("GameRoleName", 0, "", "no row: names cannot be drawn");
-    for (const auto& r : t_.roleNameData.datas)
-      if (r.BoyName.empty() || r.GrilName.empty() || r.FamilyName.empty())
-        fault("GameRoleName", r.ID, "", "every name must be filled");
-  }
-
-  void checkSchools() {
-    const auto& rows = t_.schoolData.datas;
-    for (int k = 0; k < 4; ++k) {
-      if (k >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(k)].ID != k + 1)
-        fault("GameSchool", k + 1, "ID", "school level " + std::to_string(k + 1) + " must be row " + std::to_string(k + 1));
-      else if (rows[static_cast<size_t>(k)].SchoolName.empty())
-        fault("GameSchool", k + 1, "SchoolName", "a level needs at least one school");
     }
   }
 

@@ -7,15 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/rules/tables/PlayableTables.h"
+
 namespace hl::content {
 
-struct Fault {
-  std::string table;
-  int rowID = 0;  // 0: the table as a whole
-  std::string field;
-  std::string what;
-  std::string line() const;
-};
+// Faults of the game's own playable rules and of the content alike.
+using Fault = TableFault;
 
 struct Report {
   std::vector<Fault> faults;

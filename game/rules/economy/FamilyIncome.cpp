@@ -1,5 +1,6 @@
 #include "game/rules/economy/FamilyIncome.h"
 
+#include "game/model/Saturate.h"
 #include "game/model/TreeLookups.h"
 
 namespace hl::economy {
@@ -16,14 +17,14 @@ void forEachLiving(const PlayerSaveData& save, F&& f) {
 int EarnersIncome(const PlayerSaveData& save) {
   int sum = 0;
   forEachLiving(save, [&](const RoleBaseData& r) {
-    if (r.RoleCreater == 1) sum += r.RoleEconomy + r.RoleRewardMoney;
+    if (r.RoleCreater == 1) sum = SatAdd(sum, SatAdd(r.RoleEconomy, r.RoleRewardMoney));
   });
   return sum;
 }
 
 int EveryonesIncome(const PlayerSaveData& save) {
   int sum = 0;
-  forEachLiving(save, [&](const RoleBaseData& r) { sum += r.RoleEconomy + r.RoleRewardMoney; });
+  forEachLiving(save, [&](const RoleBaseData& r) { sum = SatAdd(sum, SatAdd(r.RoleEconomy, r.RoleRewardMoney)); });
   return sum;
 }
 

@@ -7,13 +7,14 @@
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/model/Saturate.h"
 #include "game/rules/events/EventQueue.h"
 
 namespace hl {
 
 bool IsLiquidation(int income, int balance) {
   if (income >= 0) return false;
-  return GameConfigSetting::OpenLiquidation >= balance / std::abs(income);
+  return GameConfigSetting::OpenLiquidation >= balance / -static_cast<long long>(income);
 }
 
 SettlementOutcome SettleMonth(GameState& state, const GameDate& date, const std::function<int()>& income,
@@ -25,7 +26,7 @@ SettlementOutcome SettleMonth(GameState& state, const GameDate& date, const std:
   const int monthIncome = income();
   eng::logInfo("刷新 月：" + std::to_string(monthIncome) + " ,总: " + std::to_string(values.ResertRoleFamilyGold()) +
                " ,时间: " + std::to_string(date.Packed()));
-  values.SetResertRoleFamilyGold(values.ResertRoleFamilyGold() + monthIncome);
+  values.SetResertRoleFamilyGold(SatAdd(values.ResertRoleFamilyGold(), monthIncome));
 
   const int newYearDay = date.year * 10000 + 101;
   auto entry = [&](int roleId, int eventId, bool fixed) {

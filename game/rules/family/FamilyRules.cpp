@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/model/Saturate.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/model/TreeLookups.h"
 #include "game/rules/family/YearlyRules.h"
@@ -14,8 +15,8 @@ std::shared_ptr<TreeNode> AddChild(GameState& s, int parentId, const std::shared
   if (!parent) return nullptr;
   if (parent->Children.isNull) parent->Children = {};
   parent->Children.push_back(child);
-  if (s.acheve) s.acheve->BuildBaby += 1;
-  s.values.SetResertRoleFamilyLove(s.values.ResertRoleFamilyLove() + 1);
+  if (s.acheve) s.acheve->BuildBaby = SatAdd(s.acheve->BuildBaby, 1);
+  s.values.SetResertRoleFamilyLove(SatAdd(s.values.ResertRoleFamilyLove(), 1));
   s.observer().ChildAdded(parentId, child->familyData->RoleID);
   return parent;
 }
@@ -34,7 +35,7 @@ std::vector<int> AgeRecord(GameState& s, Record& r, bool inFamilyBusiness, bool 
     yearly::GrowProficiency(r);
   }
   if (r.RolePet != 0 && r.RolePetDead != 1) {
-    r.PetYear -= 1;
+    r.PetYear = SatAdd(r.PetYear, -1);
     if (r.PetYear < 0) events.push_back(yearly::PetDeath);
   }
   int e = fixedEvent(r, s.tables.GetFamilyRoleEventImmobilizationID(r.RoleYear), inFamilyBusiness);
@@ -45,14 +46,14 @@ std::vector<int> AgeRecord(GameState& s, Record& r, bool inFamilyBusiness, bool 
 }  // namespace
 
 std::vector<int> AgeOneYear(GameState& s, FamilyData& r, bool inFamilyBusiness) {
-  r.RoleYear += 1;
-  if (r.RoleYear < GameConfigSetting::RoleChildCostGoldMaxYear) r.RoleEconomy += r.RoleEconomy / 10;
+  r.RoleYear = SatAdd(r.RoleYear, 1);
+  if (r.RoleYear < GameConfigSetting::RoleChildCostGoldMaxYear) r.RoleEconomy = SatAdd(r.RoleEconomy, r.RoleEconomy / 10);
   return AgeRecord(s, r, inFamilyBusiness, r.RoleWork != 0,
                    [](const FamilyData& d, int e, bool b) { return yearly::FixedEventForMember(d, e, b); });
 }
 
 std::vector<int> AgeOneYear(GameState& s, MateData& r, bool inFamilyBusiness) {
-  r.RoleYear += 1;
+  r.RoleYear = SatAdd(r.RoleYear, 1);
   return AgeRecord(s, r, inFamilyBusiness, r.RoleWork == 1,
                    [](const MateData& d, int e, bool b) { return yearly::FixedEventForMate(d, e, b); });
 }

@@ -1,5 +1,6 @@
 #include "game/rules/family/YearlyRules.h"
 
+#include "game/model/Saturate.h"
 #include "game/model/GameConfigSetting.h"
 
 namespace hl {
@@ -42,8 +43,9 @@ int FixedEventForMate(const MateData& r, int e, bool inFamilyBusiness) {
 }
 
 void GrowProficiency(RoleBaseData& r) {
-  r.RoleProficiency += r.RoleIntelligence < GC::ProficiencyIncreaseLimit ? GC::ProficiencyYearIncreaseMin
-                                                                         : GC::ProficiencyYearIncreaseMax;
+  r.RoleProficiency = SatAdd(r.RoleProficiency, r.RoleIntelligence < GC::ProficiencyIncreaseLimit
+                                                    ? GC::ProficiencyYearIncreaseMin
+                                                    : GC::ProficiencyYearIncreaseMax);
   if (r.RoleProficiency > GC::MaxProficiency) r.RoleProficiency = GC::MaxProficiency;
 }
 

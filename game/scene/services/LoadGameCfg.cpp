@@ -2,11 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "game/scene/services/SaveLink.h"
-#include "game/scene/services/TextLanguage.h"
-#include "game/scene/services/GameMgr.h"
+#include "game/rules/tables/PlayableTables.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/MemberNode.h"
+#include "game/scene/services/GameMgr.h"
+#include "game/scene/services/SaveLink.h"
+#include "game/scene/services/TextLanguage.h"
 
 namespace hl {
 
@@ -72,6 +73,11 @@ bool LoadGameCfg::InitLoadGameConfig() {
     loadError_ = {"settings", "tables cannot be read: " + keyError};
   } else {
     loadError_ = LoadTables([&](const std::string& path) { return e.resources().loadText(path); }, key);
+  }
+  if (!loadError_) {
+    // Tables that read well may still give a family nothing to start with.
+    std::vector<TableFault> faults = PlayableTablesFaults(*this);
+    if (!faults.empty()) loadError_ = {faults.front().table, faults.front().line()};
   }
   if (loadError_) {
     eng::logError(loadError_.message);

@@ -19,6 +19,13 @@ namespace hl {
 // ---------------------------------------------------------------- creation
 
 void PlayerPrefsMgr::onCreate() {
+  eng::Prefs& store = engine()->prefs();
+  if (!store.keptAs().empty())
+    keptFiles.push_back({store.file().filename().string(), store.keptAs().filename().string(), store.keptReason(),
+                         FileNotice::SettingsKept, ""});
+  store.onFirstWriteFailure([file = store.file().filename().string()](const std::string& reason) {
+    if (auto* self = PlayerPrefsMgr::Instance()) self->ReportWriteFailure(file, reason);
+  });
   _RoleIconSprite.clear();
   LoadRoleIconSprite();
   StartAdsTimer();
@@ -31,6 +38,18 @@ void PlayerPrefsMgr::StartAdsTimer() {
     eng::logInfo("Timer ticked every 3 minutes!");
     if (auto* ads = AdsSDK::Instance()) ads->ShowInter();
   });
+}
+
+std::string PlayerPrefsMgr::StorageProblem() const {
+  eng::Engine& e = GameContext::current().engine();
+  if (!e.prefs().available()) return e.prefs().problem();
+  for (const std::string& name : {SaveFileName(), SaveFileName() + ".bak", readfileacheve, readfileacheve + ".bak"}) {
+    std::error_code ec;
+    std::filesystem::path path = e.data().pathOf(name);
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+      return "The family cannot be saved: " + path.string() + " is not a file (a folder or a device is in its place)";
+  }
+  return "";
 }
 
 // ---------------------------------------------------------------- key-value properties
@@ -119,37 +138,71 @@ auto ParseRecord(const std::string& text, Read read, Check check, std::string& p
 
 }  // namespace
 
+std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::ReadUsableSave(const std::string& name,
+                                                               std::string& problem) const {
+  problem.clear();
+  std::optional<std::string> text = engine()->data().readText(name);
+  if (!text) {
+    problem = "the file cannot be read";
+    return nullptr;
+  }
+  if (IsNoRecordText(*text)) return nullptr;
+  return ParseRecord(*text, ReadSaveJson, CheckSaveUsable, problem);
+}
+
 void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
   eng::DataFolder& data = engine()->data();
   if (!data.exists(name)) {
     eng::logError("File does not exist: " + data.pathOf(name).string());
     return;
   }
-  std::optional<std::string> text = data.readText(name);
-  if (!text) {
-    KeepDamagedFile(name, "the file cannot be read");
-    newFamilyRequested = true;
+  std::string problem;
+  std::shared_ptr<PlayerSaveData> save = ReadUsableSave(name, problem);
+  if (save) {
+    AdoptSave(std::move(save));
     return;
   }
-  if (IsNoRecordText(*text)) {
+  const bool noRecord = problem.empty();
+  const std::string bakName = name + ".bak";
+  std::string bakProblem;
+  std::shared_ptr<PlayerSaveData> backup = data.exists(bakName) ? ReadUsableSave(bakName, bakProblem) : nullptr;
+  if (backup) {
+    // An empty or broken file after a crash or a full disk must not cost the
+    // family while its last good copy reads well.
+    RestoreBackup(name, std::move(backup), noRecord ? "the file holds no family" : problem);
+    return;
+  }
+  newFamilyRequested = true;
+  if (noRecord && !data.exists(bakName)) {
     // No family in the file: the new-family panel follows the loading screen
     // (it cannot open before the panels are bound at start-up).
     newFamilyRequested = true;
     GameContext::current().links().askNewFamily();
     return;
   }
-  std::string problem;
-  std::shared_ptr<PlayerSaveData> save = ParseRecord(*text, ReadSaveJson, CheckSaveUsable, problem);
-  if (!save) {
-    // Kept aside, never overwritten: the player is told, and starts a new family.
-    KeepDamagedFile(name, problem);
-    newFamilyRequested = true;
-    return;
-  }
+  // Kept aside, never overwritten: the player is told, and starts a new family.
+  KeepDamagedFile(name, noRecord ? "the file holds no family, and its backup cannot be used either" : problem);
+}
+
+void PlayerPrefsMgr::AdoptSave(std::shared_ptr<PlayerSaveData> save) {
   roleSaveData = std::move(save);
   newFamilyRequested = false;
   if (auto* fm = FamilyMgr::Instance()) fm->roleData = roleSaveData->roleTreeNode;
   RebuildQueueFromSave();
+}
+
+void PlayerPrefsMgr::RestoreBackup(const std::string& name, std::shared_ptr<PlayerSaveData> backup,
+                                   const std::string& reason) {
+  eng::DataFolder& data = engine()->data();
+  std::string keptAs = MoveAside(name);
+  // The backup stays where it is until the restored file is safely written.
+  const std::string bakName = name + ".bak";
+  if (std::optional<std::string> text = data.readText(bakName)) data.writeTextAtomic(name, *text);
+  eng::logError("The file " + name + " could not be read (" + reason + "); " +
+                (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs) +
+                "; restored from " + bakName);
+  keptFiles.push_back({name, keptAs, reason, FileNotice::SaveRestored, bakName});
+  AdoptSave(std::move(backup));
 }
 
 void PlayerPrefsMgr::RebuildQueueFromSave() {
@@ -218,7 +271,10 @@ bool PlayerPrefsMgr::WriteIfChanged(const std::string& name, const std::string& 
   eng::DataFolder& data = engine()->data();
   auto known = fileText_.find(name);
   if (known != fileText_.end() && known->second == text && data.exists(name)) return true;
-  if (!data.writeTextKeepingBackup(name, text)) return false;
+  if (!data.writeTextKeepingBackup(name, text)) {
+    ReportWriteFailure(name, data.lastError());
+    return false;
+  }
   fileText_[name] = text;
   return true;
 }
@@ -235,7 +291,7 @@ void PlayerPrefsMgr::CreateInitAcheve() {
   roleSaveAcheve = std::move(acheve);
 }
 
-void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string& reason) {
+std::string PlayerPrefsMgr::MoveAside(const std::string& name) {
   eng::DataFolder& data = engine()->data();
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -245,47 +301,52 @@ void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string&
   std::string keptAs = name + ".damaged-" + stamp;
   for (int n = 2; data.exists(keptAs); ++n) keptAs = name + ".damaged-" + stamp + "-" + std::to_string(n);
   if (!data.rename(name, keptAs)) keptAs.clear();
+  return keptAs;
+}
+
+void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string& reason) {
+  eng::DataFolder& data = engine()->data();
+  std::string keptAs = MoveAside(name);
   // The last good copy goes along: the new game's second save would replace it.
   if (!keptAs.empty() && data.exists(name + ".bak")) data.rename(name + ".bak", keptAs + ".bak");
   eng::logError("The file " + name + " could not be read (" + reason + "); " +
                 (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs));
-  keptFiles.push_back({name, keptAs, reason});
+  keptFiles.push_back({name, keptAs, reason, name == readfileacheve ? FileNotice::AcheveDamaged : FileNotice::SaveDamaged, ""});
 }
-
-namespace {
-
-// The notice must reach the player even before its texts are in the tables.
-std::string BuiltInNotice(bool isSave) {
-  auto* gm = GameMgr::Instance();
-  LanguageType lang = gm ? gm->languageType : LanguageType::CN;
-  if (lang == LanguageType::EN)
-    return isSave
-               ? "The save could not be read. It has been kept as {0}. A new family begins."
-               : "The achievements record could not be read. It has been kept as {0}, and a new record has "
-                 "been started.";
-  if (lang == LanguageType::FCN)
-    return isSave ? "存檔無法讀取，已另存為 {0}。將開始新的家族。"
-                  : "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。";
-  return isSave ? "存档无法读取，已另存为 {0}。将开始新的家族。"
-                : "成就记录无法读取，已另存为 {0}，并已重新开始记录。";
-}
-
-}  // namespace
 
 std::string PlayerPrefsMgr::KeptFilesMessage() const {
   std::string message;
   auto* cfg = LoadGameCfg::Instance();
+  auto* gm = GameMgr::Instance();
+  LanguageType lang = gm ? gm->languageType : LanguageType::CN;
+  eng::DataFolder& data = engine()->data();
   for (const auto& kept : keptFiles) {
-    bool isSave = kept.file != readfileacheve;
-    const char* key = isSave ? "cundangsunhuai" : "chengjiusunhuai";
-    std::string text = cfg ? cfg->GetLanguageStr(key) : "";
-    if (text.empty()) text = BuiltInNotice(isSave);
-    std::string where = kept.keptAs.empty() ? kept.file : kept.keptAs;
-    if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
+    std::string where = data.pathOf(kept.keptAs.empty() ? kept.file : kept.keptAs).string();
+    std::string text;
+    if (kept.kind == FileNotice::SaveDamaged || kept.kind == FileNotice::AcheveDamaged) {
+      // The tables' own wording when they have it.
+      text = cfg ? cfg->GetLanguageStr(kept.kind == FileNotice::SaveDamaged ? "cundangsunhuai" : "chengjiusunhuai")
+                 : "";
+      if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
+    }
+    if (text.empty()) {
+      std::string second = kept.kind == FileNotice::SaveRestored ? data.pathOf(kept.restoredFrom).string()
+                                                                 : kept.reason;
+      if (kept.kind == FileNotice::WriteFailed) where = data.pathOf(kept.file).string();
+      text = FileNoticeText(kept.kind, lang, where, second);
+    }
     if (!message.empty()) message += "\n";
     message += text;
   }
   return message;
+}
+
+void PlayerPrefsMgr::ReportWriteFailure(const std::string& file, const std::string& reason) {
+  if (std::find(toldWriteFailures_.begin(), toldWriteFailures_.end(), file) != toldWriteFailures_.end()) return;
+  toldWriteFailures_.push_back(file);
+  keptFiles.push_back({file, "", reason, FileNotice::WriteFailed, ""});
+  // Before the panels are up the hand-over tells it with the rest.
+  if (GameContext::current().links().panelsReady()) TellKeptFiles();
 }
 
 // ---------------------------------------------------------------- hand-over

@@ -9,9 +9,10 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "game/model/SaveRecords.h"
 #include "game/rules/FamilyValues.h"
 #include "game/scene/GameContext.h"
-#include "game/model/SaveRecords.h"
+#include "game/scene/services/SaveNoticeTexts.h"
 
 namespace hl {
 
@@ -21,11 +22,14 @@ struct RoleIconImg {
   eng::SpriteRef BoyLiveing, BoyDead, GirlLiveing, GirlDead;
 };
 
-// A file that could not be read, moved aside so nothing of it is lost.
+// A file the player must hear about: one that could not be read (moved aside so
+// nothing of it is lost), or one that could not be written.
 struct KeptSaveFile {
   std::string file;    // "roletreedata1.json"
   std::string keptAs;  // "roletreedata1.json.damaged-20261223-090512", empty when it could not be moved
   std::string reason;  // what was wrong with it
+  FileNotice kind = FileNotice::SaveDamaged;
+  std::string restoredFrom;  // SaveRestored: the copy that was put back
 };
 
 class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
@@ -56,6 +60,11 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   bool newFamilyRequested = false;
 
   void onCreate() override;
+
+  // Why the game cannot keep its files in the data folder (the settings store
+  // cannot be opened, a save path is a folder); empty when it can. Checked
+  // before anything is loaded or written, so nothing is moved.
+  std::string StorageProblem() const;
 
   // ---- key-value properties (a slot key ends with ReadSaveID)
   // True while no first family has been made on this device.
@@ -113,6 +122,9 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   // Shows that text in the save notice and forgets the files (nothing when none).
   // Start-up calls it once the first screen is up; a later load calls it itself.
   void TellKeptFiles();
+  // A file that could not be written: told to the player once per file and run,
+  // at once when the panels are up, else with the kept files.
+  void ReportWriteFailure(const std::string& file, const std::string& reason);
 
  private:
   // Writes the file (keeping the previous one as the backup) unless it already
@@ -121,9 +133,18 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   bool WriteIfChanged(const std::string& name, const std::string& text);
   // What each file was last read with or written, by file name.
   std::map<std::string, std::string> fileText_;
+  std::vector<std::string> toldWriteFailures_;
   std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
   // Moves a file that could not be read aside under a name with the time.
   void KeepDamagedFile(const std::string& name, const std::string& reason);
+  // The file's new name aside ("<name>.damaged-<time>"); empty when it could not be moved.
+  std::string MoveAside(const std::string& name);
+  // The record of a save file the game can run on; null with the reason when
+  // not (an empty reason: the file holds no record at all).
+  std::shared_ptr<PlayerSaveData> ReadUsableSave(const std::string& name, std::string& problem) const;
+  // Puts the readable backup back in place of a save that holds no family.
+  void RestoreBackup(const std::string& name, std::shared_ptr<PlayerSaveData> backup, const std::string& reason);
+  void AdoptSave(std::shared_ptr<PlayerSaveData> save);
   void RebuildQueueFromSave();
   void StartHandOver();
   eng::Sequence HandOver();

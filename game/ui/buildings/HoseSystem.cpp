@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/model/Saturate.h"
 #include "engine/core/Log.h"
 #include "game/ui/buildings/HoseFamilyTipSystem.h"
 #include "game/scene/services/LoadGameCfg.h"
@@ -402,12 +403,12 @@ void HoseSystem::ReflushHoseData(const std::shared_ptr<HoseData>& hoseData) {
 void HoseSystem::ReflushHoseView(int stats, int addnum) {
   auto* prefs = PlayerPrefsMgr::Instance();
   if (prefs && stats == static_cast<int>(AdsAddStats::Love)) {
-    prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + addnum);
+    prefs->SetResertRoleFamilyLove(SatAdd(prefs->ResertRoleFamilyLove(), addnum));
   } else if (prefs && stats == static_cast<int>(AdsAddStats::Gold)) {
     int gold = prefs->ResertRoleFamilyGold();
     AddLogLine("事件 HoseSystem  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(gold) +
                " ,简化: " + MainSystem::GetCurrentAllIncomeToString(gold));
-    prefs->SetResertRoleFamilyGold(gold + addnum);
+    prefs->SetResertRoleFamilyGold(SatAdd(gold, addnum));
   }
   if (panelActive()) ViewHoseReflush();
 }

@@ -18,7 +18,7 @@ eng::Node* stretch(eng::Node* n) {
 
 }  // namespace
 
-eng::Node* ShowTableErrorPanel(eng::Engine& engine, const std::string& message) {
+eng::Node* ShowTableErrorPanel(eng::Engine& engine, const std::string& message, const std::string& heading) {
   // Built in code: the panel must show even when the asset files are what is broken.
   eng::Node* root = stretch(engine.canvas().createChild("uiTableError"));
   auto* bg = root->addComponent<eng::Image>();
@@ -32,7 +32,7 @@ eng::Node* ShowTableErrorPanel(eng::Engine& engine, const std::string& message) 
   title->position = {0, -160, 0};
   auto* t = title->addComponent<eng::Text>();
   // Shown before any language table exists, so the text is fixed.
-  t->text = "游戏数据损坏 / Game data is damaged";
+  t->text = heading.empty() ? "游戏数据损坏 / Game data is damaged" : heading;
   t->fontSize = 40;
   t->alignment = eng::TextAnchor::MiddleCenter;
   t->color = {1, 1, 1, 1};

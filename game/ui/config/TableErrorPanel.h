@@ -11,6 +11,7 @@ class Node;
 namespace hl {
 
 // Builds the panel on the engine's canvas and returns its root node.
-eng::Node* ShowTableErrorPanel(eng::Engine& engine, const std::string& message);
+// The default title speaks of damaged tables; `title` replaces it for other causes.
+eng::Node* ShowTableErrorPanel(eng::Engine& engine, const std::string& message, const std::string& title = "");
 
 }  // namespace hl

@@ -2,15 +2,16 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "game/ui/buildings/HoseSystem.h"
 #include "game/model/Enums.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/main/MainSystem.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
 #include "game/rules/economy/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/buildings/HoseSystem.h"
+#include "game/ui/main/MainSystem.h"
 
 namespace hl {
 
@@ -36,15 +37,15 @@ int MainSystem::GetCurrentAllIncome() {
   int sum = economy::EarnersIncome(*save);
   int business = HoseSystem::Instance().GetNoHoseUnitGold();
   auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return sum + business;
+  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return SatAdd(sum, business);
   LoanMoney& loan = *prefs->roleSaveData->loanMoney;
   if (loan.LoadMonth == 0 && loan.LoanGold > 0) {
     loan.LoadMonth = 24;
     loan.MonthGold = loan.LoanGold / 24;
     prefs->SaveTreeJsonToFile();
   }
-  if (loan.LoadMonth > 0) return sum + business - loan.MonthGold;
-  return sum + business;
+  if (loan.LoadMonth > 0) return SatAdd(SatAdd(sum, business), -static_cast<long long>(loan.MonthGold));
+  return SatAdd(sum, business);
 }
 
 int MainSystem::GetCurrentFirmAllIncome() const {
@@ -69,12 +70,12 @@ void MainSystem::ReflushStatsInfo(int stats, int addnum) {
   auto* prefs = PlayerPrefsMgr::Instance();
   if (!prefs) return;
   if (stats == static_cast<int>(AdsAddStats::Love)) {
-    prefs->SetResertRoleFamilyLove(prefs->ResertRoleFamilyLove() + addnum);
+    prefs->SetResertRoleFamilyLove(SatAdd(prefs->ResertRoleFamilyLove(), addnum));
   } else if (stats == static_cast<int>(AdsAddStats::Gold)) {
     int balance = prefs->ResertRoleFamilyGold();
     SetMainGoldTxt("事件 Main 1  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
                    " ,简化: " + GetCurrentAllIncomeToString(balance));
-    prefs->SetResertRoleFamilyGold(balance + addnum);
+    prefs->SetResertRoleFamilyGold(SatAdd(balance, addnum));
   }
   ReflushMainPanel();
 }

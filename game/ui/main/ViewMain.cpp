@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/Saturate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"

@@ -1,0 +1,81 @@
+// A game killed at any moment (while it grows a family of 200, while it saves
+// it, while it plays) leaves a data folder whose every file reads, and a family
+// that never loses a member it had on disk.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/core/DataFolder.h"
+#include "tests/robust/DataFolderCheck.h"
+#include "tests/robust/GameProcess.h"
+
+namespace hl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits up to `seconds` for a write in progress (its temporary file) in `dir`.
+bool AwaitWrite(const fs::path& dir, double seconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      if (e.path().filename().string().find(eng::DataFolder::kTempMark) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+TEST(KilledGame, EveryFileReadsAndTheFamilyIsWholeAfterEachKill) {
+  const int kills = EnvInt("HEARTHLINE_KILLS", 5);
+  const fs::path root = fs::temp_directory_path() / ("hearthline-kills-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  std::mt19937 rng(2026);
+  int landed = 0, duringWrite = 0, folders = 0, most = 0;
+  fs::path data;
+  for (int round = 0; landed < kills && round < kills * 3; ++round) {
+    // A fresh folder now and then, so kills also land while the family grows.
+    if (round % 8 == 0) {
+      data = root / ("data" + std::to_string(folders++));
+      most = 0;
+    }
+    GameProcess game({"--headless", "--data-dir", data.string(), "--demo-family", "200", "--frames", "100000",
+                      "--seed", std::to_string(round + 1)},
+                     root / "game.log");
+    std::uniform_int_distribution<int> delay(20, 3000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));
+    // Every other kill is aimed at a save in progress, the family of 200 by then.
+    if (round % 2 == 1) AwaitWrite(data, 4);
+    if (!game.running()) continue;
+    game.signal(SIGKILL);
+    int status = 0;
+    ASSERT_TRUE(game.waitEnd(10, status));
+    ++landed;
+    FolderCheck check = CheckDataFolder(data);
+    SCOPED_TRACE("kill " + std::to_string(landed) + " in " + data.string());
+    for (const std::string& p : check.problems) ADD_FAILURE() << p;
+    if (check.leftoverTemps > 0) ++duringWrite;
+    EXPECT_GE(check.members, most) << "the saved family lost members";
+    most = std::max(most, check.members);
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(landed, kills) << "the game ended before it could be killed";
+  if (kills >= 20) {
+    EXPECT_GE(duringWrite, kills / 10) << "too few kills landed during a save";
+  }
+  std::printf("%d kills, %d of them during a save; largest family on disk %d\n", landed, duringWrite, most);
+  if (!HasFailure()) fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace hl::test
