@@ -17,11 +17,6 @@ struct Engine::Caches {
   std::unordered_map<std::string, SpriteRef> sprites;
   std::unordered_map<std::string, AnimationRef> animations;
   std::unordered_map<std::string, AudioClipRef> clips;
-  struct Pending {
-    std::weak_ptr<NodeToken> token;
-    Behaviour* behaviour;
-  };
-  std::vector<Pending> updates;  // reused every frame
   DrawList drawList;
 };
 
@@ -141,29 +136,7 @@ void Engine::step(float realSeconds) {
   applyLayouts(*canvas_);  // taps hit where the rows are drawn
   events_->update();
 
-  // Snapshot first: updates may create or destroy nodes and components.
-  auto& list = caches_->updates;
-  list.clear();
-  struct Walk {
-    static void run(Node& n, std::vector<Caches::Pending>& out) {
-      if (!n.activeSelf()) return;
-      for (auto& c : n.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled) out.push_back({n.token(), b});
-      for (size_t i = 0; i < n.childCount(); ++i) run(*n.child(i), out);
-    }
-  };
-  Walk::run(*world_, list);
-  Walk::run(*canvas_, list);
-  float dt = time_.deltaTime;
-  for (auto& p : list) {
-    auto tok = p.token.lock();
-    if (!tok || !tok->alive || !tok->node) continue;
-    Node* n = tok->node;
-    if (!n->activeInHierarchy()) continue;
-    if (!n->hasComponent(p.behaviour) || !p.behaviour->enabled || !p.behaviour->created()) continue;
-    p.behaviour->update(dt);
-  }
-  list.clear();
+  behaviours_.update(time_.deltaTime);
 
   sequences_->update(time_.deltaTime, time_.realDeltaTime);
   tweens_->update(time_.deltaTime, time_.realDeltaTime);

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -58,6 +59,7 @@ class Engine {
   OrthoCamera& camera() { return *camera_; }
   SceneLoader& scenes() { return *loader_; }
   EventSystem& events() { return *events_; }
+  BehaviourList& behaviours() { return behaviours_; }
 
   Node& world() { return *world_; }
   Node& canvas() { return *canvas_; }
@@ -111,6 +113,7 @@ class Engine {
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SceneRenderer> renderer_;
+  BehaviourList behaviours_;  // outlives the scene, whose behaviours leave it as they go
   std::unique_ptr<Node> world_;
   std::unique_ptr<Node> canvas_;
   std::vector<std::weak_ptr<NodeToken>> pendingDestroy_;
