@@ -97,7 +97,7 @@ bool lzw(Reader& r, int minCode, size_t count, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error) {
+bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error, const GifFrameSink& sink) {
   Reader r{bytes};
   if (bytes.size() < 13 || std::memcmp(bytes.data(), "GIF8", 4) != 0) {
     error = "not a GIF";
@@ -185,7 +185,10 @@ bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& er
         canvas[size_t(cy) * size_t(out.width) + size_t(cx)] = pal[idx];
       }
     }
-    out.frames.push_back(canvas);
+    if (sink)
+      sink(canvas);
+    else
+      out.frames.push_back(canvas);
     out.delaysMs.push_back(delay > 0 ? delay : 100);
     // What the next frame starts from.
     if (disposal == 2) {
@@ -197,7 +200,7 @@ bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& er
     }
     disposal = 0, transparent = -1, delay = 0;
   }
-  if (out.frames.empty()) {
+  if (out.delaysMs.empty()) {
     if (error.empty()) error = "GIF without frames";
     return false;
   }

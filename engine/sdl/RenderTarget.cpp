@@ -77,6 +77,12 @@ size_t RenderTarget::TextKeyHash::operator()(const TextKey& k) const {
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SurfacePtr image, PictureStore& pictures, FontCache& fonts)
     : renderer_(renderer), image_(std::move(image)), pictures_(pictures), fonts_(fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Lockable textures read back only when the renderer keeps our pixel format
+  // as it is (a converted one would hand back a stale buffer).
+  SDL_RendererInfo info;
+  if (image_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) readableTextures_ = true;
 }
 
 RenderTarget::~RenderTarget() {
@@ -100,15 +106,42 @@ SDL_Texture* RenderTarget::texture(int handle) {
   if (handle < 0 || static_cast<size_t>(handle) >= pictures_.entries.size()) return nullptr;
   if (textures_.size() <= static_cast<size_t>(handle)) textures_.resize(pictures_.entries.size(), nullptr);
   SDL_Texture*& tex = textures_[static_cast<size_t>(handle)];
-  if (!tex && pictures_.entries[static_cast<size_t>(handle)].pixels) {
-    tex =
-        SDL_CreateTextureFromSurface(renderer_, pictures_.entries[static_cast<size_t>(handle)].pixels.get());
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (tex) return tex;
+  SDL_Surface* px = pictures_.pixels(handle);
+  if (!px) return nullptr;
+  if (readableTextures_) {
+    tex = SDL_CreateTexture(renderer_, px->format->format, SDL_TEXTUREACCESS_STREAMING, px->w, px->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, px->pixels, px->pitch) != 0) {
+      SDL_DestroyTexture(tex);
+      tex = nullptr;
     }
+  } else {
+    tex = SDL_CreateTextureFromSurface(renderer_, px);
   }
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  // The texture is the copy now (a window's may live on the graphics card),
+  // unless software tints still need the pixels and cannot read them back.
+  if (!image_ || readableTextures_) pictures_.release(handle);
   return tex;
+}
+
+SurfacePtr RenderTarget::rgbaCopy(int handle) {
+  SDL_Texture* tex = texture(handle);
+  if (!tex) return nullptr;
+  if (SDL_Surface* held = pictures_.entries[static_cast<size_t>(handle)].pixels.get()) return toRgba(held);
+  Uint32 format = 0;
+  int w = 0, h = 0, pitch = 0;
+  void* data = nullptr;
+  if (SDL_QueryTexture(tex, &format, nullptr, &w, &h) != 0 || SDL_LockTexture(tex, nullptr, &data, &pitch) != 0)
+    return nullptr;
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (copy &&
+      SDL_ConvertPixels(w, h, format, data, pitch, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0)
+    copy.reset();
+  SDL_UnlockTexture(tex);
+  return copy;
 }
 
 SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
@@ -128,8 +161,7 @@ SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
     tints_.splice(tints_.end(), tints_, it->second);
     return it->second->tex;
   }
-  SDL_Surface* src = pictures_.entries[static_cast<size_t>(handle)].pixels.get();
-  SurfacePtr copy(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr copy = rgbaCopy(handle);
   if (!copy) return base;
   SDL_Color c = toSdl(tint);
   const uint32_t m[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is R, G, B, A in memory
