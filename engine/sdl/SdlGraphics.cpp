@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,8 +53,20 @@ SdlGraphics::~SdlGraphics() {
 }
 
 void SdlGraphics::initFonts(const SdlGraphicsOptions& options) {
-  svgScale_ = options.svgScale;
   fonts_ = std::make_unique<FontCache>(locateCjkFont(options.fontFile));
+}
+
+void SdlGraphics::chooseSvgScale(const SdlGraphicsOptions& options) {
+  if (options.svgScale > 0) {
+    svgScale_ = options.svgScale;
+    return;
+  }
+  // Pictures are drawn at most at their natural size in canvas units, so the
+  // output's scale is as sharp as they get; below 1 a larger window would blur them.
+  Vec2 out = screen_->outputSize();
+  Vec2 ref = options.canvasSize;
+  float fit = ref.x > 0 && ref.y > 0 ? std::min(out.x / ref.x, out.y / ref.y) : 1;
+  svgScale_ = std::max(1.0f, std::ceil(fit * 4) / 4);  // quarter steps keep rounding out of the sizes
 }
 
 std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions& options) {
@@ -91,6 +105,7 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
   }
   if (!r) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
   g->screen_ = std::make_unique<RenderTarget>(r, nullptr, *g->pictures_, *g->fonts_);
+  g->chooseSvgScale(options);
   SDL_StartTextInput();
   return g;
 }
@@ -100,6 +115,7 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createSoftware(Vec2 size, const SdlGra
   g->system_ = std::make_unique<SdlSystem>(0, true);
   g->initFonts(options);
   g->screen_ = g->makeSoftware(size);
+  g->chooseSvgScale(options);
   return g;
 }
 

@@ -75,8 +75,12 @@ void MainSystem::ReflushMainPanel() {
     if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
 }
 
+void MainSystem::KeepFamilyTime() const {
+  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->KeepRoleFamilyTime(PackedDate());
+}
+
 void MainSystem::StoreFamilyTime() const {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SetResertRoleFamilyTime(PackedDate());
+  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->StoreRoleFamilyTime();
 }
 
 std::string MainSystem::GetCurrentAllIncomeToString(long long count) {

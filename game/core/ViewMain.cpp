@@ -61,8 +61,10 @@ void ViewMain::TickClock(float dt) {
     m.Timemonst = newYear ? 1 : m.Timemonst + 1;
     if (newYear) m.Timeyear += 1;
   }
-  // Stored before any hook runs, so every hook reads the new date.
-  m.StoreFamilyTime();
+  // Kept before any hook runs, so every hook reads the new date; written to the
+  // store once a month, not every day.
+  m.KeepFamilyTime();
+  if (newMonth) m.StoreFamilyTime();
   Game& g = Game::current();
   if (newYear) {
     g.trace("ReflushRestartGameEvent");
@@ -108,6 +110,7 @@ void ViewMain::OnBtnClickStopDay() {
     m.isTouchStop = true;
   }
   if (stopMark) stopMark->setActive(m.isPaused);
+  if (m.isPaused) m.StoreFamilyTime();
 }
 
 void ViewMain::WriteBalanceLabel() {

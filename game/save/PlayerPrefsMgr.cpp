@@ -60,8 +60,23 @@ void PlayerPrefsMgr::SetResertRoleFamilyName(const std::string& value) {
   if (prefs.getString(key) != value) prefs.setString(key, value);
 }
 
-int PlayerPrefsMgr::ResertRoleFamilyTime() const { return engine()->prefs().getInt(SlotKey(RoleFamilyTime)); }
-void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyTime), v); }
+int PlayerPrefsMgr::ResertRoleFamilyTime() const { return GetRoleFamilyTime(ReadSaveID); }
+void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) {
+  if (keptFamilyTimeSlot_ == ReadSaveID) keptFamilyTimeSlot_ = 0;
+  engine()->prefs().setInt(SlotKey(RoleFamilyTime), v);
+}
+void PlayerPrefsMgr::KeepRoleFamilyTime(int v) {
+  // A date kept for another slot is written before this one takes its place.
+  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ != ReadSaveID) StoreRoleFamilyTime();
+  keptFamilyTime_ = v;
+  keptFamilyTimeSlot_ = ReadSaveID;
+}
+void PlayerPrefsMgr::StoreRoleFamilyTime() {
+  if (keptFamilyTimeSlot_ == 0) return;
+  engine()->prefs().setInt(RoleFamilyTime + std::to_string(keptFamilyTimeSlot_), keptFamilyTime_);
+  keptFamilyTimeSlot_ = 0;
+}
+void PlayerPrefsMgr::onDestroy() { StoreRoleFamilyTime(); }
 int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
 void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
 int PlayerPrefsMgr::ResertRoleFamilyLove() const { return engine()->prefs().getInt(SlotKey(RoleFamilyLove)); }
@@ -75,6 +90,7 @@ int PlayerPrefsMgr::GetSaveFileState(int id) const {
   return engine()->prefs().getInt(savefileState + std::to_string(id));
 }
 int PlayerPrefsMgr::GetRoleFamilyTime(int saveID) const {
+  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ == saveID) return keptFamilyTime_;
   return engine()->prefs().getInt(RoleFamilyTime + std::to_string(saveID));
 }
 int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
@@ -205,6 +221,7 @@ bool PlayerPrefsMgr::SaveTreeJsonToFile() {
   // Without a family there is nothing to write, and writing "null" would wipe
   // the last good save on disk.
   if (!roleSaveData) return false;
+  StoreRoleFamilyTime();  // the save and its date go together
   return engine()->data().writeTextKeepingBackup(SaveFileName(), WriteSaveJson(*roleSaveData));
 }
 

@@ -55,6 +55,8 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   bool newFamilyRequested = false;
 
   void onCreate() override;
+  // At exit the date kept in memory is written.
+  void onDestroy() override;
 
   // ---- key-value properties (a slot key ends with ReadSaveID)
   // True while no first family has been made on this device.
@@ -65,6 +67,13 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   void SetResertRoleFamilyName(const std::string& value);
   int ResertRoleFamilyTime() const;
   void SetResertRoleFamilyTime(int value);
+  // The date moves every game day: it is kept in memory (what ResertRoleFamilyTime
+  // reads) and written to the store only by StoreRoleFamilyTime, so the clock
+  // costs no disk sync per day.
+  void KeepRoleFamilyTime(int value);
+  // Writes the kept date, if any (with the save, at a pause, a panel opening, a
+  // new month and at exit).
+  void StoreRoleFamilyTime();
   int ResertRoleFamilyGold() const;
   void SetResertRoleFamilyGold(int value);
   int ResertRoleFamilyLove() const;
@@ -115,6 +124,9 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
 
  private:
   std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
+  // The date not yet written, and the slot it belongs to (0: none kept).
+  int keptFamilyTime_ = 0;
+  int keptFamilyTimeSlot_ = 0;
   // Moves a file that could not be read aside under a name with the time.
   void KeepDamagedFile(const std::string& name, const std::string& reason);
   void RebuildQueueFromSave();
