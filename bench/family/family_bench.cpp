@@ -185,21 +185,23 @@ void BM_MonthPass(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthPass)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// BENCH_OFF=LineRenderer (or TextMesh, SpriteRenderer) switches one kind of
+// world part off, to see what share of the frame it costs.
+void SwitchOffFromEnvironment(eng::Engine& engine) {
+  const char* off = std::getenv("BENCH_OFF");
+  if (!off) return;
+  std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
+    for (auto& c : n.components())
+      if (std::string(c->typeName()) == off) c->enabled = false;
+    for (auto& ch : n.children()) walk(*ch);
+  };
+  walk(engine.world());
+}
+
 void BM_Frame(benchmark::State& state) {
   Family fam(true);
   fam.Load(static_cast<int>(state.range(0)));
-  // BENCH_OFF=LineRenderer (or TextMesh, SpriteRenderer) switches one kind of
-  // world part off, to see what share of the frame it costs.
-  if (const char* off = std::getenv("BENCH_OFF")) {
-    std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
-      for (auto& c : n.components()) {
-        std::string t = c->typeName();
-        if (t == off) c->enabled = false;
-      }
-      for (auto& ch : n.children()) walk(*ch);
-    };
-    walk(fam.run.engine->world());
-  }
+  SwitchOffFromEnvironment(*fam.run.engine);
   if (state.range(1)) {
     // Zoomed out as far as the slider goes, over the middle of the family.
     auto* cam = hl::ZoomCamera::Instance();
@@ -220,14 +222,19 @@ struct GrownFamily {
   explicit GrownFamily(int people, bool software = true) : run(software) {
     GrowDemoFamily(people);
     FrameDemoFamily();
+    SwitchOffFromEnvironment(*run.engine);
     for (int i = 0; i < 5; ++i) run.frame(software);
   }
 };
 
+// Not inlined, so a profiler can count the timed frames apart from the set-up
+// (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
+[[gnu::noinline]] void TimedFrame(family_bench::FamilyRun& run) { run.frame(); }
+
 // Logic and drawing of one frame, the clock running.
 void BM_FrameZoomedOut(benchmark::State& state) {
   GrownFamily fam(static_cast<int>(state.range(0)));
-  for (auto _ : state) fam.run.frame();
+  for (auto _ : state) TimedFrame(fam.run);
   state.counters["people"] = static_cast<double>(FamilyMgr::Instance()->_DicFamily.size());
 }
 BENCHMARK(BM_FrameZoomedOut)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

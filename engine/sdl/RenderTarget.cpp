@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/ImageFill.h"
 
 namespace eng::sdl {
 
@@ -184,43 +185,24 @@ SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
   return tex;
 }
 
-void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
+SDL_Rect RenderTarget::imageClip() const {
   SDL_Surface* s = image_.get();
-  SDL_Rect r = rect;
   SDL_Rect bounds{0, 0, s->w, s->h};
   if (clipOn_) {
     SDL_RenderGetClipRect(renderer_, &bounds);
     SDL_Rect all{0, 0, s->w, s->h};
     SDL_IntersectRect(&bounds, &all, &bounds);
   }
+  return bounds;
+}
+
+void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
+  SDL_Rect bounds = imageClip();
+  SDL_Rect r = rect;
   if (!SDL_IntersectRect(&r, &bounds, &r)) return;
   SDL_RenderFlush(renderer_);  // queued draws land first
-  SDL_Color c = toSdl(color);
-  Uint32 px = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
-  if (c.a == 255) {
-    SDL_FillRect(s, &r, px);
-    return;
-  }
-  uint8_t bytes[4];
-  std::memcpy(bytes, &px, 4);
-  const int alphaByte = static_cast<int>(s->format->Ashift / 8);
-  const uint32_t a = c.a, ia = 255 - c.a;
-  uint32_t src[4];
-  for (int k = 0; k < 4; ++k) src[k] = (k == alphaByte ? 255u : bytes[k]) * a;
-  const size_t n = static_cast<size_t>(r.w) * 4;
-  // The colour's share, repeated along a row, so the loop below reads it straight.
-  std::vector<uint16_t> pattern(n);
-  for (size_t i = 0; i < n; ++i) pattern[i] = static_cast<uint16_t>(src[i & 3]);
-  const uint16_t ia16 = static_cast<uint16_t>(ia);
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    // One flat run of bytes per row, so the compiler can vectorise it.
-    uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + r.x * 4;
-    for (size_t i = 0; i < n; ++i) {
-      // 16-bit arithmetic is exact here (at most 255 * 255 + 255) and packs more lanes.
-      uint16_t v = static_cast<uint16_t>(pattern[i] + p[i] * ia16 + 128);
-      p[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
-    }
-  }
+  SolidFill fill(image_.get(), color);
+  for (int y = r.y; y < r.y + r.h; ++y) fill.row(y, r.x, r.x + r.w);
 }
 
 void RenderTarget::draw(const DrawList& list) {
@@ -499,6 +481,17 @@ void RenderTarget::drawText(const TextCmd& t) {
 
 void RenderTarget::drawTriangles(const TrianglesCmd& t) {
   if (t.vertices.size() < 3) return;
+  const Color c = t.vertices.front().color;
+  const bool oneColour = std::all_of(t.vertices.begin(), t.vertices.end(),
+                                     [&](const Vertex& v) { return packed(v.color) == packed(c); });
+  if (image_ && oneColour) {
+    // The tree's lines: filled straight into the image.
+    SDL_RenderFlush(renderer_);
+    scratch_.clear();
+    for (const Vertex& p : t.vertices) scratch_.push_back(p.pos);
+    fillTriangles(image_.get(), imageClip(), scratch_, c);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   v.reserve(t.vertices.size());
   for (const Vertex& p : t.vertices) v.push_back({{p.pos.x, p.pos.y}, toSdl(p.color), {0, 0}});

@@ -58,6 +58,8 @@ class RenderTarget {
   SDL_Texture* tinted(int handle, Color tint);
   // Solid rectangle straight into the software image (SDL's blended fill is slow there).
   void fillImage(const SDL_Rect& r, Color c);
+  // The software image's area the current clip leaves.
+  SDL_Rect imageClip() const;
   const TextEntry* text(const TextCmd& t);
   void setClip(const DrawCmd& cmd);
   void drawQuad(const QuadCmd& q);
@@ -97,6 +99,7 @@ class RenderTarget {
   std::unordered_map<TintKey, std::list<TintEntry>::iterator, TintKeyHash> tintIndex_;
   bool clipOn_ = false;
   Rect clip_;
+  std::vector<Vec2> scratch_;  // a line's points, reused
 };
 
 }  // namespace eng::sdl

@@ -206,6 +206,24 @@ TEST_F(SoftwareDraw, TrianglesAreFilled) {
   EXPECT_EQ(at(290, 290), clearRgba());
 }
 
+// A translucent strip of two triangles, as a line is drawn: the diagonal they
+// share is neither blended twice nor left out, and the clip holds.
+TEST_F(SoftwareDraw, TranslucentTrianglesMeetWithoutSeamsAndKeepToTheClip) {
+  DrawList list = emptyList();
+  DrawCmd t{DrawCmd::Kind::Triangles, {}, {}, {}, true, {0, 0, 150, 1280}};
+  Color c{0, 0, 1, 0.5f};
+  t.tris.vertices = {{{100.3f, 100.6f}, c}, {{200.7f, 100.6f}, c}, {{200.7f, 180.2f}, c},
+                     {{100.3f, 100.6f}, c}, {{200.7f, 180.2f}, c}, {{100.3f, 180.2f}, c}};
+  list.cmds.push_back(t);
+  g->draw(list);
+  const Rgba inside = at(110, 110);
+  EXPECT_NE(inside, clearRgba());
+  EXPECT_EQ(countOther(101, 101, 49, 79, inside), 0) << "one blend everywhere, the diagonal included";
+  EXPECT_EQ(at(160, 150), clearRgba()) << "beyond the clip";
+  EXPECT_EQ(at(120, 99), clearRgba());
+  EXPECT_EQ(at(120, 181), clearRgba());
+}
+
 class Pictures : public SoftwareDraw {
  protected:
   std::filesystem::path dir = sdltest::tempDir("pictures");
