@@ -23,5 +23,7 @@ using GifFrameSink = std::function<void(const std::vector<uint32_t>& frame)>;
 // frames go to it one by one instead of into `out.frames`.
 bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error,
                const GifFrameSink& sink = nullptr);
+// The size and the frames' delays only: the image data is skipped, not decoded.
+bool describeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error);
 
 }  // namespace eng::sdl

@@ -127,7 +127,7 @@ AnimationFrames readAnimation(const std::filesystem::path& file, std::string& er
     bool made = true;
     // Each frame straight into its surface: one copy of the pictures, not two.
     auto toSurface = [&](const std::vector<uint32_t>& f) {
-      if (!withPixels || !made) return;
+      if (!made) return;
       SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, gif.width, gif.height, 32, SDL_PIXELFORMAT_RGBA32));
       if (!s) {
         made = false;
@@ -139,7 +139,8 @@ AnimationFrames readAnimation(const std::filesystem::path& file, std::string& er
                     size_t(gif.width) * 4);
       out.frames.push_back(std::move(s));
     };
-    if (!decodeGif(bytes, gif, error, toSurface) || !made) {
+    const bool read = withPixels ? decodeGif(bytes, gif, error, toSurface) : describeGif(bytes, gif, error);
+    if (!read || !made) {
       out.frames.clear();
       return out;
     }
