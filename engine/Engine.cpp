@@ -131,6 +131,7 @@ AudioClipRef Engine::clip(const std::string& path) {
 }
 
 void Engine::step(float realSeconds) {
+  stepping_ = true;
   time_.advance(realSeconds);
   sequences_->beginFrame();
   applyLayouts(*canvas_);  // taps hit where the rows are drawn
@@ -141,7 +142,23 @@ void Engine::step(float realSeconds) {
   sequences_->update(time_.deltaTime, time_.realDeltaTime);
   tweens_->update(time_.deltaTime, time_.realDeltaTime);
   flushDestroys();
+  // Frame-end work may ask for more of it (or destroy nodes): until none is left.
+  while (!frameEnd_.empty()) {
+    auto batch = std::move(frameEnd_);
+    frameEnd_.clear();
+    for (auto& fn : batch) fn();
+    flushDestroys();
+  }
+  stepping_ = false;
   input_.beginFrame();
+}
+
+void Engine::atFrameEnd(std::function<void()> fn) {
+  if (!fn) return;
+  if (stepping_)
+    frameEnd_.push_back(std::move(fn));
+  else
+    fn();
 }
 
 void Engine::render() {

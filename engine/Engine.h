@@ -81,6 +81,10 @@ class Engine {
   // One frame: input dispatch, behaviour updates, sequences, tweens, deferred
   // destroys. `realSeconds` is the frame's duration.
   void step(float realSeconds);
+  // Runs `fn` once when the step under way ends, after its destroys (at once
+  // outside a step): work asked for several times in a frame is done once.
+  void atFrameEnd(std::function<void()> fn);
+  bool inStep() const { return stepping_; }
   // Draws the scene through the graphics backend.
   void render();
   // Behind the world and around the letterboxed canvas.
@@ -117,6 +121,8 @@ class Engine {
   std::unique_ptr<Node> world_;
   std::unique_ptr<Node> canvas_;
   std::vector<std::weak_ptr<NodeToken>> pendingDestroy_;
+  bool stepping_ = false;
+  std::vector<std::function<void()>> frameEnd_;
   struct Caches;
   std::unique_ptr<Caches> caches_;
 };

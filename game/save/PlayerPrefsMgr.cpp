@@ -76,7 +76,10 @@ void PlayerPrefsMgr::StoreRoleFamilyTime() {
   engine()->prefs().setInt(RoleFamilyTime + std::to_string(keptFamilyTimeSlot_), keptFamilyTime_);
   keptFamilyTimeSlot_ = 0;
 }
-void PlayerPrefsMgr::onDestroy() { StoreRoleFamilyTime(); }
+void PlayerPrefsMgr::onDestroy() {
+  StoreRoleFamilyTime();
+  FlushDueSave();
+}
 int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
 void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
 int PlayerPrefsMgr::ResertRoleFamilyLove() const { return engine()->prefs().getInt(SlotKey(RoleFamilyLove)); }
@@ -100,6 +103,7 @@ int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
 // ---------------------------------------------------------------- files
 
 void PlayerPrefsMgr::LoadGameSaveFile() {
+  FlushDueSave();  // the file read below is the latest
   eng::DataFolder& data = engine()->data();
   std::string saveName = SaveFileName();
   eng::logInfo(" LoadGameSaveFile :" + saveName + " , " + std::to_string(ReadSaveID));
@@ -134,6 +138,7 @@ auto ParseRecord(const std::string& text, Read read, Check check, std::string& p
 }  // namespace
 
 void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
+  FlushDueSave();
   eng::DataFolder& data = engine()->data();
   if (!data.exists(name)) {
     eng::logError("File does not exist: " + data.pathOf(name).string());
@@ -222,7 +227,27 @@ bool PlayerPrefsMgr::SaveTreeJsonToFile() {
   // the last good save on disk.
   if (!roleSaveData) return false;
   StoreRoleFamilyTime();  // the save and its date go together
-  return engine()->data().writeTextKeepingBackup(SaveFileName(), WriteSaveJson(*roleSaveData));
+  // A save of another record or slot still due goes first.
+  if (dueSave_ && (dueSave_ != roleSaveData || dueSaveFile_ != SaveFileName())) FlushDueSave();
+  if (dueSave_) return true;
+  dueSave_ = roleSaveData;
+  dueSaveFile_ = SaveFileName();
+  // Outside a frame (start-up, a test's direct call) the file is written now.
+  if (!engine()->inStep()) return FlushDueSave();
+  engine()->atFrameEnd([this, alive = node()->token()] {
+    auto tok = alive.lock();
+    if (tok && tok->alive) FlushDueSave();
+  });
+  return true;
+}
+
+bool PlayerPrefsMgr::FlushDueSave() {
+  if (!dueSave_) return true;
+  std::shared_ptr<PlayerSaveData> save = std::move(dueSave_);
+  dueSave_.reset();
+  if (engine()->data().writeTextKeepingBackup(dueSaveFile_, WriteSaveJson(*save))) return true;
+  eng::logError("Cannot write the save " + dueSaveFile_);
+  return false;
 }
 
 bool PlayerPrefsMgr::SaveAcheveJsonToFile() {

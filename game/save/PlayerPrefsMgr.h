@@ -55,7 +55,7 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   bool newFamilyRequested = false;
 
   void onCreate() override;
-  // At exit the date kept in memory is written.
+  // At exit the date kept in memory and a due save are written.
   void onDestroy() override;
 
   // ---- key-value properties (a slot key ends with ReadSaveID)
@@ -94,7 +94,12 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   void LoadFamilyJson(const std::string& name);
   void LoadAcheveJson(const std::string& name);
   // Atomic; the previous file is kept as <name>.bak. False when nothing was written.
+  // Asked for during a frame, the save is written once when the frame ends,
+  // however many times it was asked for (true: it will be written).
   bool SaveTreeJsonToFile();
+  // Writes a save that is due (before a load reads the file, or at exit);
+  // false when it could not be written.
+  bool FlushDueSave();
   bool SaveAcheveJsonToFile();
   void CreateInitAcheve();
 
@@ -127,6 +132,10 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr> {
   // The date not yet written, and the slot it belongs to (0: none kept).
   int keptFamilyTime_ = 0;
   int keptFamilyTimeSlot_ = 0;
+  // A save asked for in this frame: the record and the file it was asked for,
+  // whatever slot is current when the frame ends.
+  std::shared_ptr<PlayerSaveData> dueSave_;
+  std::string dueSaveFile_;
   // Moves a file that could not be read aside under a name with the time.
   void KeepDamagedFile(const std::string& name, const std::string& reason);
   void RebuildQueueFromSave();
