@@ -157,32 +157,26 @@ void ClearEventQueue() {
   ec->_GuDingEvent.clear();
 }
 
-// The new year's and the new month's passes over every member.
-void BM_YearPass(benchmark::State& state) {
+// One of the clock's passes over every member (the year's writes the save),
+// repeated on one family; clearing what it queued and the frame after it (the
+// income labels fly off and come back) are left out of the time.
+void PassOverFamily(benchmark::State& state, void (hl::MainSystem::*pass)()) {
   Family fam(false);
   fam.Load(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    hl::MainSystem::Instance().RefushRoleYearEvent();
-    state.PauseTiming();
-    ClearEventQueue();  // the fixed-age events it queued
-    state.ResumeTiming();
-  }
-  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
-}
-BENCHMARK(BM_YearPass)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-void BM_MonthPass(benchmark::State& state) {
-  Family fam(false);
-  fam.Load(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    hl::MainSystem::Instance().ReflushRoleMonthEvent();
+    (hl::MainSystem::Instance().*pass)();
     state.PauseTiming();
     ClearEventQueue();
-    fam.run.frame(false);  // the income labels fly off and come back
+    fam.run.frame(false);
     state.ResumeTiming();
   }
   state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
 }
+
+void BM_YearPass(benchmark::State& state) { PassOverFamily(state, &hl::MainSystem::RefushRoleYearEvent); }
+BENCHMARK(BM_YearPass)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_MonthPass(benchmark::State& state) { PassOverFamily(state, &hl::MainSystem::ReflushRoleMonthEvent); }
 BENCHMARK(BM_MonthPass)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // BENCH_OFF=LineRenderer (or TextMesh, SpriteRenderer) switches one kind of
