@@ -233,10 +233,11 @@ void BM_FrameZoomedOut(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameZoomedOut)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The headless game, nothing drawn, in game years a second: one iteration is a
-// game year of frames. Event draws are dropped as they are queued, since an
-// event's dialog waits for a player (answering them is the autoplay's work); the
-// clock, the month and year passes, money, offers and homes all run.
+// The headless game, nothing drawn, in game years a wall-clock second (disk
+// syncs included): one iteration is a game year of frames. Event draws are
+// dropped as they are queued, since an event's dialog waits for a player
+// (answering them is the autoplay's work); the clock, the month and year
+// passes, money, offers and homes all run.
 void BM_HeadlessGameYears(benchmark::State& state) {
   GrownFamily fam(static_cast<int>(state.range(0)), false);
   auto& main = hl::MainSystem::Instance();
@@ -255,7 +256,7 @@ void BM_HeadlessGameYears(benchmark::State& state) {
                                                           benchmark::Counter::kIsRate);
   state.counters["people"] = static_cast<double>(FamilyMgr::Instance()->_DicFamily.size());
 }
-BENCHMARK(BM_HeadlessGameYears)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessGameYears)->Arg(50)->Arg(500)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
