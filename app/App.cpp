@@ -110,7 +110,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
       return 1;
     }
 
-    bool drawn = false;
+    bool drawn = false;  // the software image holds the latest frame
     auto screenshot = [&](const fs::path& file) {
       if (gfx.windowed()) {
         gfx.beginImageFrame(kShotSize);
@@ -150,8 +150,9 @@ int runApp(const AppOptions& options, const fs::path& executable) {
         last = now;
       }
       engine.step(dt);
-      engine.render();
-      drawn = true;
+      // Headless, nobody sees a frame until a screenshot asks for one.
+      if (gfx.windowed()) engine.render();
+      drawn = false;
       if (gfx.windowed()) {
         std::this_thread::sleep_until(nextTick);
         nextTick += period;

@@ -77,7 +77,8 @@ void BM_IdleFramePanel(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFramePanel)->Unit(benchmark::kMillisecond);
 
-// The game's main screen with a new family, the clock running.
+// The game's main screen with a new family, the clock running: logic and
+// drawing only, since the game day keeps its date in memory (no disk sync).
 void BM_IdleFrameMainScreen(benchmark::State& state) {
   Run run;
   app::AppOptions options;

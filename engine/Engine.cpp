@@ -17,11 +17,6 @@ struct Engine::Caches {
   std::unordered_map<std::string, SpriteRef> sprites;
   std::unordered_map<std::string, AnimationRef> animations;
   std::unordered_map<std::string, AudioClipRef> clips;
-  struct Pending {
-    std::weak_ptr<NodeToken> token;
-    Behaviour* behaviour;
-  };
-  std::vector<Pending> updates;  // reused every frame
   DrawList drawList;
 };
 
@@ -137,39 +132,34 @@ AudioClipRef Engine::clip(const std::string& path) {
 }
 
 void Engine::step(float realSeconds) {
+  stepping_ = true;
   time_.advance(realSeconds);
   sequences_->beginFrame();
   applyLayouts(*canvas_);  // taps hit where the rows are drawn
   events_->update();
 
-  // Snapshot first: updates may create or destroy nodes and components.
-  auto& list = caches_->updates;
-  list.clear();
-  struct Walk {
-    static void run(Node& n, std::vector<Caches::Pending>& out) {
-      if (!n.activeSelf()) return;
-      for (auto& c : n.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled) out.push_back({n.token(), b});
-      for (size_t i = 0; i < n.childCount(); ++i) run(*n.child(i), out);
-    }
-  };
-  Walk::run(*world_, list);
-  Walk::run(*canvas_, list);
-  float dt = time_.deltaTime;
-  for (auto& p : list) {
-    auto tok = p.token.lock();
-    if (!tok || !tok->alive || !tok->node) continue;
-    Node* n = tok->node;
-    if (!n->activeInHierarchy()) continue;
-    if (!n->hasComponent(p.behaviour) || !p.behaviour->enabled || !p.behaviour->created()) continue;
-    p.behaviour->update(dt);
-  }
-  list.clear();
+  behaviours_.update(time_.deltaTime);
 
   sequences_->update(time_.deltaTime, time_.realDeltaTime);
   tweens_->update(time_.deltaTime, time_.realDeltaTime);
   flushDestroys();
+  // Frame-end work may ask for more of it (or destroy nodes): until none is left.
+  while (!frameEnd_.empty()) {
+    auto batch = std::move(frameEnd_);
+    frameEnd_.clear();
+    for (auto& fn : batch) fn();
+    flushDestroys();
+  }
+  stepping_ = false;
   input_.beginFrame();
+}
+
+void Engine::atFrameEnd(std::function<void()> fn) {
+  if (!fn) return;
+  if (stepping_)
+    frameEnd_.push_back(std::move(fn));
+  else
+    fn();
 }
 
 void Engine::render() {

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -60,6 +61,7 @@ class Engine {
   OrthoCamera& camera() { return *camera_; }
   SceneLoader& scenes() { return *loader_; }
   EventSystem& events() { return *events_; }
+  BehaviourList& behaviours() { return behaviours_; }
 
   Node& world() { return *world_; }
   Node& canvas() { return *canvas_; }
@@ -81,6 +83,10 @@ class Engine {
   // One frame: input dispatch, behaviour updates, sequences, tweens, deferred
   // destroys. `realSeconds` is the frame's duration.
   void step(float realSeconds);
+  // Runs `fn` once when the step under way ends, after its destroys (at once
+  // outside a step): work asked for several times in a frame is done once.
+  void atFrameEnd(std::function<void()> fn);
+  bool inStep() const { return stepping_; }
   // Draws the scene through the graphics backend.
   void render();
   // Behind the world and around the letterboxed canvas.
@@ -113,9 +119,12 @@ class Engine {
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SceneRenderer> renderer_;
+  BehaviourList behaviours_;  // outlives the scene, whose behaviours leave it as they go
   std::unique_ptr<Node> world_;
   std::unique_ptr<Node> canvas_;
   std::vector<std::weak_ptr<NodeToken>> pendingDestroy_;
+  bool stepping_ = false;
+  std::vector<std::function<void()>> frameEnd_;
   struct Caches;
   std::unique_ptr<Caches> caches_;
 };

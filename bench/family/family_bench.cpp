@@ -1,5 +1,6 @@
-// The family tree at size: building it from a save, a birth in a large tree
-// and a whole frame drawn to the software image.
+// The family tree at size: building it from a save, a birth in a large tree,
+// the month and year passes, whole frames drawn to the software image and the
+// headless game in game years a second.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -11,7 +12,10 @@
 #include "game/scene/Family.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
+#include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/shell/DemoFamily.h"
+#include "game/ui/main/MainSystem.h"
 
 namespace {
 
@@ -51,41 +55,52 @@ void BM_TreeBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeBuild)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// The layout, nodes and lines of one birth (the part that grows with the tree).
-void BM_BirthLayout(benchmark::State& state) {
-  Family fam(false);
-  fam.Load(static_cast<int>(state.range(0)));
-  std::mt19937 rng(3);
+// A random member of the loaded family to give a child to.
+std::vector<hl::Family*> Members(FamilyMgr& fm) {
   std::vector<hl::Family*> members;
-  for (const auto& e : fam.fm()._DicFamily)
+  for (const auto& e : fm._DicFamily)
     if (auto* f = e.node->getComponent<hl::Family>(); f && !f->IsMateNode()) members.push_back(f);
-  int id = 20000000;
+  return members;
+}
+
+// One birth in a family of a fixed size: the family is loaded afresh (untimed)
+// before each, so the tree does not grow from one iteration to the next.
+template <class Birth>
+void BirthAtSize(benchmark::State& state, Birth birth) {
+  Family fam(false);
+  const int people = static_cast<int>(state.range(0));
+  std::mt19937 rng(3);
   for (auto _ : state) {
+    state.PauseTiming();
+    fam.Load(people);
+    std::vector<hl::Family*> members = Members(fam.fm());
     hl::Family* parent = members[rng() % members.size()];
-    auto child = std::make_shared<TreeNode>();
-    child->familyData->RoleID = id++;
-    parent->treeNode1->Children.push_back(child);
-    parent->ReflushAddChildToWord();
+    state.ResumeTiming();
+    birth(*parent);
   }
   state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+}
+
+// The layout, nodes and lines of one birth (the part that grows with the tree).
+void BM_BirthLayout(benchmark::State& state) {
+  int id = 20000000;
+  BirthAtSize(state, [&](hl::Family& parent) {
+    auto child = std::make_shared<TreeNode>();
+    child->familyData->RoleID = id++;
+    parent.treeNode1->Children.push_back(child);
+    parent.ReflushAddChildToWord();
+  });
 }
 BENCHMARK(BM_BirthLayout)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A whole birth as the game does it: records, nodes, layout, home, the save
-// and the achievements written.
+// and the achievements written to disk with their syncs.
 void BM_Birth(benchmark::State& state) {
-  Family fam(false);
-  fam.Load(static_cast<int>(state.range(0)));
-  std::mt19937 rng(3);
-  std::vector<hl::Family*> members;
-  for (const auto& e : fam.fm()._DicFamily)
-    if (auto* f = e.node->getComponent<hl::Family>(); f && !f->IsMateNode()) members.push_back(f);
-  for (auto _ : state) members[rng() % members.size()]->ShowChildToWorld();
-  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+  BirthAtSize(state, [](hl::Family& parent) { parent.ShowChildToWorld(); });
 }
 BENCHMARK(BM_Birth)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// What of a birth is the save: the family file written once.
+// What of a birth is the save: the family file written once (atomic, synced).
 void BM_SaveWrite(benchmark::State& state) {
   Family fam(false);
   fam.Load(static_cast<int>(state.range(0)));
@@ -93,21 +108,54 @@ void BM_SaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWrite)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Drops every queued event (the save's list and the dispatcher's), so that a
+// repeated pass finds the queue as the first one did.
+void ClearEventQueue() {
+  PlayerPrefsMgr::Instance()->roleSaveData->triggerEventDatas.clear();
+  auto* ec = EventCenter::Instance();
+  ec->triggerEventDatas.clear();
+  ec->_GuDingEvent.clear();
+}
+
+// One of the clock's passes over every member (the year's writes the save),
+// repeated on one family; clearing what it queued and the frame after it (the
+// income labels fly off and come back) are left out of the time.
+void PassOverFamily(benchmark::State& state, void (hl::MainSystem::*pass)()) {
+  Family fam(false);
+  fam.Load(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    (hl::MainSystem::Instance().*pass)();
+    state.PauseTiming();
+    ClearEventQueue();
+    fam.run.frame(false);
+    state.ResumeTiming();
+  }
+  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+}
+
+void BM_YearPass(benchmark::State& state) { PassOverFamily(state, &hl::MainSystem::RefushRoleYearEvent); }
+BENCHMARK(BM_YearPass)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_MonthPass(benchmark::State& state) { PassOverFamily(state, &hl::MainSystem::ReflushRoleMonthEvent); }
+BENCHMARK(BM_MonthPass)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// BENCH_OFF=LineRenderer (or TextMesh, SpriteRenderer) switches one kind of
+// world part off, to see what share of the frame it costs.
+void SwitchOffFromEnvironment(eng::Engine& engine) {
+  const char* off = std::getenv("BENCH_OFF");
+  if (!off) return;
+  std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
+    for (auto& c : n.components())
+      if (std::string(c->typeName()) == off) c->enabled = false;
+    for (auto& ch : n.children()) walk(*ch);
+  };
+  walk(engine.world());
+}
+
 void BM_Frame(benchmark::State& state) {
   Family fam(true);
   fam.Load(static_cast<int>(state.range(0)));
-  // BENCH_OFF=LineRenderer (or TextMesh, SpriteRenderer) switches one kind of
-  // world part off, to see what share of the frame it costs.
-  if (const char* off = std::getenv("BENCH_OFF")) {
-    std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
-      for (auto& c : n.components()) {
-        std::string t = c->typeName();
-        if (t == off) c->enabled = false;
-      }
-      for (auto& ch : n.children()) walk(*ch);
-    };
-    walk(fam.run.engine->world());
-  }
+  SwitchOffFromEnvironment(*fam.run.engine);
   if (state.range(1)) {
     // Zoomed out as far as the slider goes, over the middle of the family.
     auto* cam = hl::ZoomCamera::Instance();
@@ -120,6 +168,55 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(
     benchmark::kMillisecond);
+
+// A family grown by the game's own births and marriages, in the view a grown
+// family is framed in: zoomed out as far as the slider goes, over the middle.
+struct GrownFamily {
+  family_bench::FamilyRun run;
+  explicit GrownFamily(int people, bool software = true) : run(software) {
+    GrowDemoFamily(people);
+    FrameDemoFamily();
+    SwitchOffFromEnvironment(*run.engine);
+    for (int i = 0; i < 5; ++i) run.frame(software);
+  }
+};
+
+// Not inlined, so a profiler can count the timed frames apart from the set-up
+// (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
+[[gnu::noinline]] void TimedFrame(family_bench::FamilyRun& run) { run.frame(); }
+
+// Logic and drawing of one frame, the clock running.
+void BM_FrameZoomedOut(benchmark::State& state) {
+  GrownFamily fam(static_cast<int>(state.range(0)));
+  for (auto _ : state) TimedFrame(fam.run);
+  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()->_DicFamily.size());
+}
+BENCHMARK(BM_FrameZoomedOut)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The headless game, nothing drawn, in game years a wall-clock second (disk
+// syncs included): one iteration is a game year of frames. Event draws are
+// dropped as they are queued, since an event's dialog waits for a player
+// (answering them is the autoplay's work); the clock, the month and year
+// passes, money, offers and homes all run.
+void BM_HeadlessGameYears(benchmark::State& state) {
+  GrownFamily fam(static_cast<int>(state.range(0)), false);
+  auto& main = hl::MainSystem::Instance();
+  main.isPaused = false;
+  for (auto _ : state) {
+    for (int day = 0; day < 360; ++day) {
+      ClearEventQueue();
+      fam.run.frame(false);
+      if (main.isPaused) {
+        state.SkipWithError("the clock stopped: a dialog is open");
+        return;
+      }
+    }
+  }
+  state.counters["game_years_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                          benchmark::Counter::kIsRate);
+  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()->_DicFamily.size());
+}
+BENCHMARK(BM_HeadlessGameYears)->Arg(50)->Arg(500)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -133,12 +133,14 @@ void SceneRenderer::drawWorld(DrawList& out) {
       emitText(t->text, t->richText, t->color, px, t->anchor, 1, {c.x, c.y, 0, 0}, 0, {}, 0, clip, out);
     } else if (auto* l = dynamic_cast<LineRenderer*>(it.comp)) {
       if (l->color.a <= 0 || l->points.size() < 2) continue;
-      std::vector<Vec2> pts;
-      pts.reserve(l->points.size());
-      for (const Vec3& p : l->points) pts.push_back(cam.worldToScreen(p));
+      // The camera only scales and shifts the plane, so the kept shape maps
+      // straight onto the screen.
+      const std::vector<Vec2>& shape = l->worldTriangles();
+      const Vec2 origin = cam.worldToScreen({0, 0, 0});
+      const Vec2 unit = cam.worldToScreen({1, 0, 1}) - origin;
       DrawCmd cmd{DrawCmd::Kind::Triangles, {}, {}, {}, clip.on, clip.rect};
-      for (Vec2 v : polylineTriangles(pts, l->startWidth * ppu, l->endWidth * ppu))
-        cmd.tris.vertices.push_back({v, l->color});
+      cmd.tris.vertices.reserve(shape.size());
+      for (Vec2 v : shape) cmd.tris.vertices.push_back({{origin.x + v.x * unit.x, origin.y + v.y * unit.y}, l->color});
       cmd.node = it.node;
       if (!cmd.tris.vertices.empty()) out.cmds.push_back(std::move(cmd));
     }

@@ -1,5 +1,6 @@
 #pragma once
 // A component is a piece of a node: a widget, a world part or a game behaviour.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@ namespace eng {
 
 class Node;
 class Engine;
+class BehaviourList;
 
 class Component {
  public:
@@ -33,6 +35,7 @@ class Component {
 // active; onDestroy when the node is destroyed (only if onCreate ran).
 class Behaviour : public Component {
  public:
+  ~Behaviour() override;
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onDisable() {}
@@ -47,8 +50,23 @@ class Behaviour : public Component {
  private:
   friend class Node;
   friend class Engine;
+  friend class BehaviourList;
+  // onEnable ran (true) or onDisable ran (false): the behaviour joins or leaves
+  // the engine's update list with it.
+  void markEnabled(bool on);
+
+  // Where the behaviour sits in the update list; a copy (a clone) is in none.
+  struct UpdateSlot {
+    BehaviourList* list = nullptr;
+    size_t index = 0;
+    UpdateSlot() = default;
+    UpdateSlot(const UpdateSlot&) {}
+    UpdateSlot& operator=(const UpdateSlot&) { return *this; }
+  };
+
   bool created_ = false;
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+  UpdateSlot slot_;
 };
 
 // CRTP helper: `class Foo : public Cloneable<Foo, Behaviour>` gets clone() by copy.

@@ -6,12 +6,28 @@
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/world/WorldTransform.h"
 
 namespace eng {
 
 Engine* Component::engine() const { return node_ ? node_->engine() : nullptr; }
+
+Behaviour::~Behaviour() {
+  if (slot_.list) slot_.list->remove(this);
+}
+
+void Behaviour::markEnabled(bool on) {
+  enabledCalled_ = on;
+  if (!on) {
+    if (slot_.list) slot_.list->remove(this);
+    return;
+  }
+  Node* n = node();
+  Engine* e = n ? n->engine() : nullptr;
+  if (e) e->behaviours().add(this, n->root() == &e->world());
+}
 
 void Behaviour::setEnabled(bool on) {
   if (enabled == on) return;
@@ -24,11 +40,11 @@ void Behaviour::setEnabled(bool on) {
       onCreate();
     }
     if (enabled && !enabledCalled_) {
-      enabledCalled_ = true;
+      markEnabled(true);
       onEnable();
     }
   } else if (enabledCalled_) {
-    enabledCalled_ = false;
+    markEnabled(false);
     onDisable();
   }
 }
@@ -234,7 +250,7 @@ Component* Node::attach(std::unique_ptr<Component> c) {
       b->onCreate();
       if (tok.expired() || !b->node_) return raw;
       if (!b->enabledCalled_ && activeInHierarchy()) {
-        b->enabledCalled_ = true;
+        b->markEnabled(true);
         b->onEnable();
       }
     }
@@ -247,7 +263,7 @@ void Node::removeComponent(Component* c) {
   if (it == components_.end()) return;
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     if (b->enabledCalled_) {
-      b->enabledCalled_ = false;
+      b->markEnabled(false);
       b->onDisable();
     }
     if (b->created_) b->onDestroy();
@@ -284,11 +300,11 @@ void Node::propagateActive(bool wasActive) {
           if (!activeInHierarchy()) break;
         }
         if (!b->enabledCalled_) {
-          b->enabledCalled_ = true;
+          b->markEnabled(true);
           b->onEnable();
         }
       } else if (b->enabledCalled_) {
-        b->enabledCalled_ = false;
+        b->markEnabled(false);
         b->onDisable();
       }
       if (tok.expired()) return;
@@ -307,7 +323,7 @@ void Node::runDestroyHooks() {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     if (!b) continue;
     if (b->enabledCalled_) {
-      b->enabledCalled_ = false;
+      b->markEnabled(false);
       b->onDisable();
     }
     if (b->created_) {

@@ -97,7 +97,10 @@ bool lzw(Reader& r, int minCode, size_t count, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error) {
+namespace {
+
+bool readGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error, const GifFrameSink& sink,
+             bool pixels) {
   Reader r{bytes};
   if (bytes.size() < 13 || std::memcmp(bytes.data(), "GIF8", 4) != 0) {
     error = "not a GIF";
@@ -158,6 +161,16 @@ bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& er
     if (f & 0x80) readPalette(f & 7, local);
     const std::vector<uint32_t>& pal = local.empty() ? global : local;
     int minCode = r.u8();
+    if (!pixels) {
+      r.skipSubBlocks();
+      if (!r.ok) {
+        error = "damaged GIF image data";
+        break;
+      }
+      out.delaysMs.push_back(delay > 0 ? delay : 100);
+      disposal = 0, transparent = -1, delay = 0;
+      continue;
+    }
     if (!r.ok || !lzw(r, minCode, size_t(w) * size_t(h), indices)) {
       error = "damaged GIF image data";
       break;
@@ -185,7 +198,10 @@ bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& er
         canvas[size_t(cy) * size_t(out.width) + size_t(cx)] = pal[idx];
       }
     }
-    out.frames.push_back(canvas);
+    if (sink)
+      sink(canvas);
+    else
+      out.frames.push_back(canvas);
     out.delaysMs.push_back(delay > 0 ? delay : 100);
     // What the next frame starts from.
     if (disposal == 2) {
@@ -197,11 +213,21 @@ bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& er
     }
     disposal = 0, transparent = -1, delay = 0;
   }
-  if (out.frames.empty()) {
+  if (out.delaysMs.empty()) {
     if (error.empty()) error = "GIF without frames";
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error, const GifFrameSink& sink) {
+  return readGif(bytes, out, error, sink, true);
+}
+
+bool describeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error) {
+  return readGif(bytes, out, error, nullptr, false);
 }
 
 }  // namespace eng::sdl

@@ -4,6 +4,7 @@
 // first frame is smaller than its canvas; here every frame is composed onto the
 // full canvas with its offset, transparency and disposal.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,14 @@ struct GifImage {
   std::vector<int> delaysMs;
 };
 
-// False with a reason when the bytes are not a readable GIF.
-bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error);
+// Each composed frame as it is made (RGBA bytes in memory order, width*height).
+using GifFrameSink = std::function<void(const std::vector<uint32_t>& frame)>;
+
+// False with a reason when the bytes are not a readable GIF. With a sink the
+// frames go to it one by one instead of into `out.frames`.
+bool decodeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error,
+               const GifFrameSink& sink = nullptr);
+// The size and the frames' delays only: the image data is skipped, not decoded.
+bool describeGif(const std::vector<uint8_t>& bytes, GifImage& out, std::string& error);
 
 }  // namespace eng::sdl

@@ -23,14 +23,21 @@ struct Picture {
 };
 
 struct AnimationFrames {
-  std::vector<SurfacePtr> frames;  // each the size of the whole canvas
+  std::vector<SurfacePtr> frames;  // each the size of the whole canvas (one per delay)
   std::vector<int> delaysMs;
   int width = 0, height = 0;
 };
 
-// Empty `pixels` and the reason in `error` when the file cannot be read.
+// Empty `pixels` and the reason in `error` when the file cannot be read. An SVG
+// is rasterised once, at `svgScale` times its natural size.
 Picture readPicture(const std::filesystem::path& file, float svgScale, std::string& error);
-AnimationFrames readAnimation(const std::filesystem::path& file, std::string& error);
+// An SVG's natural size from its root element's width and height (plain or px
+// numbers), without rasterising it; false when the file does not say.
+bool svgNaturalSize(const std::filesystem::path& file, int& width, int& height);
+bool isSvg(const std::filesystem::path& file);
+// Without pixels only the size and the delays are kept (what to know before
+// the animation is drawn).
+AnimationFrames readAnimation(const std::filesystem::path& file, std::string& error, bool withPixels = true);
 
 // Converts to RGBA32 (null on failure); the source is left alone.
 SurfacePtr toRgba(SDL_Surface* s);

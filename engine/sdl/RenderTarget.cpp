@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/ImageFill.h"
 
 namespace eng::sdl {
 
@@ -77,6 +78,12 @@ size_t RenderTarget::TextKeyHash::operator()(const TextKey& k) const {
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SurfacePtr image, PictureStore& pictures, FontCache& fonts)
     : renderer_(renderer), image_(std::move(image)), pictures_(pictures), fonts_(fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Lockable textures read back only when the renderer keeps our pixel format
+  // as it is (a converted one would hand back a stale buffer).
+  SDL_RendererInfo info;
+  if (image_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) readableTextures_ = true;
 }
 
 RenderTarget::~RenderTarget() {
@@ -100,15 +107,42 @@ SDL_Texture* RenderTarget::texture(int handle) {
   if (handle < 0 || static_cast<size_t>(handle) >= pictures_.entries.size()) return nullptr;
   if (textures_.size() <= static_cast<size_t>(handle)) textures_.resize(pictures_.entries.size(), nullptr);
   SDL_Texture*& tex = textures_[static_cast<size_t>(handle)];
-  if (!tex && pictures_.entries[static_cast<size_t>(handle)].pixels) {
-    tex =
-        SDL_CreateTextureFromSurface(renderer_, pictures_.entries[static_cast<size_t>(handle)].pixels.get());
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (tex) return tex;
+  SDL_Surface* px = pictures_.pixels(handle);
+  if (!px) return nullptr;
+  if (readableTextures_) {
+    tex = SDL_CreateTexture(renderer_, px->format->format, SDL_TEXTUREACCESS_STREAMING, px->w, px->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, px->pixels, px->pitch) != 0) {
+      SDL_DestroyTexture(tex);
+      tex = nullptr;
     }
+  } else {
+    tex = SDL_CreateTextureFromSurface(renderer_, px);
   }
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  // The texture is the copy now (a window's may live on the graphics card),
+  // unless software tints still need the pixels and cannot read them back.
+  if (!image_ || readableTextures_) pictures_.release(handle);
   return tex;
+}
+
+SurfacePtr RenderTarget::rgbaCopy(int handle) {
+  SDL_Texture* tex = texture(handle);
+  if (!tex) return nullptr;
+  if (SDL_Surface* held = pictures_.entries[static_cast<size_t>(handle)].pixels.get()) return toRgba(held);
+  Uint32 format = 0;
+  int w = 0, h = 0, pitch = 0;
+  void* data = nullptr;
+  if (SDL_QueryTexture(tex, &format, nullptr, &w, &h) != 0 || SDL_LockTexture(tex, nullptr, &data, &pitch) != 0)
+    return nullptr;
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (copy &&
+      SDL_ConvertPixels(w, h, format, data, pitch, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0)
+    copy.reset();
+  SDL_UnlockTexture(tex);
+  return copy;
 }
 
 SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
@@ -128,8 +162,7 @@ SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
     tints_.splice(tints_.end(), tints_, it->second);
     return it->second->tex;
   }
-  SDL_Surface* src = pictures_.entries[static_cast<size_t>(handle)].pixels.get();
-  SurfacePtr copy(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr copy = rgbaCopy(handle);
   if (!copy) return base;
   SDL_Color c = toSdl(tint);
   const uint32_t m[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is R, G, B, A in memory
@@ -152,43 +185,24 @@ SDL_Texture* RenderTarget::tinted(int handle, Color tint) {
   return tex;
 }
 
-void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
+SDL_Rect RenderTarget::imageClip() const {
   SDL_Surface* s = image_.get();
-  SDL_Rect r = rect;
   SDL_Rect bounds{0, 0, s->w, s->h};
   if (clipOn_) {
     SDL_RenderGetClipRect(renderer_, &bounds);
     SDL_Rect all{0, 0, s->w, s->h};
     SDL_IntersectRect(&bounds, &all, &bounds);
   }
+  return bounds;
+}
+
+void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
+  SDL_Rect bounds = imageClip();
+  SDL_Rect r = rect;
   if (!SDL_IntersectRect(&r, &bounds, &r)) return;
   SDL_RenderFlush(renderer_);  // queued draws land first
-  SDL_Color c = toSdl(color);
-  Uint32 px = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
-  if (c.a == 255) {
-    SDL_FillRect(s, &r, px);
-    return;
-  }
-  uint8_t bytes[4];
-  std::memcpy(bytes, &px, 4);
-  const int alphaByte = static_cast<int>(s->format->Ashift / 8);
-  const uint32_t a = c.a, ia = 255 - c.a;
-  uint32_t src[4];
-  for (int k = 0; k < 4; ++k) src[k] = (k == alphaByte ? 255u : bytes[k]) * a;
-  const size_t n = static_cast<size_t>(r.w) * 4;
-  // The colour's share, repeated along a row, so the loop below reads it straight.
-  std::vector<uint16_t> pattern(n);
-  for (size_t i = 0; i < n; ++i) pattern[i] = static_cast<uint16_t>(src[i & 3]);
-  const uint16_t ia16 = static_cast<uint16_t>(ia);
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    // One flat run of bytes per row, so the compiler can vectorise it.
-    uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + r.x * 4;
-    for (size_t i = 0; i < n; ++i) {
-      // 16-bit arithmetic is exact here (at most 255 * 255 + 255) and packs more lanes.
-      uint16_t v = static_cast<uint16_t>(pattern[i] + p[i] * ia16 + 128);
-      p[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
-    }
-  }
+  SolidFill fill(image_.get(), color);
+  for (int y = r.y; y < r.y + r.h; ++y) fill.row(y, r.x, r.x + r.w);
 }
 
 void RenderTarget::draw(const DrawList& list) {
@@ -467,6 +481,17 @@ void RenderTarget::drawText(const TextCmd& t) {
 
 void RenderTarget::drawTriangles(const TrianglesCmd& t) {
   if (t.vertices.size() < 3) return;
+  const Color c = t.vertices.front().color;
+  const bool oneColour = std::all_of(t.vertices.begin(), t.vertices.end(),
+                                     [&](const Vertex& v) { return packed(v.color) == packed(c); });
+  if (image_ && oneColour) {
+    // The tree's lines: filled straight into the image.
+    SDL_RenderFlush(renderer_);
+    scratch_.clear();
+    for (const Vertex& p : t.vertices) scratch_.push_back(p.pos);
+    fillTriangles(image_.get(), imageClip(), scratch_, c);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   v.reserve(t.vertices.size());
   for (const Vertex& p : t.vertices) v.push_back({{p.pos.x, p.pos.y}, toSdl(p.color), {0, 0}});

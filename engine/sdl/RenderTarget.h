@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/sdl/Pictures.h"
+#include "engine/sdl/PictureStore.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -17,15 +17,6 @@ struct SDL_Texture;
 namespace eng::sdl {
 
 class FontCache;
-
-// Pictures by texture handle, shared by every target of one SdlGraphics.
-struct PictureStore {
-  struct Entry {
-    SurfacePtr pixels;
-    float scale = 1;  // texture pixels per sprite pixel
-  };
-  std::vector<Entry> entries;  // index = handle
-};
 
 class RenderTarget {
  public:
@@ -58,12 +49,17 @@ class RenderTarget {
   };
 
   SDL_Texture* texture(int handle);
+  // An RGBA32 copy of a picture's pixels, read back from its texture once the
+  // decoded copy is freed.
+  SurfacePtr rgbaCopy(int handle);
   // The picture with the tint applied: a tinted copy on a software image (SDL's
   // software blitter is several times slower with a colour modulation), the
   // texture with a colour modulation on the window's renderer.
   SDL_Texture* tinted(int handle, Color tint);
   // Solid rectangle straight into the software image (SDL's blended fill is slow there).
   void fillImage(const SDL_Rect& r, Color c);
+  // The software image's area the current clip leaves.
+  SDL_Rect imageClip() const;
   const TextEntry* text(const TextCmd& t);
   void setClip(const DrawCmd& cmd);
   void drawQuad(const QuadCmd& q);
@@ -79,6 +75,8 @@ class RenderTarget {
   PictureStore& pictures_;
   FontCache& fonts_;
   std::vector<SDL_Texture*> textures_;
+  // Software image: textures are made lockable so tints can read them back.
+  bool readableTextures_ = false;
   // Least recently used text at the back; the bound keeps memory flat while
   // counters and dates change every frame.
   std::list<TextEntry> texts_;
@@ -101,6 +99,7 @@ class RenderTarget {
   std::unordered_map<TintKey, std::list<TintEntry>::iterator, TintKeyHash> tintIndex_;
   bool clipOn_ = false;
   Rect clip_;
+  std::vector<Vec2> scratch_;  // a line's points, reused
 };
 
 }  // namespace eng::sdl

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/PictureStore.h"
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlSystem.h"
@@ -26,15 +29,12 @@ const char* kHeadlessHint =
     " Run with --headless (add --frames N --screenshot FILE to see a frame), "
     "or start it under a display server, e.g. xvfb-run -a ./run";
 
-// Stores the pixels as the next texture and returns the sprite that draws them.
-SpriteRef addPicture(PictureStore& store, SurfacePtr pixels, int width, int height, const std::string& path,
-                     float scale) {
+SpriteRef spriteOf(int handle, int width, int height, const std::string& path) {
   auto sprite = std::make_shared<Sprite>();
-  sprite->texture = static_cast<int>(store.entries.size());
+  sprite->texture = handle;
   sprite->width = width;
   sprite->height = height;
   sprite->path = path;
-  store.entries.push_back({std::move(pixels), scale});
   return sprite;
 }
 
@@ -53,8 +53,20 @@ SdlGraphics::~SdlGraphics() {
 }
 
 void SdlGraphics::initFonts(const SdlGraphicsOptions& options) {
-  svgScale_ = options.svgScale;
   fonts_ = std::make_unique<FontCache>(locateCjkFont(options.fontFile));
+}
+
+void SdlGraphics::chooseSvgScale(const SdlGraphicsOptions& options) {
+  if (options.svgScale > 0) {
+    svgScale_ = options.svgScale;
+    return;
+  }
+  // Pictures are drawn at most at their natural size in canvas units, so the
+  // output's scale is as sharp as they get; below 1 a larger window would blur them.
+  Vec2 out = screen_->outputSize();
+  Vec2 ref = options.canvasSize;
+  float fit = ref.x > 0 && ref.y > 0 ? std::min(out.x / ref.x, out.y / ref.y) : 1;
+  svgScale_ = std::max(1.0f, std::ceil(fit * 4) / 4);  // quarter steps keep rounding out of the sizes
 }
 
 std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions& options) {
@@ -93,6 +105,7 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
   }
   if (!r) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
   g->screen_ = std::make_unique<RenderTarget>(r, nullptr, *g->pictures_, *g->fonts_);
+  g->chooseSvgScale(options);
   SDL_StartTextInput();
   return g;
 }
@@ -102,6 +115,7 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createSoftware(Vec2 size, const SdlGra
   g->system_ = std::make_unique<SdlSystem>(0, true);
   g->initFonts(options);
   g->screen_ = g->makeSoftware(size);
+  g->chooseSvgScale(options);
   return g;
 }
 
@@ -139,14 +153,21 @@ SDL_Surface* SdlGraphics::image() const {
 SpriteRef SdlGraphics::loadSprite(const std::filesystem::path& file) {
   std::string key = file.string();
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-  std::string error;
-  Picture pic = readPicture(file, svgScale_, error);
-  if (!pic.pixels) {
-    logWarning("Cannot read picture \"" + key + "\": " + error);
-    return nullptr;
+  int w = 0, h = 0;
+  SpriteRef sprite;
+  if (isSvg(file) && svgNaturalSize(file, w, h)) {
+    // Decoded when first drawn: a headless run that draws nothing decodes nothing.
+    sprite = spriteOf(pictures_->addFile(file, svgScale_), w, h, key);
+  } else {
+    std::string error;
+    Picture pic = readPicture(file, svgScale_, error);
+    if (!pic.pixels) {
+      logWarning("Cannot read picture \"" + key + "\": " + error);
+      return nullptr;
+    }
+    float scale = pic.width > 0 ? static_cast<float>(pic.pixels->w) / static_cast<float>(pic.width) : 1.0f;
+    sprite = spriteOf(pictures_->add(std::move(pic.pixels), scale), pic.width, pic.height, key);
   }
-  float scale = pic.width > 0 ? static_cast<float>(pic.pixels->w) / static_cast<float>(pic.width) : 1.0f;
-  SpriteRef sprite = addPicture(*pictures_, std::move(pic.pixels), pic.width, pic.height, key, scale);
   sprites_[key] = sprite;
   return sprite;
 }
@@ -155,18 +176,18 @@ AnimationRef SdlGraphics::loadAnimation(const std::filesystem::path& file) {
   std::string key = file.string();
   if (auto it = animations_.find(key); it != animations_.end()) return it->second;
   std::string error;
-  AnimationFrames frames = readAnimation(file, error);
-  if (frames.frames.empty()) {
+  // The frames are decoded when the animation is first drawn.
+  AnimationFrames frames = readAnimation(file, error, false);
+  if (frames.delaysMs.empty()) {
     logWarning("Cannot read animation \"" + key + "\": " + error);
     return nullptr;
   }
   auto anim = std::make_shared<Animation>();
   anim->path = key;
   anim->delaysMs = frames.delaysMs;
-  for (auto& f : frames.frames) {
-    int w = f->w, h = f->h;
-    anim->frames.push_back(addPicture(*pictures_, std::move(f), w, h, key, 1.0f));
-  }
+  const int count = static_cast<int>(frames.delaysMs.size());
+  const int first = pictures_->addAnimationFile(file, count);
+  for (int i = 0; i < count; ++i) anim->frames.push_back(spriteOf(first + i, frames.width, frames.height, key));
   animations_[key] = anim;
   return anim;
 }

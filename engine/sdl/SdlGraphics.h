@@ -23,7 +23,10 @@ struct PictureStore;
 
 struct SdlGraphicsOptions {
   std::filesystem::path fontFile;  // empty: fontconfig, then the Debian path
-  float svgScale = 2;              // SVGs are rasterised at this multiple of their size
+  // SVGs are rasterised at this multiple of their size; 0: at the output's
+  // pixels per canvas unit (at least 1), the size the canvas draws them at.
+  float svgScale = 0;
+  Vec2 canvasSize{720, 1280};  // the canvas's reference size, for that scale
   std::string title = "Hearthline";
   int windowWidth = 450;
   int windowHeight = 800;
@@ -65,12 +68,13 @@ class SdlGraphics : public IGraphics {
  private:
   SdlGraphics();
   void initFonts(const SdlGraphicsOptions& options);
+  void chooseSvgScale(const SdlGraphicsOptions& options);
   RenderTarget& current() const;
   std::unique_ptr<RenderTarget> makeSoftware(Vec2 size);
 
   std::unique_ptr<SdlSystem> system_;
   SDL_Window* window_ = nullptr;
-  float svgScale_ = 2;
+  float svgScale_ = 1;
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<PictureStore> pictures_;
   std::unique_ptr<RenderTarget> screen_;  // window, or the image in software mode

@@ -82,4 +82,17 @@ std::vector<Vec2> polylineTriangles(const std::vector<Vec2>& input, float startW
   return out;
 }
 
+const std::vector<Vec2>& LineRenderer::worldTriangles() const {
+  if (points != shapedPoints_ || startWidth != shapedStart_ || endWidth != shapedEnd_) {
+    std::vector<Vec2> flat;
+    flat.reserve(points.size());
+    for (const Vec3& p : points) flat.push_back({p.x, p.z});
+    triangles_ = polylineTriangles(flat, startWidth, endWidth);
+    shapedPoints_ = points;
+    shapedStart_ = startWidth;
+    shapedEnd_ = endWidth;
+  }
+  return triangles_;
+}
+
 }  // namespace eng

@@ -15,6 +15,15 @@ class LineRenderer : public Cloneable<LineRenderer, Graphic> {
   float startWidth = 0.05f;  // world units
   float endWidth = 0.05f;
   int sortingOrder = 0;
+
+  // The line's triangles on the x-z plane (x, z), worked out again only when
+  // the points or the widths change: the camera moves them, not their shape.
+  const std::vector<Vec2>& worldTriangles() const;
+
+ private:
+  mutable std::vector<Vec3> shapedPoints_;
+  mutable float shapedStart_ = -1, shapedEnd_ = -1;
+  mutable std::vector<Vec2> triangles_;
 };
 
 // Triangles of a polyline in screen space, widths in pixels (pure, for tests).

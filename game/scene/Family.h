@@ -90,9 +90,10 @@ class Family : public BaseFamily {
   void MoveChildPoint(float point);
   void UpdateLineRender();
 
-  // ---- yearly and monthly routines
-  void ReflushYearRoleData();
-  void ReflushMonthStartFloatLabelAinm();
+  // ---- yearly and monthly routines (the passes over the family hand in the
+  // tree's index; alone they search the tree)
+  void ReflushYearRoleData(const TreeIndex* index = nullptr);
+  void ReflushMonthStartFloatLabelAinm(const TreeIndex* index = nullptr);
 
   // A label back from its flight.
   void ReturnFloatLabel(eng::Node* label);

@@ -56,6 +56,24 @@ std::shared_ptr<TreeNode> FamilyMgr::FindTreeNode(int roleid, const std::shared_
   return tree::FindTreeNode(roleid, treeNode);
 }
 
+TreeIndex FamilyMgr::IndexTree(const std::shared_ptr<TreeNode>& treeNode) {
+  TreeIndex index;
+  // Pre-order with the first entry kept: the node FindTreeNode's search meets first.
+  std::vector<const std::shared_ptr<TreeNode>*> stack;
+  if (treeNode) stack.push_back(&treeNode);
+  while (!stack.empty()) {
+    const std::shared_ptr<TreeNode>& n = *stack.back();
+    stack.pop_back();
+    if (const auto& f = n->familyData) {
+      index.emplace(f->RoleID, n);
+      if (f->RoleMate != 0 && f->mateData) index.emplace(f->mateData->RoleID, n);
+    }
+    for (auto it = n->Children.rbegin(); it != n->Children.rend(); ++it)
+      if (*it) stack.push_back(&*it);
+  }
+  return index;
+}
+
 RoleBaseData* FamilyMgr::FindPerson(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
   return tree::FindPerson(roleid, treeNode);
 }

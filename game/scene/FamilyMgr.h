@@ -68,6 +68,9 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   // --- record-tree look-ups (pre-order, children in list order, first match)
   // Matches a member's own id, or the id of a member's spouse (returning the member's node).
   static std::shared_ptr<TreeNode> FindTreeNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
+  // Every id FindTreeNode finds, with the node it gives: passes over the whole
+  // family look members up here, one walk of the tree instead of one per member.
+  static TreeIndex IndexTree(const std::shared_ptr<TreeNode>& treeNode);
   // The record of the member or spouse with this id (as FindTreeNode), or null.
   static RoleBaseData* FindPerson(int roleid, const std::shared_ptr<TreeNode>& treeNode);
   // Matches a member's own id only.

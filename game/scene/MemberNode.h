@@ -3,12 +3,16 @@
 // links to the parent and children. The member-node component (Family, with its
 // visuals) derives from this and keeps these fields in step with the records.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/model/SaveRecords.h"
 
 namespace hl {
+
+// Person id -> the record-tree node FamilyMgr::FindTreeNode gives for it.
+using TreeIndex = std::unordered_map<int, std::shared_ptr<TreeNode>>;
 
 class MemberNode : public eng::Cloneable<MemberNode, eng::Behaviour> {
  public:

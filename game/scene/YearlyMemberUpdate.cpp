@@ -29,12 +29,20 @@ void Family::QueueEvent(int roleId, int eventId) {
   if (auto* ec = EventCenter::Instance()) ec->AddEventTrigger(data);
 }
 
-void Family::ReflushYearRoleData() {
+namespace {
+std::shared_ptr<TreeNode> Lookup(int id, const std::shared_ptr<TreeNode>& tree, const TreeIndex* index) {
+  if (!index) return FamilyMgr::FindTreeNode(id, tree);
+  auto it = index->find(id);
+  return it == index->end() ? nullptr : it->second;
+}
+}  // namespace
+
+void Family::ReflushYearRoleData(const TreeIndex* index) {
   auto* prefs = PlayerPrefsMgr::Instance();
   FamilyMgr* fm = FamilyMgr::Instance();
   if (!prefs || !prefs->roleSaveData || !fm) return;
   const int id = RoleID();
-  auto found = FamilyMgr::FindTreeNode(id, prefs->roleSaveData->roleTreeNode);
+  auto found = Lookup(id, prefs->roleSaveData->roleTreeNode, index);
   if (!found || !found->familyData) return;
 
   GameState& state = GameContext::current().state();
@@ -61,7 +69,7 @@ void Family::ReflushYearRoleData() {
   InitFamilyShowState();
 }
 
-void Family::ReflushMonthStartFloatLabelAinm() {
+void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
   const RoleBaseData* r = record();
   if (!r) return;
   if (rolename && rolename->text.empty()) rolename->text = r->Name;
@@ -79,7 +87,7 @@ void Family::ReflushMonthStartFloatLabelAinm() {
 
   FamilyMgr* fm = FamilyMgr::Instance();
   if (!fm) return;
-  auto found = FamilyMgr::FindTreeNode(RoleID(), fm->roleData);
+  auto found = Lookup(RoleID(), fm->roleData, index);
   if (!found || !found->familyData) return;
   RoleBaseData* p = IsMateNode() ? static_cast<RoleBaseData*>(found->familyData->mateData.get())
                                  : static_cast<RoleBaseData*>(found->familyData.get());
@@ -119,19 +127,22 @@ void FamilyMgr::YearPass() {
   if (fm->_DicFamily.empty()) return;
   fm->deferSaveWrites = true;
   fm->saveWritePending = false;
+  auto* prefs = PlayerPrefsMgr::Instance();
+  // The pass moves no one in the tree: one index serves it all.
+  const TreeIndex index = IndexTree(prefs && prefs->roleSaveData ? prefs->roleSaveData->roleTreeNode : nullptr);
   for (auto& [f, tok] : snapshot(*fm))
-    if (alive(tok)) f->ReflushYearRoleData();
+    if (alive(tok)) f->ReflushYearRoleData(&index);
   fm->deferSaveWrites = false;
-  if (fm->saveWritePending)
-    if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveTreeJsonToFile();
+  if (fm->saveWritePending && prefs) prefs->SaveTreeJsonToFile();
   fm->saveWritePending = false;
 }
 
 void FamilyMgr::MonthPass() {
   FamilyMgr* fm = this;
   if (fm->_DicFamily.empty()) return;
+  const TreeIndex index = IndexTree(fm->roleData);
   for (auto& [f, tok] : snapshot(*fm))
-    if (alive(tok)) f->ReflushMonthStartFloatLabelAinm();
+    if (alive(tok)) f->ReflushMonthStartFloatLabelAinm(&index);
 }
 
 }  // namespace hl

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Slider.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
@@ -40,6 +42,44 @@ TEST_F(ClockTest, DayAdvanceStoresDateAndShowsLabel) {
   view().TickClock(1.0f / 30.0f);
   EXPECT_EQ(label("uiMain/top/txtDate"), "7.3.2001");
   EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyTime(), 20010307);
+}
+
+// A game day keeps the date in memory; the store gets it when the clock stops
+// for the player, a panel opens, a month turns, the game saves or it ends.
+TEST_F(ClockTest, DateReachesTheStoreOnlyAtAStopAPanelAMonthTheSaveOrTheEnd) {
+  const std::string key = "RoleFamilyTime_" + std::to_string(PlayerPrefsMgr::Instance()->ReadSaveID);
+  auto stored = [&] { return engine().prefs().getInt(key); };
+  struct Case {
+    const char* name;
+    std::function<void()> store;
+  };
+  const std::vector<Case> cases = {
+      {"player stops the clock", [&] { view().OnBtnClickStopDay(); }},
+      {"a panel opens", [&] { StatisticsTipSystem::Instance().Show(); }},
+      {"the save", [&] { PlayerPrefsMgr::Instance()->SaveTreeJsonToFile(); }},
+      {"a new month", [&] { setDate(2001, 3, 30); view().TickClock(1.0f / 30.0f); }},
+  };
+  int day = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main().isPaused = false;
+    main().isTouchStop = false;
+    setDate(2001, 3, day += 2);  // a date not stored before
+    view().TickClock(1.0f / 30.0f);
+    int kept = main().PackedDate();
+    EXPECT_NE(stored(), kept) << "a game day alone writes nothing";
+    c.store();
+    EXPECT_EQ(stored(), main().PackedDate());
+    EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyTime(), main().PackedDate());
+    if (StatisticsTipSystem::Instance().panelActive()) StatisticsTipSystem::Instance().Hide();
+    step(30);
+  }
+  main().isPaused = false;
+  main().isTouchStop = false;
+  setDate(2003, 7, 8);
+  view().TickClock(1.0f / 30.0f);
+  start();  // a restart on the same data folder
+  EXPECT_EQ(stored(), 20030709) << "the game's end writes the kept date";
 }
 
 struct RolloverCase {

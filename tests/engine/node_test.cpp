@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,60 @@ TEST_F(NodeTest, InactiveNodesDoNotUpdate) {
   p->setActive(false);
   frames(3);
   EXPECT_EQ(r->updates, 2);
+}
+
+// Each way a behaviour stops updating, and whether it comes back after the undo.
+TEST_F(NodeTest, UpdatesFollowEveryWayABehaviourLeavesAndRejoins) {
+  struct Case {
+    const char* name;
+    std::function<void(Node&, Recorder&)> leave, rejoin;
+  };
+  const std::vector<Case> cases = {
+      {"setEnabled", [](Node&, Recorder& r) { r.setEnabled(false); },
+       [](Node&, Recorder& r) { r.setEnabled(true); }},
+      {"enabled field", [](Node&, Recorder& r) { r.enabled = false; }, [](Node&, Recorder& r) { r.enabled = true; }},
+      {"node inactive", [](Node& n, Recorder&) { n.setActive(false); }, [](Node& n, Recorder&) { n.setActive(true); }},
+      {"parent inactive", [](Node& n, Recorder&) { n.parent()->setActive(false); },
+       [](Node& n, Recorder&) { n.parent()->setActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    Node* n = engine().world().createChild("p")->createChild(c.name);
+    auto* r = n->addComponent<Recorder>(&log);
+    frames(1);
+    c.leave(*n, *r);
+    frames(2);
+    EXPECT_EQ(r->updates, 1);
+    c.rejoin(*n, *r);
+    frames(1);
+    EXPECT_EQ(r->updates, 2);
+    n->parent()->destroy();
+    frames(1);
+  }
+  // A removed behaviour is gone for good; its clone updates on its own.
+  std::vector<std::string> log;
+  Node* n = engine().world().createChild("removed");
+  auto* r = n->addComponent<Recorder>(&log);
+  frames(1);
+  auto* copy = engine().world().addChild(n->clone())->getComponent<Recorder>();
+  n->removeComponent(r);
+  copy->updates = 0;
+  frames(1);
+  EXPECT_EQ(copy->updates, 1);
+  EXPECT_EQ(engine().behaviours().size(), 1u);
+}
+
+TEST_F(NodeTest, WorldBehavioursUpdateBeforeTheCanvas) {
+  std::vector<std::string> order, log;
+  auto add = [&](Node& root, const char* name) {
+    auto* r = root.createChild(name)->addComponent<Recorder>(&log);
+    r->onUpdate = [&order, name] { order.push_back(name); };
+  };
+  add(engine().canvas(), "ui");
+  add(engine().world(), "tree");
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"tree", "ui"}));
 }
 
 TEST_F(NodeTest, WorldPositionAndScaleFollowTheParentChain) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "EngineFixture.h"
@@ -226,6 +228,31 @@ TEST_F(RenderTest, WorldTextAndLines) {
   auto tris = of(l, DrawCmd::Kind::Triangles);
   ASSERT_EQ(tris.size(), 1u);
   EXPECT_EQ(tris[0]->tris.vertices.size(), 12u) << "two segments, mitred corner";
+}
+
+// A line keeps its shape between frames: what moves it on screen is the
+// camera; a changed point or width gives the new shape on the next frame.
+TEST_F(RenderTest, LinesFollowTheCameraAndTheirOwnChanges) {
+  engine().camera().orthographicSize = 6.4f;  // 100 px a unit
+  auto* line = engine().world().createChild("link")->addComponent<LineRenderer>();
+  line->points = {{0, 0, 0}, {1, 0, 0}};
+  line->startWidth = line->endWidth = 0.1f;
+  auto span = [&] {
+    auto tris = of(draw(), DrawCmd::Kind::Triangles);
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const Vertex& v : tris.at(0)->tris.vertices) {
+      x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x);
+      y0 = std::min(y0, v.pos.y), y1 = std::max(y1, v.pos.y);
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  EXPECT_EQ(span(), (Rect{360, 635, 100, 10}));
+  engine().camera().position.x = 0.5f;
+  EXPECT_EQ(span(), (Rect{310, 635, 100, 10})) << "the camera moved";
+  line->points[1] = {2, 0, 0};
+  EXPECT_EQ(span(), (Rect{310, 635, 200, 10})) << "a point moved";
+  line->startWidth = line->endWidth = 0.2f;
+  EXPECT_EQ(span(), (Rect{310, 630, 200, 20})) << "the width changed";
 }
 
 TEST(Polyline, SharpTurnsGetABevelInsteadOfASpike) {

@@ -85,6 +85,21 @@ TEST(FamilyTree, FirstMatchInPreOrderWins) {
   EXPECT_EQ(FamilyMgr::FindTreeNode(Family::Id(3), f.root), f.byId[3]);
 }
 
+// The index the yearly and monthly passes look members up in gives what the
+// search gives, twins and spouse-ids-as-members included.
+TEST(FamilyTree, IndexTreeAgreesWithFindTreeNodeForEveryId) {
+  Family f;
+  auto twin = Member(Family::Id(8), 1);
+  f.byId[7]->Children.push_back(twin);
+  Marry(f.byId[7], Family::Id(3), 30);
+  const TreeIndex index = FamilyMgr::IndexTree(f.root);
+  for (int n = 1; n <= 12; ++n) {
+    auto it = index.find(Family::Id(n));
+    EXPECT_EQ(it == index.end() ? nullptr : it->second, FamilyMgr::FindTreeNode(Family::Id(n), f.root)) << n;
+  }
+  EXPECT_TRUE(FamilyMgr::IndexTree(nullptr).empty());
+}
+
 TEST(FamilyTree, ChildRootRootIndexAndRightMostDescendant) {
   Family f;
   EXPECT_EQ(FamilyMgr::GetChildRoot(f.root), f.root);

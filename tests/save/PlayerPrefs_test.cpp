@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/scene/services/LoadGameCfg.h"
@@ -339,6 +340,47 @@ TEST_F(SaveStoreTest, AStartThatChangesNothingLeavesBothFilesAndTheirBackups) {
   prefs().roleSaveData->NowYear += 1;
   ASSERT_TRUE(prefs().SaveTreeJsonToFile());
   EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), text);
+}
+
+// Runs a piece of game work inside a frame, as the clock's hooks do.
+class InFrame : public eng::Cloneable<InFrame, eng::Behaviour> {
+ public:
+  const char* typeName() const override { return "InFrame"; }
+  std::function<void()> work;
+  void update(float) override {
+    if (auto w = std::move(work)) w();
+    work = nullptr;
+  }
+};
+
+// Saves asked for within one frame reach the disk once, when the frame ends,
+// with the record as it is then; another slot's due save is not lost to it.
+TEST_F(SaveStoreTest, SavesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
+  start();
+  step(2);
+  auto* runner = engine().world().createChild("runner")->addComponent<InFrame>();
+  std::string before = ReadFile(file("roletreedata1.json"));
+  std::string duringFrame;
+  runner->work = [&] {
+    for (int i = 0; i < 3; ++i) {
+      prefs().roleSaveData->NowYear += 1;
+      EXPECT_TRUE(prefs().SaveTreeJsonToFile());
+    }
+    duringFrame = ReadFile(file("roletreedata1.json"));
+  };
+  step(1);
+  EXPECT_EQ(duringFrame, before) << "nothing written before the frame ends";
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), WriteSaveJson(*prefs().roleSaveData));
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), before) << "one write: the backup is the file before the frame";
+
+  runner->work = [&] {
+    prefs().SaveTreeJsonToFile();
+    prefs().ReadSaveID = 2;
+    prefs().SaveTreeJsonToFile();
+  };
+  step(1);
+  EXPECT_TRUE(engine().data().exists("roletreedata1.json"));
+  EXPECT_TRUE(engine().data().exists("roletreedata2.json"));
 }
 
 TEST_F(SaveStoreTest, EverySaveKeepsThePreviousFileAsBackup) {

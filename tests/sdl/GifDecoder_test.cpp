@@ -47,6 +47,20 @@ TEST(GifDecoder, DisposalDecidesWhatTheNextFrameStartsFrom) {
   }
 }
 
+// What an animation needs before it is drawn, without decoding a pixel.
+TEST(GifDecoder, DescribeGivesTheSizeAndDelaysWithoutFrames) {
+  sdltest::GifFrame base{0, 0, 4, 4, std::vector<uint8_t>(16, 1)};
+  auto bytes = sdltest::writeGif(4, 4, {base, base, base});
+  GifImage full, info;
+  std::string error;
+  ASSERT_TRUE(decodeGif(bytes, full, error)) << error;
+  ASSERT_TRUE(describeGif(bytes, info, error)) << error;
+  EXPECT_EQ(info.width, 4);
+  EXPECT_EQ(info.height, 4);
+  EXPECT_EQ(info.delaysMs, full.delaysMs);
+  EXPECT_TRUE(info.frames.empty());
+}
+
 TEST(GifDecoder, DamagedBytesNeverCrashAndSayWhy) {
   sdltest::GifFrame f{0, 0, 6, 5, std::vector<uint8_t>(30, 2)};
   auto bytes = sdltest::writeGif(6, 5, {f, f});
@@ -58,6 +72,11 @@ TEST(GifDecoder, DamagedBytesNeverCrashAndSayWhy) {
       EXPECT_FALSE(error.empty()) << "cut at " << n;
     }
     for (auto& fr : g.frames) EXPECT_EQ(fr.size(), 30u);
+    GifImage d;
+    std::string describeError;
+    if (!describeGif(cut, d, describeError)) {
+      EXPECT_FALSE(describeError.empty()) << "cut at " << n;
+    }
   }
   for (size_t i = 13; i < bytes.size(); ++i) {
     auto flipped = bytes;

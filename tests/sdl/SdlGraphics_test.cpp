@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/Pictures.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 using namespace eng;
@@ -205,6 +206,24 @@ TEST_F(SoftwareDraw, TrianglesAreFilled) {
   EXPECT_EQ(at(290, 290), clearRgba());
 }
 
+// A translucent strip of two triangles, as a line is drawn: the diagonal they
+// share is neither blended twice nor left out, and the clip holds.
+TEST_F(SoftwareDraw, TranslucentTrianglesMeetWithoutSeamsAndKeepToTheClip) {
+  DrawList list = emptyList();
+  DrawCmd t{DrawCmd::Kind::Triangles, {}, {}, {}, true, {0, 0, 150, 1280}};
+  Color c{0, 0, 1, 0.5f};
+  t.tris.vertices = {{{100.3f, 100.6f}, c}, {{200.7f, 100.6f}, c}, {{200.7f, 180.2f}, c},
+                     {{100.3f, 100.6f}, c}, {{200.7f, 180.2f}, c}, {{100.3f, 180.2f}, c}};
+  list.cmds.push_back(t);
+  g->draw(list);
+  const Rgba inside = at(110, 110);
+  EXPECT_NE(inside, clearRgba());
+  EXPECT_EQ(countOther(101, 101, 49, 79, inside), 0) << "one blend everywhere, the diagonal included";
+  EXPECT_EQ(at(160, 150), clearRgba()) << "beyond the clip";
+  EXPECT_EQ(at(120, 99), clearRgba());
+  EXPECT_EQ(at(120, 181), clearRgba());
+}
+
 class Pictures : public SoftwareDraw {
  protected:
   std::filesystem::path dir = sdltest::tempDir("pictures");
@@ -279,6 +298,73 @@ TEST_F(Pictures, SvgKeepsItsNaturalSizeAndIsCached) {
   list.cmds.push_back(q);
   g->draw(list);
   EXPECT_NE(at(128, 128), clearRgba());
+}
+
+TEST(SvgNaturalSize, ReadFromTheRootElementOnlyWhenItIsAWholeNumber) {
+  struct Case {
+    const char* svg;
+    bool known;
+    int w, h;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="56" viewBox="0 0 140 56">)", true, 140, 56},
+      {R"(<?xml version="1.0"?><svg height='20px' width='30px'>)", true, 30, 20},
+      {R"(<svg stroke-width="3" width="64" height="48">)", true, 64, 48},
+      {R"(<svg width="12.5" height="10">)", false, 0, 0},
+      {R"(<svg width="50%" height="10">)", false, 0, 0},
+      {R"(<svg viewBox="0 0 10 10">)", false, 0, 0},
+      {R"(<png width="10" height="10">)", false, 0, 0},
+  };
+  auto file = sdltest::tempDir("svgsize") / "a.svg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.svg);
+    std::ofstream(file) << c.svg << "</svg>";
+    int w = 0, h = 0;
+    ASSERT_EQ(sdl::svgNaturalSize(file, w, h), c.known);
+    if (c.known) {
+      EXPECT_EQ(w, c.w);
+      EXPECT_EQ(h, c.h);
+    }
+  }
+  std::filesystem::remove_all(file.parent_path());
+}
+
+// An SVG is decoded when first drawn and its decoded copy dropped: a later tint
+// reads the pixels back from the texture, and a file gone before the first
+// draw is told once.
+TEST_F(Pictures, SvgDecodedOnFirstDrawStillTintsAndABadOneIsToldOnce) {
+  auto file = dir / "white.svg";
+  std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                      << R"(<rect width="16" height="16" fill="#FFFFFF"/></svg>)";
+  SpriteRef s = g->loadSprite(file);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->width, 16);
+  DrawList list = emptyList();
+  DrawCmd plain = quad({0, 0, 64, 64}, {1, 1, 1, 1});
+  plain.quad.sprite = s;
+  DrawCmd green = quad({100, 0, 64, 64}, {0, 1, 0, 1});
+  green.quad.sprite = s;
+  list.cmds.push_back(plain);
+  g->draw(list);
+  EXPECT_EQ(at(32, 32), (Rgba{255, 255, 255, 255}));
+  list.cmds.push_back(green);
+  g->draw(list);
+  EXPECT_EQ(at(132, 32), (Rgba{0, 255, 0, 255}));
+
+  auto spoilt = dir / "spoilt.svg";
+  std::filesystem::copy_file(file, spoilt);
+  SpriteRef bad = g->loadSprite(spoilt);
+  ASSERT_TRUE(bad);
+  std::filesystem::remove(spoilt);
+  LogCapture log;
+  DrawList badList = emptyList();
+  DrawCmd q = quad({300, 0, 64, 64}, {1, 1, 1, 1});
+  q.quad.sprite = bad;
+  badList.cmds.push_back(q);
+  g->draw(badList);
+  g->draw(badList);
+  EXPECT_EQ(log.count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "spoilt.svg"));
 }
 
 TEST_F(Pictures, UnreadableFileGivesNullAndAWarning) {

@@ -103,7 +103,11 @@ void LoadGameCfg::recordSlotLocks() {
     prefs.setInt("roleLockSaveID_" + std::to_string(row->ID), row->UnLock != 0 ? row->Money : 0);
 }
 
-int LoadGameCfg::familyTime() const { return eng().prefs().getInt("RoleFamilyTime_" + std::to_string(ReadSaveID)); }
+int LoadGameCfg::familyTime() const {
+  // The save service keeps the running date in memory between writes.
+  if (auto kept = savelink::FamilyTime(ReadSaveID)) return *kept;
+  return eng().prefs().getInt("RoleFamilyTime_" + std::to_string(ReadSaveID));
+}
 
 int LoadGameCfg::buildBaby() const { return savelink::BuildBaby(); }
 

@@ -76,8 +76,26 @@ void PlayerPrefsMgr::SetResertRoleFamilyName(const std::string& value) {
   if (prefs.getString(key) != value) prefs.setString(key, value);
 }
 
-int PlayerPrefsMgr::ResertRoleFamilyTime() const { return engine()->prefs().getInt(SlotKey(RoleFamilyTime)); }
-void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyTime), v); }
+int PlayerPrefsMgr::ResertRoleFamilyTime() const { return GetRoleFamilyTime(ReadSaveID); }
+void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) {
+  if (keptFamilyTimeSlot_ == ReadSaveID) keptFamilyTimeSlot_ = 0;
+  engine()->prefs().setInt(SlotKey(RoleFamilyTime), v);
+}
+void PlayerPrefsMgr::KeepRoleFamilyTime(int v) {
+  // A date kept for another slot is written before this one takes its place.
+  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ != ReadSaveID) StoreRoleFamilyTime();
+  keptFamilyTime_ = v;
+  keptFamilyTimeSlot_ = ReadSaveID;
+}
+void PlayerPrefsMgr::StoreRoleFamilyTime() {
+  if (keptFamilyTimeSlot_ == 0) return;
+  engine()->prefs().setInt(RoleFamilyTime + std::to_string(keptFamilyTimeSlot_), keptFamilyTime_);
+  keptFamilyTimeSlot_ = 0;
+}
+void PlayerPrefsMgr::onDestroy() {
+  StoreRoleFamilyTime();
+  FlushDueSave();
+}
 int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
 void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
 int PlayerPrefsMgr::ResertRoleFamilyLove() const { return engine()->prefs().getInt(SlotKey(RoleFamilyLove)); }
@@ -91,6 +109,7 @@ int PlayerPrefsMgr::GetSaveFileState(int id) const {
   return engine()->prefs().getInt(savefileState + std::to_string(id));
 }
 int PlayerPrefsMgr::GetRoleFamilyTime(int saveID) const {
+  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ == saveID) return keptFamilyTime_;
   return engine()->prefs().getInt(RoleFamilyTime + std::to_string(saveID));
 }
 int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
@@ -100,6 +119,7 @@ int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
 // ---------------------------------------------------------------- files
 
 void PlayerPrefsMgr::LoadGameSaveFile() {
+  FlushDueSave();  // the file read below is the latest
   eng::DataFolder& data = engine()->data();
   std::string saveName = SaveFileName();
   eng::logInfo(" LoadGameSaveFile :" + saveName + " , " + std::to_string(ReadSaveID));
@@ -151,6 +171,7 @@ std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::ReadUsableSave(const std::string
 }
 
 void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
+  FlushDueSave();
   eng::DataFolder& data = engine()->data();
   if (!data.exists(name)) {
     eng::logError("File does not exist: " + data.pathOf(name).string());
@@ -259,7 +280,26 @@ bool PlayerPrefsMgr::SaveTreeJsonToFile() {
   // Without a family there is nothing to write, and writing "null" would wipe
   // the last good save on disk.
   if (!roleSaveData) return false;
-  return WriteIfChanged(SaveFileName(), WriteSaveJson(*roleSaveData));
+  StoreRoleFamilyTime();  // the save and its date go together
+  // A save of another record or slot still due goes first.
+  if (dueSave_ && (dueSave_ != roleSaveData || dueSaveFile_ != SaveFileName())) FlushDueSave();
+  if (dueSave_) return true;
+  dueSave_ = roleSaveData;
+  dueSaveFile_ = SaveFileName();
+  // Outside a frame (start-up, a test's direct call) the file is written now.
+  if (!engine()->inStep()) return FlushDueSave();
+  engine()->atFrameEnd([this, alive = node()->token()] {
+    auto tok = alive.lock();
+    if (tok && tok->alive) FlushDueSave();
+  });
+  return true;
+}
+
+bool PlayerPrefsMgr::FlushDueSave() {
+  if (!dueSave_) return true;
+  std::shared_ptr<PlayerSaveData> save = std::move(dueSave_);
+  dueSave_.reset();
+  return WriteIfChanged(dueSaveFile_, WriteSaveJson(*save));
 }
 
 bool PlayerPrefsMgr::SaveAcheveJsonToFile() {

@@ -60,6 +60,8 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   bool newFamilyRequested = false;
 
   void onCreate() override;
+  // At exit the date kept in memory and a due save are written.
+  void onDestroy() override;
 
   // Why the game cannot keep its files in the data folder (the settings store
   // cannot be opened, a save path is a folder); empty when it can. Checked
@@ -75,6 +77,13 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   void SetResertRoleFamilyName(const std::string& value) override;
   int ResertRoleFamilyTime() const override;
   void SetResertRoleFamilyTime(int value) override;
+  // The date moves every game day: it is kept in memory (what ResertRoleFamilyTime
+  // reads) and written to the store only by StoreRoleFamilyTime, so the clock
+  // costs no disk sync per day.
+  void KeepRoleFamilyTime(int value);
+  // Writes the kept date, if any (with the save, at a pause, a panel opening, a
+  // new month and at exit).
+  void StoreRoleFamilyTime();
   int ResertRoleFamilyGold() const override;
   void SetResertRoleFamilyGold(int value) override;
   int ResertRoleFamilyLove() const override;
@@ -95,7 +104,12 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   void LoadFamilyJson(const std::string& name);
   void LoadAcheveJson(const std::string& name);
   // Atomic; the previous file is kept as <name>.bak. False when nothing was written.
+  // Asked for during a frame, the save is written once when the frame ends,
+  // however many times it was asked for (true: it will be written).
   bool SaveTreeJsonToFile();
+  // Writes a save that is due (before a load reads the file, or at exit);
+  // false when it could not be written.
+  bool FlushDueSave();
   bool SaveAcheveJsonToFile();
   void CreateInitAcheve();
 
@@ -135,6 +149,13 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   std::map<std::string, std::string> fileText_;
   std::vector<std::string> toldWriteFailures_;
   std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
+  // The date not yet written, and the slot it belongs to (0: none kept).
+  int keptFamilyTime_ = 0;
+  int keptFamilyTimeSlot_ = 0;
+  // A save asked for in this frame: the record and the file it was asked for,
+  // whatever slot is current when the frame ends.
+  std::shared_ptr<PlayerSaveData> dueSave_;
+  std::string dueSaveFile_;
   // Moves a file that could not be read aside under a name with the time.
   void KeepDamagedFile(const std::string& name, const std::string& reason);
   // The file's new name aside ("<name>.damaged-<time>"); empty when it could not be moved.

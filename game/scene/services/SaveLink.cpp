@@ -16,4 +16,10 @@ int BuildBaby() {
   return prefs && prefs->roleSaveAcheve ? prefs->roleSaveAcheve->BuildBaby : 0;
 }
 
+std::optional<int> FamilyTime(int slot) {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (!prefs) return std::nullopt;
+  return prefs->GetRoleFamilyTime(slot);
+}
+
 }  // namespace hl::savelink

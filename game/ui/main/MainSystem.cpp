@@ -41,7 +41,9 @@ void MainSystem::AdvanceDay() {
     Timeyear = d.year;
     Timemonst = d.month;
     Timeday = d.day;
-    StoreFamilyTime();
+    // Kept in memory every day; written to the store once a month, not per day.
+    KeepFamilyTime();
+    if (d.day == 1) StoreFamilyTime();
   };
   GameDate date{Timeyear, Timemonst, Timeday};
   calendar.AdvanceDay(date);
@@ -97,8 +99,12 @@ void MainSystem::ReflushMainPanel() {
     if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
 }
 
+void MainSystem::KeepFamilyTime() const {
+  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->KeepRoleFamilyTime(PackedDate());
+}
+
 void MainSystem::StoreFamilyTime() const {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SetResertRoleFamilyTime(PackedDate());
+  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->StoreRoleFamilyTime();
 }
 
 std::string MainSystem::GetCurrentAllIncomeToString(long long count) { return ShortMoneyText(count); }

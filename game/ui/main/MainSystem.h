@@ -36,7 +36,9 @@ class MainSystem : public BaseSystem<MainSystem> {
 
   // The packed date year*10000 + month*100 + day.
   int PackedDate() const { return Timeyear * 10000 + Timemonst * 100 + Timeday; }
-  // Stores the packed date as the slot's family time.
+  // The packed date as the slot's family time: kept in memory each game day,
+  // written to the store at a pause, a panel opening, a new month and with the save.
+  void KeepFamilyTime() const;
   void StoreFamilyTime() const;
 
   // Yearly event draw and the monthly member refresh: the life-events and

@@ -83,6 +83,7 @@ void ViewMain::OnBtnClickStopDay() {
     m.isTouchStop = true;
   }
   if (stopMark) stopMark->setActive(m.isPaused);
+  if (m.isPaused) m.StoreFamilyTime();
 }
 
 void ViewMain::WriteBalanceLabel() {

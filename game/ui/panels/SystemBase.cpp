@@ -28,6 +28,7 @@ bool SystemBase::OpenPanel(bool popup, std::function<void()> continuation, bool 
   uiPanel->setActive(true);
   MainSystem& main = MainSystem::Instance();
   main.isPaused = true;
+  main.StoreFamilyTime();
   if (resume) main.ReflushPausedState();
   uiPanel->setAsLastSibling();
   if (baseView) baseView->InitPanel();
