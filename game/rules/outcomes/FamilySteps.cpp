@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/rules/careers/CareerPools.h"
 #include "game/rules/family/NewbornRecord.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 
@@ -11,22 +12,6 @@ namespace hl::steps {
 namespace {
 
 using GC = GameConfigSetting;
-
-// Until the occupation look-ups land in the careers rules: the profession of a
-// profession name and the specialty id of a specialty name, 0 when unknown.
-int ProfessionNameToID(const ConfigTables& cfg, const std::string& name) {
-  for (const GameOccupation& r : cfg.occuData.datas)
-    if (r.ProfessionName == name) return r.Profession;
-  return 0;
-}
-
-int SpecialtyNameToID(const ConfigTables& cfg, const std::string& name) {
-  for (const GameOccupation& r : cfg.occuData.datas)
-    for (size_t k = 0; k < r.SpecialtyName.size(); ++k)
-      if (r.SpecialtyName[k] == name)
-        return k < r.SpecialtyID.size() ? ConfigTables::ParseDecimal(r.SpecialtyID[k]).value_or(0) : 0;
-  return 0;
-}
 
 int AcheveThreshold(const ConfigTables& cfg, int id) {
   const GameAcheve* row = cfg.GetAcheveConfig(id);
@@ -125,12 +110,12 @@ void CareerChoice(OutcomeContext& c) {
   if (!p) return;
   RoleBaseData& r = *p.record;
   if (c.isEvent({10005, 10007})) {
-    r.RoleOccupation = ProfessionNameToID(c.st.cfg, c.result.ProfessionName);
+    r.RoleOccupation = rules::GetRoleProfessionNameToID(c.st.cfg, c.result.ProfessionName);
     if (c.event.ID == 10007 && c.RI == 1)
       r.RoleProficiency =
           c.st.rng.range(GC::GraduationIncreasesProficiency[0], GC::GraduationIncreasesProficiency[1]);
   } else {
-    r.RoleEducational = SpecialtyNameToID(c.st.cfg, c.result.SpecialtyName);
+    r.RoleEducational = rules::GetRoleSpecialtyNameToID(c.st.cfg, c.result.SpecialtyName);
     if (r.roleLogData.size() > 3 && r.roleLogData.back())
       r.roleLogData.back()->text2 = c.st.cfg.GetLanguageStr("rizhizhuanye", c.st.language) + c.result.SpecialtyName;
   }
