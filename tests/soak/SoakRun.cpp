@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/rules/soak/DetachedState.h"
 #include "game/rules/soak/FamilyInvariants.h"
 #include "game/rules/soak/RulesPlay.h"
 #include "game/shell/Game.h"
@@ -78,20 +79,7 @@ class SoakGame {
   }
   const std::string& startupError() const { return game_->startupError(); }
 
-  // The booted family on the rules alone: the values live in memory, so a
-  // game day costs no write to the prefs store.
-  std::unique_ptr<hl::StandaloneGameState> rulesOnly(uint64_t seed) {
-    hl::GameState& booted = game_->state();
-    auto s = std::make_unique<hl::StandaloneGameState>(booted.tables, seed);
-    s->save = booted.save;
-    s->acheve = booted.acheve;
-    s->queue = booted.queue;
-    s->values.time = booted.values.ResertRoleFamilyTime();
-    s->values.gold = booted.values.ResertRoleFamilyGold();
-    s->values.love = booted.values.ResertRoleFamilyLove();
-    s->values.name = booted.values.ResertRoleFamilyName();
-    return s;
-  }
+  hl::GameState& state() { return game_->state(); }
 
  private:
   fs::path dir_;
@@ -110,7 +98,7 @@ bool soakSeed(uint64_t seed, int years, const char* program) {
   };
   if (!game.startupError().empty()) return fail(0, "the game did not start: " + game.startupError());
   if (!game.familyExists()) return fail(0, "no family after start-up");
-  const std::unique_ptr<hl::StandaloneGameState> s = game.rulesOnly(seed);
+  const std::unique_ptr<hl::StandaloneGameState> s = hl::soak::DetachFromServices(game.state(), seed);
   hl::soak::RulesPlay play(s->state);
   for (int year = 1; year <= years; ++year) {
     play.PlayYear();
