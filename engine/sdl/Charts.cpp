@@ -183,17 +183,20 @@ void SaveChartPng(const LineChart& chart, const std::filesystem::path& file, Fon
   }
   for (const ChartLine& l : chart.lines) {
     const size_t n = std::min(l.y.size(), chart.x.size());
-    if (l.low.size() >= n && l.high.size() >= n)
-      for (size_t i = 0; i + 1 < n; ++i) {
-        // The band, one column at a time between neighbouring years.
-        const int a = f.px(chart.x[i]), b = f.px(chart.x[i + 1]);
-        for (int x = a; x < b || x == a; ++x) {
-          const double t = b == a ? 0 : double(x - a) / (b - a);
-          const double top = l.high[i] + t * (l.high[i + 1] - l.high[i]);
-          const double bottom = l.low[i] + t * (l.low[i + 1] - l.low[i]);
-          c.line(x, f.py(top), x, f.py(bottom), colour(l.rgb, 60));
-        }
+    if (n >= 2 && l.low.size() >= n && l.high.size() >= n) {
+      // The band, one pixel column at a time (many years may share a column:
+      // drawing per year would darken the shared ones).
+      size_t i = 0;
+      for (int x = f.px(chart.x.front()); x <= f.px(chart.x[n - 1]); ++x) {
+        const double at = f.x0 + double(x - f.left) / (f.right - f.left) * (f.x1 - f.x0);
+        while (i + 2 < n && chart.x[i + 1] < at) ++i;
+        const double span = chart.x[i + 1] - chart.x[i];
+        const double t = span > 0 ? std::clamp((at - chart.x[i]) / span, 0.0, 1.0) : 0;
+        const double top = l.high[i] + t * (l.high[i + 1] - l.high[i]);
+        const double bottom = l.low[i] + t * (l.low[i + 1] - l.low[i]);
+        c.line(x, f.py(top), x, f.py(bottom), colour(l.rgb, 60));
       }
+    }
     for (size_t i = 0; i + 1 < n; ++i)
       c.line(f.px(chart.x[i]), f.py(l.y[i]), f.px(chart.x[i + 1]), f.py(l.y[i + 1]), colour(l.rgb), 3);
   }
@@ -217,8 +220,9 @@ void SaveChartPng(const BarChart& chart, const std::filesystem::path& file, Font
   const std::vector<double> ticks = NiceTicks(0, hi);
   hi = std::max(hi, ticks.back());
   const int left = std::min(labelWidth + 24, size.width / 2);
-  const Frame f{left, 60, size.width - 40, size.height - 70, 0, hi, 0, 1};
+  const Frame f{left, 60, size.width - 60, size.height - 70, 0, hi, 0, 1};  // room for the last value
   for (double t : ticks) {
+    if (t != std::floor(t)) continue;  // the bars count things
     c.line(f.px(t), f.top, f.px(t), f.bottom, kGrid);
     c.text(TickText(t), 16, f.px(t), f.bottom + 18, Align::Center);
   }

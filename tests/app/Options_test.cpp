@@ -37,6 +37,15 @@ TEST(Options, ReadsEveryValue) {
   EXPECT_EQ(o.demoFamily, 100);
 }
 
+TEST(Options, SelfPlayedYearsWithTheirReport) {
+  auto p = parse({"--headless", "--years", "1000", "--seeds", "50", "--report", "/tmp/r"});
+  ASSERT_FALSE(p.exitCode) << p.message;
+  EXPECT_EQ(p.options.years, 1000);
+  EXPECT_EQ(p.options.seeds, 50);
+  EXPECT_EQ(p.options.report, "/tmp/r");
+  EXPECT_EQ(parse({"--headless", "--years", "2"}).options.seeds, 1);
+}
+
 TEST(Options, HeadlessStopsOnItsOwn) {
   auto p = parse({"--headless"});
   EXPECT_EQ(p.options.effectiveFrames(), 1) << "no frames and no script: one frame";
@@ -48,7 +57,8 @@ TEST(Options, HelpListsEveryOptionAndExitsZero) {
   ASSERT_TRUE(p.exitCode);
   EXPECT_EQ(*p.exitCode, 0);
   for (const char* o : {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang",
-                        "--script", "--dump-scene", "--assets", "--font", "--demo-family"})
+                        "--script", "--dump-scene", "--assets", "--font", "--demo-family", "--years", "--seeds",
+                        "--report"})
     EXPECT_NE(p.message.find(o), std::string::npos) << o;
 }
 
@@ -73,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionErrors,
                                            BadArgs{{"--seed", "-1"}, "seed"},
                                            BadArgs{{"--seed", "12x"}, "seed"},
                                            BadArgs{{"--script", "/nowhere/s.txt"}, "/nowhere/s.txt"},
-                                           BadArgs{{"--bogus"}, "--bogus"}));
+                                           BadArgs{{"--bogus"}, "--bogus"},
+                                           BadArgs{{"--years", "5"}, "--headless"},
+                                           BadArgs{{"--headless", "--years", "-1"}, "years"},
+                                           BadArgs{{"--headless", "--report", "/tmp/r"}, "--years"},
+                                           BadArgs{{"--headless", "--seeds", "3"}, "--years"}));
 
 TEST(Options, AssetsDefaultToTheSourceTree) {
   app::AppOptions o;
