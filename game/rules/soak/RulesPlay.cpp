@@ -56,7 +56,8 @@ int FinishUnplayed(GameState& s, const rules::Dispatch& d) {
 }
 
 RulesPlay::RulesPlay(GameState& state, EventPlayer player)
-    : s_(state), player_(std::move(player)), date_(unpack(state.values.ResertRoleFamilyTime())) {
+    : s_(state), next_(&state.observer()), player_(std::move(player)), date_(unpack(state.values.ResertRoleFamilyTime())) {
+  s_.SetObserver(this);
   calendar_.dateChanged = [this](const GameDate& d) { s_.values.SetResertRoleFamilyTime(d.Packed()); };
   calendar_.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [this] {
     withLines(s_, [this](rules::MessageLog& lines) {
@@ -66,12 +67,28 @@ RulesPlay::RulesPlay(GameState& state, EventPlayer player)
   });
   calendar_.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent", [this] { ageEveryone(); });
   calendar_.Register(ClockPeriod::Month, clock_order::MoneySettlement, "RefushMonthEvent", [this] {
-    const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(s_.save->roleTreeNode);
-    const FamilyCensus census{roster.GetFirstLivingRole(), roster.GetRoleToMaxYearLiving(),
-                              roster.GetLivingPersonCount()};
+    const rules::FamilyRoster& r = roster();
+    const FamilyCensus census{r.GetFirstLivingRole(), r.GetRoleToMaxYearLiving(), r.GetLivingPersonCount()};
     SettleMonth(s_, date_, [this] { return RulesMonthIncome(*s_.save); }, census);
   });
   calendar_.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure", [this] { dailyCheck(); });
+}
+
+RulesPlay::~RulesPlay() { s_.SetObserver(next_); }
+
+void RulesPlay::ChildAdded(int parentId, int childId) {
+  roster_.reset();
+  next_->ChildAdded(parentId, childId);
+}
+
+void RulesPlay::SpouseChanged(int memberId) {
+  roster_.reset();
+  next_->SpouseChanged(memberId);
+}
+
+const rules::FamilyRoster& RulesPlay::roster() {
+  if (!roster_) roster_ = rules::FamilyRoster::FromTree(s_.save->roleTreeNode);
+  return *roster_;
 }
 
 void RulesPlay::PlayYear() {
@@ -91,8 +108,7 @@ void RulesPlay::ageEveryone() {
   };
   // In the order the tree's nodes are registered, as the game's nodes run
   // their yearly update; a year of life queues events but never changes the tree.
-  const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(save.roleTreeNode);
-  for (const rules::Person& p : roster.persons()) {
+  for (const rules::Person& p : roster().persons()) {
     RoleBaseData& r = p.record();
     if (r.RoleDead != 0) continue;
     const bool inBusiness = rules::WorksInBusiness(save, s_.tables, r.RoleID);
@@ -105,9 +121,9 @@ void RulesPlay::ageEveryone() {
 
 void RulesPlay::dailyCheck() {
   for (int n = 0; n < kMaxEntriesPerDay; ++n) {
-    const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(s_.save->roleTreeNode);
     const rules::Dispatch d = withLines(s_, [&](rules::MessageLog& lines) {
-      return rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster, lines}, date_.Packed(), false, false);
+      return rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster(), lines}, date_.Packed(), false,
+                                         false);
     });
     if (d.kind == rules::Dispatch::Kind::Nothing || d.kind == rules::Dispatch::Kind::Hold) return;
     const int played = player_(s_, d);

@@ -5,10 +5,12 @@
 // queue's daily check). What a started event does is one function, `EventPlayer`,
 // so the dialogs' own rules can play it once they run without a screen.
 #include <functional>
+#include <optional>
 
 #include "game/rules/GameState.h"
 #include "game/rules/calendar/Calendar.h"
 #include "game/rules/events/DailyCheck.h"
+#include "game/rules/events/FamilyRoster.h"
 
 namespace hl::soak {
 
@@ -20,9 +22,14 @@ using EventPlayer = std::function<int(GameState&, const rules::Dispatch&)>;
 // and every entry then leaves the queue unplayed.
 int FinishUnplayed(GameState& s, const rules::Dispatch& d);
 
-class RulesPlay {
+// Listens to the family while it plays (and passes everything on to the
+// state's observer), to know when the tree gains a person.
+class RulesPlay : private FamilyObserver {
  public:
   explicit RulesPlay(GameState& state, EventPlayer player = FinishUnplayed);
+  ~RulesPlay() override;
+  RulesPlay(const RulesPlay&) = delete;
+  RulesPlay& operator=(const RulesPlay&) = delete;
 
   // 360 days on from the state's date.
   void PlayYear();
@@ -34,11 +41,19 @@ class RulesPlay {
  private:
   void dailyCheck();
   void ageEveryone();
+  // Built again only when a child or a spouse joined the tree.
+  const rules::FamilyRoster& roster();
+  void ChildAdded(int parentId, int childId) override;
+  void SpouseChanged(int memberId) override;
+  void PersonChanged(int personId) override { next_->PersonChanged(personId); }
+  void MemberDied(int personId) override { next_->MemberDied(personId); }
 
   GameState& s_;
+  FamilyObserver* next_;
   EventPlayer player_;
   Calendar calendar_;
   GameDate date_;
+  std::optional<rules::FamilyRoster> roster_;
 };
 
 // The family's monthly income on the rules alone: the earners' pay and rewards
