@@ -39,7 +39,8 @@ int RulesMonthIncome(const PlayerSaveData& save) {
 }
 
 int FinishUnplayed(GameState& s, const rules::Dispatch& d) {
-  int played = d.event ? d.event->ID : 0;
+  // A dropped entry was never started: it counts as no event.
+  int played = d.event && d.kind != rules::Dispatch::Kind::Drop ? d.event->ID : 0;
   if (d.kind == rules::Dispatch::Kind::RunDraw) {
     const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(s.save->roleTreeNode);
     rules::DrawResult r = withLines(s, [&](rules::MessageLog& lines) {

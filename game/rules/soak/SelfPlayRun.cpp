@@ -2,14 +2,13 @@
 
 #include "game/rules/report/BalanceCollector.h"
 #include "game/rules/soak/FamilyInvariants.h"
-#include "game/rules/soak/RulesPlay.h"
 
 namespace hl::soak {
 
-SelfPlayResult PlaySelf(GameState& s, int years) {
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player) {
   SelfPlayResult out;
   report::BalanceCollector collector(s);
-  RulesPlay play(s);
+  RulesPlay play(s, std::move(player));
   play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId); };
   for (int i = 1; i <= years; ++i) {
     // The year that ends is the one the calendar was in on its last day.

@@ -6,6 +6,7 @@
 
 #include "game/rules/GameState.h"
 #include "game/rules/report/BalanceYear.h"
+#include "game/rules/soak/RulesPlay.h"
 
 namespace hl::soak {
 
@@ -17,6 +18,6 @@ struct SelfPlayResult {
 };
 
 // Plays up to `years` game years, stopping after the first whose checks fail.
-SelfPlayResult PlaySelf(GameState& s, int years);
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player = FinishUnplayed);
 
 }  // namespace hl::soak
