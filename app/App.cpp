@@ -8,8 +8,8 @@
 
 #include "app/GameHook.h"
 #include "app/Script.h"
-#include "app/SelfPlay.h"
 #include "app/ScriptRunner.h"
+#include "app/SelfPlay.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"

@@ -27,11 +27,16 @@ void writeFile(const fs::path& file, const std::string& text) {
 
 const char* causeLabel(DeathCause c) {
   switch (c) {
-    case DeathCause::OldAge: return "寿终 old age";
-    case DeathCause::Accident: return "意外 accident";
-    case DeathCause::Illness: return "疾病 illness";
-    case DeathCause::Unhappiness: return "抑郁 unhappiness";
-    case DeathCause::Other: break;
+    case DeathCause::OldAge:
+      return "寿终 old age";
+    case DeathCause::Accident:
+      return "意外 accident";
+    case DeathCause::Illness:
+      return "疾病 illness";
+    case DeathCause::Unhappiness:
+      return "抑郁 unhappiness";
+    case DeathCause::Other:
+      break;
   }
   return "其他 other";
 }
@@ -41,8 +46,12 @@ sdl::LineChart spreadChart(const std::vector<hl::report::SeedSummaryYear>& summa
                            const char* yLabel, hl::report::Spread hl::report::SeedSummaryYear::*figure,
                            uint32_t rgb, size_t runs) {
   sdl::LineChart chart{title, "年 game year", yLabel, {}, {}};
-  sdl::ChartLine line{runs > 1 ? "中位数 median, 10%–90% of " + std::to_string(runs) + " runs" : "一局 one run",
-                      rgb, {}, {}, {}};
+  sdl::ChartLine line{
+      runs > 1 ? "中位数 median, 10%–90% of " + std::to_string(runs) + " runs" : "一局 one run",
+      rgb,
+      {},
+      {},
+      {}};
   for (const auto& y : summary) {
     chart.x.push_back(y.year);
     line.y.push_back((y.*figure).median);
@@ -69,8 +78,8 @@ std::string eventLabel(int id, const hl::ConfigTables& tables) {
 
 }  // namespace
 
-std::string writeBalanceReport(const fs::path& dir, const std::vector<SeedRun>& runs, const hl::ConfigTables& tables,
-                               const fs::path& fontFile) {
+std::string writeBalanceReport(const fs::path& dir, const std::vector<SeedRun>& runs,
+                               const hl::ConfigTables& tables, const fs::path& fontFile) {
   try {
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -84,13 +93,16 @@ std::string writeBalanceReport(const fs::path& dir, const std::vector<SeedRun>& 
     sdl::SdlSystem ttf(0, true);
     sdl::FontCache fonts(sdl::locateCjkFont(fontFile));
     using Y = hl::report::SeedSummaryYear;
-    sdl::SaveChartPng(spreadChart(summary, "家族人口 living family", "人 people", &Y::living, 0x2a6fbe, runs.size()),
-                      dir / "population.png", fonts);
-    sdl::SaveChartPng(spreadChart(summary, "家庭资金 family money", "金钱 money", &Y::money, 0xc7861a, runs.size()),
-                      dir / "money.png", fonts);
+    sdl::SaveChartPng(
+        spreadChart(summary, "家族人口 living family", "人 people", &Y::living, 0x2a6fbe, runs.size()),
+        dir / "population.png", fonts);
+    sdl::SaveChartPng(
+        spreadChart(summary, "家庭资金 family money", "金钱 money", &Y::money, 0xc7861a, runs.size()),
+        dir / "money.png", fonts);
 
     sdl::BarChart deaths{"死因 causes of death", "人 deaths (all runs)", {}, 0x8e3b46};
-    for (const auto& [cause, n] : hl::report::DeathTotals(all)) deaths.bars.emplace_back(causeLabel(cause), n);
+    for (const auto& [cause, n] : hl::report::DeathTotals(all))
+      deaths.bars.emplace_back(causeLabel(cause), n);
     sdl::SaveChartPng(deaths, dir / "deaths.png", fonts);
 
     sdl::BarChart events{"事件 events played most", "次 times (all runs)", {}, 0x3f8f5a};

@@ -26,8 +26,8 @@ const CLI::Validator kWholeNumber(
     "");
 
 void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
-  CLI::Option* headless =
-      cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/30 s frames, as fast as possible)");
+  CLI::Option* headless = cli.add_flag("--headless", o.headless,
+                                       "Run without a window (fixed 1/30 s frames, as fast as possible)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(kWholeNumber)->type_name("N");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)")
       ->type_name("FILE");
@@ -53,18 +53,20 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
   cli.add_option("--demo-family", o.demoFamily, "Developer option: start with a family of N people")
       ->check(kWholeNumber)
       ->type_name("N");
-  CLI::Option* years = cli.add_option("--years", o.years,
-                                      "Play N game years by itself without drawing (a new family in a "
-                                      "folder of its own; your saves are untouched), check it every year, stop")
-                           ->check(kWholeNumber)
-                           ->type_name("N")
-                           ->needs(headless);
+  CLI::Option* years =
+      cli.add_option("--years", o.years,
+                     "Play N game years by itself without drawing (a new family in a "
+                     "folder of its own; your saves are untouched), check it every year, stop")
+          ->check(kWholeNumber)
+          ->type_name("N")
+          ->needs(headless);
   cli.add_option("--seeds", o.seeds, "With --years: N runs, from --seed on (default 1)")
       ->check(kWholeNumber)
       ->type_name("N")
       ->needs(years);
-  cli.add_option("--report", o.report,
-                 "With --years: write the balance report (a CSV per run, the summary over runs, PNG charts) to DIR")
+  cli.add_option(
+         "--report", o.report,
+         "With --years: write the balance report (a CSV per run, the summary over runs, PNG charts) to DIR")
       ->type_name("DIR")
       ->needs(years);
 }

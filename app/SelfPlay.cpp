@@ -19,7 +19,8 @@ void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", tex
 
 }  // namespace
 
-int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets, const std::filesystem::path& font) {
+int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
+                const std::filesystem::path& font) {
   // The rules log every month; a thousand years of that is noise unless asked for.
   eng::setLogEcho(std::getenv("HEARTHLINE_LOG") != nullptr);
   const uint64_t first = options.effectiveSeed(1);
@@ -51,8 +52,8 @@ int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets, 
     last = std::move(booted);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("played %d game years x %d run(s) in %.2f s; %d failed its checks\n", options.years, options.seeds,
-              seconds, failed);
+  std::printf("played %d game years x %d run(s) in %.2f s; %d failed its checks\n", options.years,
+              options.seeds, seconds, failed);
   if (!options.report.empty() && tables) {
     if (std::string error = writeBalanceReport(options.report, runs, *tables, font); !error.empty()) {
       say("balance report: " + error);

@@ -9,6 +9,7 @@ namespace app {
 
 // Returns the exit code: 1 when a run could not start or failed its checks
 // (each failure prints the command that replays it), or the report failed.
-int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets, const std::filesystem::path& font);
+int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
+                const std::filesystem::path& font);
 
 }  // namespace app

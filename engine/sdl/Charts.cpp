@@ -61,7 +61,8 @@ class Canvas {
   }
   int textWidth(const std::string& s, int px) { return static_cast<int>(fonts_.textWidth(s, px, kFace)); }
   // Draws `s` with its vertical middle at y; returns its width.
-  int text(const std::string& s, int px, int x, int y, Align align, SDL_Color c = kInk, bool vertical = false) {
+  int text(const std::string& s, int px, int x, int y, Align align, SDL_Color c = kInk,
+           bool vertical = false) {
     if (s.empty()) return 0;
     SurfacePtr glyphs(TTF_RenderUTF8_Blended(fonts_.font(px, kFace), s.c_str(), c));
     if (!glyphs) return 0;
@@ -96,11 +97,17 @@ class Canvas {
 struct Frame {
   int left, top, right, bottom;
   double x0, x1, y0, y1;
-  int px(double x) const { return left + static_cast<int>(std::lround((x - x0) / (x1 - x0) * (right - left))); }
-  int py(double y) const { return bottom - static_cast<int>(std::lround((y - y0) / (y1 - y0) * (bottom - top))); }
+  int px(double x) const {
+    return left + static_cast<int>(std::lround((x - x0) / (x1 - x0) * (right - left)));
+  }
+  int py(double y) const {
+    return bottom - static_cast<int>(std::lround((y - y0) / (y1 - y0) * (bottom - top)));
+  }
 };
 
-void titleOf(Canvas& c, const std::string& title) { c.text(title, 26, c.size().width / 2, 28, Align::Center); }
+void titleOf(Canvas& c, const std::string& title) {
+  c.text(title, 26, c.size().width / 2, 28, Align::Center);
+}
 
 std::pair<double, double> valueRange(const LineChart& chart) {
   double lo = 0, hi = 0;
@@ -145,7 +152,8 @@ std::vector<double> NiceTicks(double lo, double hi, int count) {
       break;
     }
   std::vector<double> ticks;
-  for (double t = std::ceil(lo / step) * step; t <= hi + step * 1e-9; t += step) ticks.push_back(t == 0 ? 0 : t);
+  for (double t = std::ceil(lo / step) * step; t <= hi + step * 1e-9; t += step)
+    ticks.push_back(t == 0 ? 0 : t);
   return ticks;
 }
 
@@ -161,7 +169,8 @@ std::string TickText(double v) {
   return buf;
 }
 
-void SaveChartPng(const LineChart& chart, const std::filesystem::path& file, FontCache& fonts, ChartSize size) {
+void SaveChartPng(const LineChart& chart, const std::filesystem::path& file, FontCache& fonts,
+                  ChartSize size) {
   Canvas c(size, fonts);
   titleOf(c, chart.title);
   auto [lo, hi] = valueRange(chart);
@@ -208,7 +217,8 @@ void SaveChartPng(const LineChart& chart, const std::filesystem::path& file, Fon
   c.save(file);
 }
 
-void SaveChartPng(const BarChart& chart, const std::filesystem::path& file, FontCache& fonts, ChartSize size) {
+void SaveChartPng(const BarChart& chart, const std::filesystem::path& file, FontCache& fonts,
+                  ChartSize size) {
   Canvas c(size, fonts);
   titleOf(c, chart.title);
   int labelWidth = 40;

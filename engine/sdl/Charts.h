@@ -13,9 +13,9 @@ namespace eng::sdl {
 class FontCache;
 
 struct ChartLine {
-  std::string name;             // in the legend
-  uint32_t rgb = 0x3366cc;      // 0xRRGGBB
-  std::vector<double> y;        // one value per x
+  std::string name;               // in the legend
+  uint32_t rgb = 0x3366cc;        // 0xRRGGBB
+  std::vector<double> y;          // one value per x
   std::vector<double> low, high;  // the band around the line; empty: none
 };
 
@@ -36,8 +36,10 @@ struct ChartSize {
 };
 
 // Throws std::runtime_error (naming the file) when the picture cannot be made or written.
-void SaveChartPng(const LineChart& chart, const std::filesystem::path& file, FontCache& fonts, ChartSize size = {});
-void SaveChartPng(const BarChart& chart, const std::filesystem::path& file, FontCache& fonts, ChartSize size = {});
+void SaveChartPng(const LineChart& chart, const std::filesystem::path& file, FontCache& fonts,
+                  ChartSize size = {});
+void SaveChartPng(const BarChart& chart, const std::filesystem::path& file, FontCache& fonts,
+                  ChartSize size = {});
 
 // Round steps (1, 2 or 5 times a power of ten) covering [lo, hi] with about `count` ticks.
 std::vector<double> NiceTicks(double lo, double hi, int count = 6);

@@ -45,7 +45,8 @@ HeadlessFamily::~HeadlessFamily() {
 
 bool HeadlessFamily::familyExists() const {
   const auto& save = game_->state().save;
-  return save && save->roleTreeNode && save->roleTreeNode->familyData && save->roleTreeNode->familyData->RoleID != 0;
+  return save && save->roleTreeNode && save->roleTreeNode->familyData &&
+         save->roleTreeNode->familyData->RoleID != 0;
 }
 
 std::string HeadlessFamily::problem() const {

@@ -56,9 +56,9 @@ TEST(Options, HelpListsEveryOptionAndExitsZero) {
   auto p = parse({"--help"});
   ASSERT_TRUE(p.exitCode);
   EXPECT_EQ(*p.exitCode, 0);
-  for (const char* o : {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang",
-                        "--script", "--dump-scene", "--assets", "--font", "--demo-family", "--years", "--seeds",
-                        "--report"})
+  for (const char* o :
+       {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang", "--script",
+        "--dump-scene", "--assets", "--font", "--demo-family", "--years", "--seeds", "--report"})
     EXPECT_NE(p.message.find(o), std::string::npos) << o;
 }
 
@@ -76,18 +76,16 @@ TEST_P(OptionErrors, AreUsageErrors) {
   EXPECT_NE(p.message.find(GetParam().mentions), std::string::npos) << p.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OptionErrors,
-                         ::testing::Values(BadArgs{{"--lang", "de"}, "lang"},
-                                           BadArgs{{"--frames", "-3"}, "frames"},
-                                           BadArgs{{"--frames", "many"}, "frames"},
-                                           BadArgs{{"--seed", "-1"}, "seed"},
-                                           BadArgs{{"--seed", "12x"}, "seed"},
-                                           BadArgs{{"--script", "/nowhere/s.txt"}, "/nowhere/s.txt"},
-                                           BadArgs{{"--bogus"}, "--bogus"},
-                                           BadArgs{{"--years", "5"}, "--headless"},
-                                           BadArgs{{"--headless", "--years", "-1"}, "years"},
-                                           BadArgs{{"--headless", "--report", "/tmp/r"}, "--years"},
-                                           BadArgs{{"--headless", "--seeds", "3"}, "--years"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionErrors,
+    ::testing::Values(BadArgs{{"--lang", "de"}, "lang"}, BadArgs{{"--frames", "-3"}, "frames"},
+                      BadArgs{{"--frames", "many"}, "frames"}, BadArgs{{"--seed", "-1"}, "seed"},
+                      BadArgs{{"--seed", "12x"}, "seed"},
+                      BadArgs{{"--script", "/nowhere/s.txt"}, "/nowhere/s.txt"},
+                      BadArgs{{"--bogus"}, "--bogus"}, BadArgs{{"--years", "5"}, "--headless"},
+                      BadArgs{{"--headless", "--years", "-1"}, "years"},
+                      BadArgs{{"--headless", "--report", "/tmp/r"}, "--years"},
+                      BadArgs{{"--headless", "--seeds", "3"}, "--years"}));
 
 TEST(Options, AssetsDefaultToTheSourceTree) {
   app::AppOptions o;

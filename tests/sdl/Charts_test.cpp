@@ -1,10 +1,11 @@
 // Charts drawn to PNG: the file has the asked size, the lines, bands, bars and
 // labels put ink on it, and the ticks fall on round numbers.
+#include "engine/sdl/Charts.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/sdl/Charts.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlSystem.h"
@@ -56,7 +57,10 @@ TEST_F(ChartsTest, ALineChartWithABandAndItsLabels) {
 }
 
 TEST_F(ChartsTest, ABarChartWithCjkLabels) {
-  BarChart chart{"死因 causes of death", "人 deaths", {{"寿终 old age", 30}, {"意外 accident", 4}, {"other", 0}}, 0x30a050};
+  BarChart chart{"死因 causes of death",
+                 "人 deaths",
+                 {{"寿终 old age", 30}, {"意外 accident", 4}, {"other", 0}},
+                 0x30a050};
   const auto file = dir / "bars.png";
   SaveChartPng(chart, file, fonts, {500, 300});
   const Ink ink = inkOf(file, 500, 300, {0x30, 0xa0, 0x50, 255});
@@ -67,7 +71,8 @@ TEST_F(ChartsTest, ABarChartWithCjkLabels) {
 }
 
 TEST_F(ChartsTest, AnUnwritableFileIsAnError) {
-  EXPECT_THROW(SaveChartPng(BarChart{"x", "", {{"a", 1}}, 0}, dir / "no" / "such" / "dir.png", fonts), std::runtime_error);
+  EXPECT_THROW(SaveChartPng(BarChart{"x", "", {{"a", 1}}, 0}, dir / "no" / "such" / "dir.png", fonts),
+               std::runtime_error);
 }
 
 TEST(ChartTicksTest, RoundStepsAndShortTexts) {

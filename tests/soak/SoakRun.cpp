@@ -50,8 +50,10 @@ std::optional<Args> parse(int argc, char** argv) {
 // Returns false, after printing what failed and the command that replays it.
 bool soakSeed(uint64_t seed, int years, const char* program) {
   auto fail = [&](int year, const std::string& what) {
-    std::fprintf(stderr, "seed %llu, year %d: %s\n", static_cast<unsigned long long>(seed), year, what.c_str());
-    std::fprintf(stderr, "replay: %s --seed %llu --years %d\n", program, static_cast<unsigned long long>(seed), years);
+    std::fprintf(stderr, "seed %llu, year %d: %s\n", static_cast<unsigned long long>(seed), year,
+                 what.c_str());
+    std::fprintf(stderr, "replay: %s --seed %llu --years %d\n", program,
+                 static_cast<unsigned long long>(seed), years);
     return false;
   };
   hl::HeadlessFamily booted(HEARTHLINE_ASSETS_DIR, seed);

@@ -24,11 +24,16 @@ void forEachWithGeneration(const std::shared_ptr<TreeNode>& node, int generation
 
 const char* CauseName(DeathCause c) {
   switch (c) {
-    case DeathCause::OldAge: return "old_age";
-    case DeathCause::Accident: return "accident";
-    case DeathCause::Illness: return "illness";
-    case DeathCause::Unhappiness: return "unhappiness";
-    case DeathCause::Other: break;
+    case DeathCause::OldAge:
+      return "old_age";
+    case DeathCause::Accident:
+      return "accident";
+    case DeathCause::Illness:
+      return "illness";
+    case DeathCause::Unhappiness:
+      return "unhappiness";
+    case DeathCause::Other:
+      break;
   }
   return "other";
 }
@@ -42,11 +47,16 @@ int BalanceYear::deathsTotal() const {
 DeathCause CauseOf(EventType type) {
   switch (type) {
     case EventType::EventOldYear:
-    case EventType::EventOldYearDead: return DeathCause::OldAge;
-    case EventType::EventAccident: return DeathCause::Accident;
-    case EventType::EventHealthLow: return DeathCause::Illness;
-    case EventType::EventHappyLow: return DeathCause::Unhappiness;
-    default: return DeathCause::Other;
+    case EventType::EventOldYearDead:
+      return DeathCause::OldAge;
+    case EventType::EventAccident:
+      return DeathCause::Accident;
+    case EventType::EventHealthLow:
+      return DeathCause::Illness;
+    case EventType::EventHappyLow:
+      return DeathCause::Unhappiness;
+    default:
+      return DeathCause::Other;
   }
 }
 

@@ -43,7 +43,8 @@ std::string RunCsv(const std::vector<BalanceYear>& years) {
   std::string out;
   for (const char* name : {"year", "living", "generations", "births", "deaths"}) field(out, name);
   for (DeathCause c : kDeathCauses) field(out, std::string("deaths_") + CauseName(c));
-  for (const char* name : {"money", "income", "hearts", "loan", "loans_taken", "bankruptcies"}) field(out, name);
+  for (const char* name : {"money", "income", "hearts", "loan", "loans_taken", "bankruptcies"})
+    field(out, name);
   for (int j : jobs) field(out, "job_" + std::to_string(j));
   for (int e : events) field(out, "event_" + std::to_string(e));
   out += '\n';
@@ -53,7 +54,8 @@ std::string RunCsv(const std::vector<BalanceYear>& years) {
       auto it = y.deaths.find(c);
       field(out, std::to_string(it == y.deaths.end() ? 0 : it->second));
     }
-    for (int f : {y.money, y.income, y.hearts, y.loan, y.loansTaken, y.bankruptcies}) field(out, std::to_string(f));
+    for (int f : {y.money, y.income, y.hearts, y.loan, y.loansTaken, y.bankruptcies})
+      field(out, std::to_string(f));
     for (int j : jobs) field(out, std::to_string(countOf(y.jobs, j)));
     for (int e : events) field(out, std::to_string(countOf(y.events, e)));
     out += '\n';

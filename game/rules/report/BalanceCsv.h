@@ -30,6 +30,7 @@ std::string SummaryCsv(const std::vector<SeedSummaryYear>& summary);
 
 // Totals over every year of every run.
 std::vector<std::pair<DeathCause, int>> DeathTotals(const std::vector<std::vector<BalanceYear>>& runs);
-std::vector<std::pair<int, int>> EventTotals(const std::vector<std::vector<BalanceYear>>& runs);  // most played first
+std::vector<std::pair<int, int>> EventTotals(
+    const std::vector<std::vector<BalanceYear>>& runs);  // most played first
 
 }  // namespace hl::report

@@ -20,9 +20,9 @@ struct BalanceYear {
   int money = 0;   // the family's balance at the year's end
   int income = 0;  // the monthly income then
   int hearts = 0;
-  int loan = 0;          // still owed
-  int loansTaken = 0;    // loans that started this year
-  int bankruptcies = 0;  // bankruptcy events played
+  int loan = 0;               // still owed
+  int loansTaken = 0;         // loans that started this year
+  int bankruptcies = 0;       // bankruptcy events played
   std::map<int, int> jobs;    // occupation id -> living people working in it
   std::map<int, int> events;  // event id -> times played this year
 

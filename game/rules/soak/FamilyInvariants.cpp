@@ -33,7 +33,8 @@ void checkStats(const RoleBaseData& r, Problems& out) {
   };
   for (const Stat& s : stats)
     if (s.value < 0 || s.value > s.max)
-      out.push_back(who(r) + ": " + s.name + " " + std::to_string(s.value) + " outside 0.." + std::to_string(s.max));
+      out.push_back(who(r) + ": " + s.name + " " + std::to_string(s.value) + " outside 0.." +
+                    std::to_string(s.max));
 }
 
 // Every id once, spouses included; also gathers who is alive.
@@ -96,7 +97,8 @@ void checkSaveRoundTrip(const GameState& s, Problems& out) {
     out.push_back(std::string("save: the written save does not read back: ") + e.what());
     return;
   }
-  if (std::string usable = CheckSaveUsable(*back); !usable.empty()) out.push_back("save: read back unusable: " + usable);
+  if (std::string usable = CheckSaveUsable(*back); !usable.empty())
+    out.push_back("save: read back unusable: " + usable);
   if (WriteSaveJson(*back) != first) out.push_back("save: read back and written again, the text differs");
   const std::string acheve = WriteAcheveJson(*s.acheve);
   if (WriteAcheveJson(*ReadAcheveJson(acheve)) != acheve)

@@ -57,7 +57,10 @@ int FinishUnplayed(GameState& s, const rules::Dispatch& d) {
 }
 
 RulesPlay::RulesPlay(GameState& state, EventPlayer player)
-    : s_(state), next_(&state.observer()), player_(std::move(player)), date_(unpack(state.values.ResertRoleFamilyTime())) {
+    : s_(state),
+      next_(&state.observer()),
+      player_(std::move(player)),
+      date_(unpack(state.values.ResertRoleFamilyTime())) {
   s_.SetObserver(this);
   calendar_.dateChanged = [this](const GameDate& d) { s_.values.SetResertRoleFamilyTime(d.Packed()); };
   calendar_.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [this] {
@@ -66,13 +69,16 @@ RulesPlay::RulesPlay(GameState& state, EventPlayer player)
       return 0;
     });
   });
-  calendar_.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent", [this] { ageEveryone(); });
+  calendar_.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent",
+                     [this] { ageEveryone(); });
   calendar_.Register(ClockPeriod::Month, clock_order::MoneySettlement, "RefushMonthEvent", [this] {
     const rules::FamilyRoster& r = roster();
     const FamilyCensus census{r.GetFirstLivingRole(), r.GetRoleToMaxYearLiving(), r.GetLivingPersonCount()};
-    SettleMonth(s_, date_, [this] { return RulesMonthIncome(*s_.save); }, census);
+    SettleMonth(
+        s_, date_, [this] { return RulesMonthIncome(*s_.save); }, census);
   });
-  calendar_.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure", [this] { dailyCheck(); });
+  calendar_.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
+                     [this] { dailyCheck(); });
 }
 
 RulesPlay::~RulesPlay() { s_.SetObserver(next_); }
@@ -123,8 +129,8 @@ void RulesPlay::ageEveryone() {
 void RulesPlay::dailyCheck() {
   for (int n = 0; n < kMaxEntriesPerDay; ++n) {
     const rules::Dispatch d = withLines(s_, [&](rules::MessageLog& lines) {
-      return rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster(), lines}, date_.Packed(), false,
-                                         false);
+      return rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster(), lines}, date_.Packed(),
+                                         false, false);
     });
     if (d.kind == rules::Dispatch::Kind::Nothing || d.kind == rules::Dispatch::Kind::Hold) return;
     const int played = player_(s_, d);

@@ -106,7 +106,8 @@ TEST(BalanceCsvTest, HeaderAndRowsWithTheColumnsOfAnyYear) {
   b.bankruptcies = 1;
   b.jobs = {{2, 1}};
   EXPECT_EQ(RunCsv({a, b}),
-            "year,living,generations,births,deaths,deaths_old_age,deaths_accident,deaths_illness,deaths_unhappiness,"
+            "year,living,generations,births,deaths,deaths_old_age,deaths_accident,deaths_illness,deaths_"
+            "unhappiness,"
             "deaths_other,money,income,hearts,loan,loans_taken,bankruptcies,job_2,job_4,event_10121\n"
             "1991,3,2,1,2,0,2,0,0,0,-5,0,0,0,0,0,0,2,1\n"
             "1992,0,0,0,0,0,0,0,0,0,0,70,1,9,1,1,1,0,0\n");

@@ -67,31 +67,65 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
     const char* expected;  // part of the one problem reported
   };
   const Case cases[] = {
-      {"intelligence over 200", [](InvariantsTest& t) { t.father().RoleIntelligence = 201; }, {}, "RoleIntelligence 201"},
-      {"charm below 0", [](InvariantsTest& t) { t.child().RoleCharm = -1; }, {}, "person 10000003: RoleCharm -1"},
-      {"health over 100", [](InvariantsTest& t) { t.father().mateData->RoleHealth = 101; }, {}, "RoleHealth 101"},
+      {"intelligence over 200",
+       [](InvariantsTest& t) { t.father().RoleIntelligence = 201; },
+       {},
+       "RoleIntelligence 201"},
+      {"charm below 0",
+       [](InvariantsTest& t) { t.child().RoleCharm = -1; },
+       {},
+       "person 10000003: RoleCharm -1"},
+      {"health over 100",
+       [](InvariantsTest& t) { t.father().mateData->RoleHealth = 101; },
+       {},
+       "RoleHealth 101"},
       {"happiness over 100", [](InvariantsTest& t) { t.child().RoleHappy = 150; }, {}, "RoleHappy 150"},
-      {"proficiency over 100", [](InvariantsTest& t) { t.child().RoleProficiency = 101; }, {}, "RoleProficiency 101"},
-      {"a child with its father's id", [](InvariantsTest& t) { t.child().RoleID = kFather; }, {},
+      {"proficiency over 100",
+       [](InvariantsTest& t) { t.child().RoleProficiency = 101; },
+       {},
+       "RoleProficiency 101"},
+      {"a child with its father's id",
+       [](InvariantsTest& t) { t.child().RoleID = kFather; },
+       {},
        "person 10000001: id used twice"},
-      {"a dead resident", [](InvariantsTest& t) { t.father().RoleDead = 1; }, {},
+      {"a dead resident",
+       [](InvariantsTest& t) { t.father().RoleDead = 1; },
+       {},
        "building 1 (#0): holds 10000001, not a living member"},
       {"a stranger at a post",
-       [](InvariantsTest& t) { t.g->save->hoseDatas[0]->mRoleID.push_back(42); }, {}, "holds 42, not a living"},
+       [](InvariantsTest& t) { t.g->save->hoseDatas[0]->mRoleID.push_back(42); },
+       {},
+       "holds 42, not a living"},
       {"one resident twice",
-       [](InvariantsTest& t) { t.g->save->hoseDatas[0]->mRoleID.push_back(kMother); }, {}, "holds 10000002 twice"},
-      {"a dead manager", [](InvariantsTest& t) {
+       [](InvariantsTest& t) { t.g->save->hoseDatas[0]->mRoleID.push_back(kMother); },
+       {},
+       "holds 10000002 twice"},
+      {"a dead manager",
+       [](InvariantsTest& t) {
          t.g->save->hoseDatas[0]->BeInChargeID = kChild;
          t.child().RoleDead = 1;
-       }, {}, "run by 10000003"},
-      {"an event current with no dialog", [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(10001); }, {},
+       },
+       {},
+       "run by 10000003"},
+      {"an event current with no dialog",
+       [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(10001); },
+       {},
        "event 10001 for 10000001 is current with no dialog"},
-      {"an income apart from the records", [](InvariantsTest&) {}, {.reportedIncome = 250},
+      {"an income apart from the records",
+       [](InvariantsTest&) {},
+       {.reportedIncome = 250},
        "250 reported, the members' records give 300"},
-      {"a dead earner still counted", [](InvariantsTest& t) { t.child().RoleDead = 1; }, {.reportedIncome = 300},
+      {"a dead earner still counted",
+       [](InvariantsTest& t) { t.child().RoleDead = 1; },
+       {.reportedIncome = 300},
        "records give 200"},
-      {"a negative loan", [](InvariantsTest& t) { t.g->save->loanMoney->LoanGold = -5; }, {}, "loan: negative"},
-      {"debt with nothing to follow", [](InvariantsTest& t) { t.g->values.gold = -1; }, {},
+      {"a negative loan",
+       [](InvariantsTest& t) { t.g->save->loanMoney->LoanGold = -5; },
+       {},
+       "loan: negative"},
+      {"debt with nothing to follow",
+       [](InvariantsTest& t) { t.g->values.gold = -1; },
+       {},
        "-1 in debt with neither bankruptcy"},
   };
   for (const Case& c : cases) {
@@ -110,25 +144,29 @@ TEST_F(InvariantsTest, WhatIsAllowedIsNotAProblem) {
     soak::InvariantInputs in;
   };
   const Case cases[] = {
-      {"the current event's dialog is showing", [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(10001); },
+      {"the current event's dialog is showing",
+       [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(10001); },
        {.dialogOpen = true, .reportedIncome = {}}},
       {"debt with bankruptcy queued",
        [](InvariantsTest& t) {
          t.g->values.gold = -1;
          t.g->queue.triggerEventDatas.push_back(t.entry(event_id::Bankruptcy));
-       }, {}},
+       },
+       {}},
       {"debt while a loan is repaid",
        [](InvariantsTest& t) {
          t.g->values.gold = -1;
          t.g->save->loanMoney->LoanGold = 100;
          t.g->save->loanMoney->LoadMonth = 4;
-       }, {}},
+       },
+       {}},
       {"debt of a family that has died out",
        [](InvariantsTest& t) {
          t.g->values.gold = -1;
          t.father().RoleDead = t.father().mateData->RoleDead = t.child().RoleDead = 1;
          t.g->save->hoseDatas.clear();
-       }, {}},
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SetUp();

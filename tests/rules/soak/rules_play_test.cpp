@@ -2,8 +2,8 @@
 // run that stops at the first year whose checks fail.
 #include <gtest/gtest.h>
 
-#include "game/rules/family/FamilyRules.h"
 #include "game/rules/events/EventQueue.h"
+#include "game/rules/family/FamilyRules.h"
 #include "game/rules/soak/FamilyInvariants.h"
 #include "game/rules/soak/RulesPlay.h"
 #include "game/rules/soak/SelfPlayRun.h"
@@ -87,7 +87,8 @@ TEST_F(RulesPlayTest, ABirthDuringTheYearIsSeenByTheDailyCheck) {
 
 TEST_F(RulesPlayTest, ARunStopsAtTheFirstYearWhoseChecksFail) {
   // An event player that leaves the entry current: the queue is stuck.
-  const soak::SelfPlayResult stuck = soak::PlaySelf(g->state, 5, [](GameState&, const rules::Dispatch&) { return 0; });
+  const soak::SelfPlayResult stuck =
+      soak::PlaySelf(g->state, 5, [](GameState&, const rules::Dispatch&) { return 0; });
   EXPECT_EQ(stuck.failedYear, 1);
   ASSERT_EQ(stuck.problems.size(), 1u);
   EXPECT_NE(stuck.problems[0].find("current with no dialog"), std::string::npos) << stuck.problems[0];
