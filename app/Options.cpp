@@ -25,6 +25,15 @@ const CLI::Validator kWholeNumber(
     },
     "");
 
+// A number of runs: none would be no game at all.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+      if (!kWholeNumber(text).empty() || text.find_first_not_of('0') == std::string::npos)
+        return "\"" + text + "\" is not a whole number of 1 or more";
+      return "";
+    },
+    "");
+
 void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
   CLI::Option* headless = cli.add_flag("--headless", o.headless,
                                        "Run without a window (fixed 1/30 s frames, as fast as possible)");
@@ -61,7 +70,7 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
           ->type_name("N")
           ->needs(headless);
   cli.add_option("--seeds", o.seeds, "With --years: N runs, from --seed on (default 1)")
-      ->check(kWholeNumber)
+      ->check(kCount)
       ->type_name("N")
       ->needs(years);
   cli.add_option(

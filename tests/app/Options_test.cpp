@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--bogus"}, "--bogus"}, BadArgs{{"--years", "5"}, "--headless"},
                       BadArgs{{"--headless", "--years", "-1"}, "years"},
                       BadArgs{{"--headless", "--report", "/tmp/r"}, "--years"},
-                      BadArgs{{"--headless", "--seeds", "3"}, "--years"}));
+                      BadArgs{{"--headless", "--seeds", "3"}, "--years"},
+                      BadArgs{{"--headless", "--years", "9", "--seeds", "0"}, "seeds"}));
 
 TEST(Options, AssetsDefaultToTheSourceTree) {
   app::AppOptions o;
