@@ -10,6 +10,7 @@
 #include "app/GameHook.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/SelfPlay.h"
 #include "app/StopSignals.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -86,6 +87,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
   sdl::SdlGraphicsOptions gopt;
   eng::Settings settings = readSettings(assets, data);
   gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
+  if (options.years > 0) return runSelfPlay(options, assets, gopt.fontFile);
 
   try {
     std::unique_ptr<sdl::SdlGraphics> graphics = options.headless

@@ -34,6 +34,15 @@ const CLI::Validator kDemoSize(
     },
     "");
 
+// A number of runs: none would be no game at all.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+      if (!kWholeNumber(text).empty() || text.find_first_not_of('0') == std::string::npos)
+        return "\"" + text + "\" is not a whole number of 1 or more";
+      return "";
+    },
+    "");
+
 const CLI::Validator kFolderName(
     [](std::string& text) -> std::string {
       // An empty name would put the saves into whatever folder the game was started in.
@@ -42,7 +51,8 @@ const CLI::Validator kFolderName(
     "");
 
 void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
-  cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/30 s frames, as fast as possible)");
+  CLI::Option* headless = cli.add_flag("--headless", o.headless,
+                                       "Run without a window (fixed 1/30 s frames, as fast as possible)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(kWholeNumber)->type_name("N");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG (720x1280, software drawn)")
       ->type_name("FILE");
@@ -70,6 +80,22 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
                  "Developer option: start with a family of N people (at most " + std::to_string(kMaxDemoFamily) + ")")
       ->check(kDemoSize)
       ->type_name("N");
+  CLI::Option* years =
+      cli.add_option("--years", o.years,
+                     "Play N game years by itself without drawing (a new family in a "
+                     "folder of its own; your saves are untouched), check it every year, stop")
+          ->check(kWholeNumber)
+          ->type_name("N")
+          ->needs(headless);
+  cli.add_option("--seeds", o.seeds, "With --years: N runs, from --seed on (default 1)")
+      ->check(kCount)
+      ->type_name("N")
+      ->needs(years);
+  cli.add_option(
+         "--report", o.report,
+         "With --years: write the balance report (a CSV per run, the summary over runs, PNG charts) to DIR")
+      ->type_name("DIR")
+      ->needs(years);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct AppOptions {
   std::filesystem::path assets;  // empty: the default assets folder
   std::filesystem::path font;    // empty: the "fontPath" setting, then the system's
   int demoFamily = 0;            // developer option: grow a family to this many people
+  int years = 0;                 // > 0: play this many game years by itself, headless, and stop
+  int seeds = 1;                 // self-played runs, from the seed on
+  std::filesystem::path report;  // the balance report's folder (CSV and pictures); empty: none
 
   // Frames a headless run plays when nothing else says when to stop.
   int effectiveFrames() const { return frames > 0 ? frames : (headless && script.empty() ? 1 : 0); }

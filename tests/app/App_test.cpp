@@ -47,6 +47,23 @@ TEST_F(AppRun, HeadlessFramesScreenshotAndDump) {
   EXPECT_NE(dump.find("\"world\""), std::string::npos);
 }
 
+TEST_F(AppRun, SelfPlayedYearsWriteTheBalanceReportAndLeaveTheSavesAlone) {
+  const fs::path report = dir / "report";
+  EXPECT_EQ(run({"--headless", "--years", "3", "--seeds", "2", "--seed", "7", "--report", report.string()}),
+            0);
+  for (const char* f :
+       {"run_7.csv", "run_8.csv", "summary.csv", "population.png", "money.png", "deaths.png", "events.png"})
+    EXPECT_TRUE(fs::exists(report / f)) << f;
+  std::ifstream in(report / "run_8.csv");
+  std::string header, row;
+  int rows = 0;
+  std::getline(in, header);
+  while (std::getline(in, row)) ++rows;
+  EXPECT_EQ(header.rfind("year,living,generations,births,deaths,", 0), 0u) << header;
+  EXPECT_EQ(rows, 3);
+  EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json")) << "the player's folder is not played in";
+}
+
 TEST_F(AppRun, ScriptStepsRunAndTheirScreenshotsAreSaved) {
   auto shot = dir / "mid.png";
   auto script = write("steps.txt", "wait 2\nscreenshot " + shot.string() + "\nwait 1\n");

@@ -37,6 +37,15 @@ TEST(Options, ReadsEveryValue) {
   EXPECT_EQ(o.demoFamily, 100);
 }
 
+TEST(Options, SelfPlayedYearsWithTheirReport) {
+  auto p = parse({"--headless", "--years", "1000", "--seeds", "50", "--report", "/tmp/r"});
+  ASSERT_FALSE(p.exitCode) << p.message;
+  EXPECT_EQ(p.options.years, 1000);
+  EXPECT_EQ(p.options.seeds, 50);
+  EXPECT_EQ(p.options.report, "/tmp/r");
+  EXPECT_EQ(parse({"--headless", "--years", "2"}).options.seeds, 1);
+}
+
 TEST(Options, HeadlessStopsOnItsOwn) {
   auto p = parse({"--headless"});
   EXPECT_EQ(p.options.effectiveFrames(), 1) << "no frames and no script: one frame";
@@ -47,8 +56,9 @@ TEST(Options, HelpListsEveryOptionAndExitsZero) {
   auto p = parse({"--help"});
   ASSERT_TRUE(p.exitCode);
   EXPECT_EQ(*p.exitCode, 0);
-  for (const char* o : {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang",
-                        "--script", "--dump-scene", "--assets", "--font", "--demo-family"})
+  for (const char* o :
+       {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang", "--script",
+        "--dump-scene", "--assets", "--font", "--demo-family", "--years", "--seeds", "--report"})
     EXPECT_NE(p.message.find(o), std::string::npos) << o;
 }
 
@@ -76,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionErrors,
                                            BadArgs{{"--bogus"}, "--bogus"},
                                            BadArgs{{"--demo-family", "100000"}, "at most 1000"},
                                            BadArgs{{"--demo-family", "1001"}, "at most 1000"},
-                                           BadArgs{{"--data-dir", ""}, "folder name is empty"}));
+                                           BadArgs{{"--data-dir", ""}, "folder name is empty"},
+                                           BadArgs{{"--years", "5"}, "--headless"},
+                                           BadArgs{{"--headless", "--years", "-1"}, "years"},
+                                           BadArgs{{"--headless", "--report", "/tmp/r"}, "--years"},
+                                           BadArgs{{"--headless", "--seeds", "3"}, "--years"},
+                                           BadArgs{{"--headless", "--years", "9", "--seeds", "0"}, "seeds"}));
 
 TEST(Options, AssetsDefaultToTheSourceTree) {
   app::AppOptions o;

@@ -1,0 +1,67 @@
+#include "app/SelfPlay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/BalanceReport.h"
+#include "engine/core/Log.h"
+#include "game/rules/soak/DetachedState.h"
+#include "game/rules/soak/SelfPlayRun.h"
+#include "game/shell/HeadlessFamily.h"
+
+namespace app {
+
+namespace {
+
+void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", text.c_str()); }
+
+}  // namespace
+
+int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
+                const std::filesystem::path& font) {
+  // The rules log every month; a thousand years of that is noise unless asked for.
+  eng::setLogEcho(std::getenv("HEARTHLINE_LOG") != nullptr);
+  const uint64_t first = options.effectiveSeed(1);
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<SeedRun> runs;
+  const hl::ConfigTables* tables = nullptr;
+  std::unique_ptr<hl::HeadlessFamily> last;  // keeps the tables alive for the report
+  int failed = 0;
+  for (int i = 0; i < options.seeds; ++i) {
+    const uint64_t seed = first + static_cast<uint64_t>(i);
+    auto booted = std::make_unique<hl::HeadlessFamily>(assets, seed);
+    if (std::string why = booted->problem(); !why.empty()) {
+      say(why);
+      return 1;
+    }
+    const auto s = hl::soak::DetachFromServices(booted->state(), seed);
+    // Seam: whole years on the rules with the events finished unplayed, until
+    // events play through their dialogs' rules without a screen.
+    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, options.years);
+    if (!r.ok()) {
+      ++failed;
+      say("seed " + std::to_string(seed) + ", year " + std::to_string(r.failedYear) + ":");
+      for (const std::string& p : r.problems) say("  " + p);
+      say("replay: hearthline --headless --years " + std::to_string(options.years) + " --seed " +
+          std::to_string(seed));
+    }
+    runs.push_back({seed, std::move(r.years)});
+    tables = &booted->state().tables;
+    last = std::move(booted);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("played %d game years x %d run(s) in %.2f s; %d failed its checks\n", options.years,
+              options.seeds, seconds, failed);
+  if (!options.report.empty() && tables) {
+    if (std::string error = writeBalanceReport(options.report, runs, *tables, font); !error.empty()) {
+      say("balance report: " + error);
+      return 1;
+    }
+    std::printf("balance report in %s\n", options.report.string().c_str());
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+// Game years played by themselves on the rules, checks and report row
+// included, for a family of the given size.
+#include <benchmark/benchmark.h>
+
+#include "MakeTree.h"
+#include "engine/core/Log.h"
+#include "game/model/TreeLookups.h"
+#include "game/rules/soak/DetachedState.h"
+#include "game/rules/soak/RulesPlay.h"
+#include "game/rules/soak/SelfPlayRun.h"
+#include "game/shell/HeadlessFamily.h"
+
+namespace {
+
+// The shipped tables and a family of `people` on the rules alone.
+struct BenchFamily {
+  explicit BenchFamily(int people) : booted(HEARTHLINE_ASSETS_DIR, 1) {
+    eng::setLogEcho(false);
+    s = hl::soak::DetachFromServices(booted.state(), 1);
+    s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
+  }
+  hl::HeadlessFamily booted;
+  std::unique_ptr<hl::StandaloneGameState> s;
+};
+
+// The year alone: calendar, queue, yearly update, settlement.
+void BM_RulesYear(benchmark::State& state) {
+  BenchFamily f(static_cast<int>(state.range(0)));
+  hl::soak::RulesPlay play(f.s->state);
+  int years = 0;
+  for (auto _ : state) {
+    play.PlayYear();
+    ++years;
+  }
+  state.counters["years/s"] = benchmark::Counter(years, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RulesYear)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// With the year's checks (the save written, read back and written again) and its report row.
+void BM_SelfPlayYear(benchmark::State& state) {
+  BenchFamily f(static_cast<int>(state.range(0)));
+  auto& s = f.s;
+  int years = 0;
+  for (auto _ : state) {
+    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1);
+    if (!r.ok()) state.SkipWithError(r.problems.front().c_str());
+    ++years;
+  }
+  state.counters["years/s"] = benchmark::Counter(years, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SelfPlayYear)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#pragma once
+// The balance report as text: one CSV line per game year of a run, and the
+// spread of the main figures over many seeds.
+#include <string>
+#include <vector>
+
+#include "game/rules/report/BalanceYear.h"
+
+namespace hl::report {
+
+// Header and one row per year. The job and event columns are those any year
+// of the run has ("job_<occupation id>", "event_<event id>"), in id order.
+std::string RunCsv(const std::vector<BalanceYear>& years);
+
+// The low, middle and high figure of one year over the seeds (the 10th,
+// 50th and 90th percentile, nearest rank).
+struct Spread {
+  double low = 0, median = 0, high = 0;
+};
+Spread SpreadOf(std::vector<double> values);
+
+struct SeedSummaryYear {
+  int year = 0;
+  int seeds = 0;  // runs that reached this year
+  Spread living, money;
+};
+// Year by year over the runs; a year counts the runs that reached it.
+std::vector<SeedSummaryYear> SummarizeSeeds(const std::vector<std::vector<BalanceYear>>& runs);
+std::string SummaryCsv(const std::vector<SeedSummaryYear>& summary);
+
+// Totals over every year of every run.
+std::vector<std::pair<DeathCause, int>> DeathTotals(const std::vector<std::vector<BalanceYear>>& runs);
+std::vector<std::pair<int, int>> EventTotals(
+    const std::vector<std::vector<BalanceYear>>& runs);  // most played first
+
+}  // namespace hl::report

@@ -1,0 +1,141 @@
+#include "game/rules/soak/RulesPlay.h"
+
+#include <memory>
+
+#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/economy/MonthlySettlement.h"
+#include "game/rules/events/EventQueue.h"
+#include "game/rules/events/FamilyBuildings.h"
+#include "game/rules/events/FamilyRoster.h"
+#include "game/rules/events/YearlyDraw.h"
+#include "game/rules/family/FamilyRules.h"
+
+namespace hl::soak {
+
+namespace {
+
+GameDate unpack(int packed) { return {packed / 10000, packed / 100 % 100, packed % 100}; }
+
+// Dropped entries and finished events let the check take the next one the
+// same day, as the game's finish does; the bound only guards a queue that
+// would hand out entries without end.
+constexpr int kMaxEntriesPerDay = 64;
+
+// The event rules hand back their message-log lines; the state's log takes them in order.
+template <class F>
+auto withLines(GameState& s, F&& f) {
+  rules::MessageLog lines;
+  auto result = f(lines);
+  for (const std::string& line : lines) s.log.Add(line);
+  return result;
+}
+
+}  // namespace
+
+int RulesMonthIncome(const PlayerSaveData& save) {
+  int income = economy::EarnersIncome(save);
+  if (save.loanMoney && save.loanMoney->LoadMonth > 0) income -= save.loanMoney->MonthGold;
+  return income;
+}
+
+int FinishUnplayed(GameState& s, const rules::Dispatch& d) {
+  // A dropped entry was never started: it counts as no event.
+  int played = d.event && d.kind != rules::Dispatch::Kind::Drop ? d.event->ID : 0;
+  if (d.kind == rules::Dispatch::Kind::RunDraw) {
+    const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(s.save->roleTreeNode);
+    rules::DrawResult r = withLines(s, [&](rules::MessageLog& lines) {
+      return rules::RandomYearPhaseFamilyEvent(
+          {s.tables, s.random, *s.save, roster, d.entry ? d.entry->EventYMD : 0, lines});
+    });
+    played = r.kind == rules::DrawResult::Kind::Start && r.event ? r.event->ID : 0;
+  }
+  withLines(s, [&](rules::MessageLog& lines) {
+    rules::RemoveTriggerEvent(s.queue, *s.save, s.tables, lines);
+    return 0;
+  });
+  return played;
+}
+
+RulesPlay::RulesPlay(GameState& state, EventPlayer player)
+    : s_(state),
+      next_(&state.observer()),
+      player_(std::move(player)),
+      date_(unpack(state.values.ResertRoleFamilyTime())) {
+  s_.SetObserver(this);
+  calendar_.dateChanged = [this](const GameDate& d) { s_.values.SetResertRoleFamilyTime(d.Packed()); };
+  calendar_.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [this] {
+    withLines(s_, [this](rules::MessageLog& lines) {
+      rules::ReflushRestartGameEvent(s_.queue, *s_.save, s_.tables, date_.year, s_.random, false, lines);
+      return 0;
+    });
+  });
+  calendar_.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent",
+                     [this] { ageEveryone(); });
+  calendar_.Register(ClockPeriod::Month, clock_order::MoneySettlement, "RefushMonthEvent", [this] {
+    const rules::FamilyRoster& r = roster();
+    const FamilyCensus census{r.GetFirstLivingRole(), r.GetRoleToMaxYearLiving(), r.GetLivingPersonCount()};
+    SettleMonth(
+        s_, date_, [this] { return RulesMonthIncome(*s_.save); }, census);
+  });
+  calendar_.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
+                     [this] { dailyCheck(); });
+}
+
+RulesPlay::~RulesPlay() { s_.SetObserver(next_); }
+
+void RulesPlay::ChildAdded(int parentId, int childId) {
+  roster_.reset();
+  next_->ChildAdded(parentId, childId);
+}
+
+void RulesPlay::SpouseChanged(int memberId) {
+  roster_.reset();
+  next_->SpouseChanged(memberId);
+}
+
+const rules::FamilyRoster& RulesPlay::roster() {
+  if (!roster_) roster_ = rules::FamilyRoster::FromTree(s_.save->roleTreeNode);
+  return *roster_;
+}
+
+void RulesPlay::PlayYear() {
+  for (int day = 0; day < 360; ++day) calendar_.AdvanceDay(date_);
+}
+
+void RulesPlay::ageEveryone() {
+  PlayerSaveData& save = *s_.save;
+  const int newYearDay = date_.year * 10000 + 101;
+  auto queue = [&](int roleId, int eventId) {
+    auto e = std::make_shared<TriggerEventData>();
+    e->RoleID = roleId;
+    e->EventID = eventId;
+    e->BGUDing = true;
+    e->EventYMD = newYearDay;
+    rules::AddEventTrigger(s_.queue, &save, &s_.tables, e);
+  };
+  // In the order the tree's nodes are registered, as the game's nodes run
+  // their yearly update; a year of life queues events but never changes the tree.
+  for (const rules::Person& p : roster().persons()) {
+    RoleBaseData& r = p.record();
+    if (r.RoleDead != 0) continue;
+    const bool inBusiness = rules::WorksInBusiness(save, s_.tables, r.RoleID);
+    const std::vector<int> events =
+        p.isMate ? family_rules::AgeOneYear(s_, *p.couple->familyData->mateData, inBusiness)
+                 : family_rules::AgeOneYear(s_, *p.couple->familyData, inBusiness);
+    for (int e : events) queue(r.RoleID, e);
+  }
+}
+
+void RulesPlay::dailyCheck() {
+  for (int n = 0; n < kMaxEntriesPerDay; ++n) {
+    const rules::Dispatch d = withLines(s_, [&](rules::MessageLog& lines) {
+      return rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster(), lines}, date_.Packed(),
+                                         false, false);
+    });
+    if (d.kind == rules::Dispatch::Kind::Nothing || d.kind == rules::Dispatch::Kind::Hold) return;
+    const int played = player_(s_, d);
+    if (played != 0 && eventPlayed) eventPlayed(played);
+  }
+}
+
+}  // namespace hl::soak

@@ -1,0 +1,27 @@
+#include "game/rules/soak/SelfPlayRun.h"
+
+#include "game/rules/report/BalanceCollector.h"
+#include "game/rules/soak/FamilyInvariants.h"
+
+namespace hl::soak {
+
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player) {
+  SelfPlayResult out;
+  report::BalanceCollector collector(s);
+  RulesPlay play(s, std::move(player));
+  play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId); };
+  for (int i = 1; i <= years; ++i) {
+    // The year that ends is the one the calendar was in on its last day.
+    play.PlayYear();
+    collector.CloseYear(s, play.date().year - 1);
+    out.problems = CheckFamilyInvariants(s);
+    if (!out.problems.empty()) {
+      out.failedYear = i;
+      break;
+    }
+  }
+  out.years = collector.years();
+  return out;
+}
+
+}  // namespace hl::soak
