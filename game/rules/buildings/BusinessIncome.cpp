@@ -3,14 +3,15 @@
 #include "game/model/Saturate.h"
 #include "game/model/TreeLookups.h"
 #include "game/rules/buildings/Buildings.h"
+#include "game/rules/buildings/PeopleIndex.h"
 #include "game/rules/buildings/WorkerPay.h"
 
 namespace hl::buildings {
 
 namespace {
 
-int Income(const ConfigTables& t, const HoseData& h, const GameHoseConfig& c,
-           const std::shared_ptr<TreeNode>& tree) {
+template <class FindPerson>
+int Income(const ConfigTables& t, const HoseData& h, const GameHoseConfig& c, const FindPerson& find) {
   int n = 0;
   int a = 0;
   for (size_t p = 0; p < h.mRoleID.size(); ++p) {
@@ -18,7 +19,7 @@ int Income(const ConfigTables& t, const HoseData& h, const GameHoseConfig& c,
     if (id == 0) continue;
     // A post whose holder has left the family (a mate after a divorce) earns
     // like a vacant one.
-    const RoleBaseData* person = tree::FindPerson(id, tree);
+    const RoleBaseData* person = find(id);
     if (!person) continue;
     ++n;
     if (const GameHoseGold* post = GetPostGoldData(t, h, static_cast<int>(p))) a += PostStat(*post, *person);
@@ -30,16 +31,27 @@ int Income(const ConfigTables& t, const HoseData& h, const GameHoseConfig& c,
   return c.MinGold + static_cast<int>(share);
 }
 
-}  // namespace
-
-void ReflushUnitGold(GameState& s, int unitID) {
+template <class FindPerson>
+void RefreshIncome(GameState& s, int unitID, const FindPerson& find) {
   HoseList* list = FamilyHoses(s);
   if (!list) return;
   for (const auto& h : *list) {
     if (!h || h->mUnitID != unitID || !IsBusiness(s.tables, *h)) continue;
     if (const GameHoseConfig* c = s.tables.GetHomeConfigData(KindOf(s.tables, *h), h->mLeve))
-      h->RiesGold = Income(s.tables, *h, *c, s.save->roleTreeNode);
+      h->RiesGold = Income(s.tables, *h, *c, find);
   }
+}
+
+}  // namespace
+
+void ReflushUnitGold(GameState& s, int unitID) {
+  if (!s.save) return;
+  const auto& tree = s.save->roleTreeNode;
+  RefreshIncome(s, unitID, [&](int id) { return tree::FindPerson(id, tree); });
+}
+
+void ReflushUnitGold(GameState& s, int unitID, const PeopleIndex& people) {
+  RefreshIncome(s, unitID, [&](int id) { return people.Find(id).record; });
 }
 
 int GetNoHoseUnitGold(const GameState& s) {

@@ -50,16 +50,30 @@ bool ApplyWorkerPay(const ConfigTables& t, const HoseData& hose, int postIndex, 
   return true;
 }
 
-bool ReflushWorkerPay(GameState& s, RoleBaseData& person) {
+namespace {
+// Sets the pay; the business whose income is now due, or null for a non-worker.
+std::shared_ptr<HoseData> PayAtPost(GameState& s, RoleBaseData& person) {
   const int id = person.RoleID;
   auto hose = GetRoleWorkUnit(s, id);
-  if (!hose) return false;
+  if (!hose) return nullptr;
   int index =
       static_cast<int>(std::find(hose->mRoleID.begin(), hose->mRoleID.end(), id) - hose->mRoleID.begin());
   s.log.Add("属性刷新职位:" + std::to_string(index) + "," + std::to_string(id));
   ApplyWorkerPay(s.tables, *hose, index, person);
-  ReflushUnitGold(s, hose->mUnitID);
-  return true;
+  return hose;
+}
+}  // namespace
+
+bool ReflushWorkerPay(GameState& s, RoleBaseData& person) {
+  auto hose = PayAtPost(s, person);
+  if (hose) ReflushUnitGold(s, hose->mUnitID);
+  return hose != nullptr;
+}
+
+bool ReflushWorkerPay(GameState& s, RoleBaseData& person, const PeopleIndex& people) {
+  auto hose = PayAtPost(s, person);
+  if (hose) ReflushUnitGold(s, hose->mUnitID, people);
+  return hose != nullptr;
 }
 
 }  // namespace hl::buildings

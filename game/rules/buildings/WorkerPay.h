@@ -5,6 +5,8 @@
 
 namespace hl::buildings {
 
+class PeopleIndex;
+
 // The post's stat of this person, capped at 100; 0 for a post without a stat.
 int PostStat(const GameHoseGold& post, const RoleBaseData& person);
 // The floor, or the stat times top/100 (whole steps) when that is more.
@@ -18,5 +20,7 @@ bool ApplyWorkerPay(const ConfigTables& t, const HoseData& hose, int postIndex, 
 // After a worker's stats changed: when the person holds a post, logs the post,
 // sets its pay and recomputes its business's income. False for a non-worker.
 bool ReflushWorkerPay(GameState& s, RoleBaseData& person);
+// The same, finding the business's workers in a pass's index.
+bool ReflushWorkerPay(GameState& s, RoleBaseData& person, const PeopleIndex& people);
 
 }  // namespace hl::buildings

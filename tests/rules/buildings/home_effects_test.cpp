@@ -68,11 +68,18 @@ TEST_F(HomeEffects, AWorkersPayAndItsBusinessFollowTheNewHappiness) {
 TEST_F(HomeEffects, ResidentsWithoutRecordsArePassedOver) {
   Member(1, 50);
   Mate(1, 2, 50);
-  Own({Hose(kHomeA, 2, {5, 2, 0, 1})});  // 5 is in no record of the tree
+  Member(3, 50);
+  MateData& former = Mate(3, 6, 50);
+  tree::FindNode(3, save().roleTreeNode)->familyData->RoleMate =
+      0;  // the marriage ended: 6's record stays behind, 6 is nobody now
+  // 5 is in no record of the tree.
+  Own({Hose(kHomeA, 2, {5, 2, 0, 1, 6})});
   ReflushFamilyStats(s());
   EXPECT_TRUE(log.contains(LogLevel::Error, "角色id 错误：5"));
-  EXPECT_EQ(log.count(LogLevel::Error), 1);
-  EXPECT_EQ(Person(1).RoleHappy, 49);  // four listed: crowded
+  EXPECT_TRUE(log.contains(LogLevel::Error, "角色id 错误：6"));
+  EXPECT_EQ(log.count(LogLevel::Error), 2);
+  EXPECT_EQ(former.RoleHappy, 50);
+  EXPECT_EQ(Person(1).RoleHappy, 49);  // five listed: crowded
   EXPECT_EQ(Person(2).RoleHappy, 49);
   EXPECT_EQ(seen.changed, (Ids{2, 1}));
 
