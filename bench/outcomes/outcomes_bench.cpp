@@ -3,14 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "bench/BenchTables.h"
 #include "bench/save/BenchFamily.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Random.h"
-#include "game/rules/outcomes/ApplyResultList.h"
 #include "game/model/SaveJson.h"
+#include "game/rules/outcomes/ApplyResultList.h"
 
 namespace hl {
 namespace {
@@ -26,26 +25,15 @@ class DiskServices : public OutcomeServices {
   const PlayerSaveData& save_;
 };
 
-void LoadFixtureTables(ConfigTables& cfg) {
-  auto err = cfg.LoadPlainTables([](const std::string& path) -> std::optional<std::string> {
-    std::ifstream in(std::string(HEARTHLINE_SOURCE_DIR) + "/tests/fixtures/content-min/" +
-                     path.substr(path.find('/') + 1) + ".json");
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  });
-  if (err) throw std::runtime_error(err.message);
-}
-
 // `withSave` false: the rules alone, to tell their cost from the file's.
 void ApplyOutcome(benchmark::State& state, bool withSave) {
   ConfigTables cfg;
-  LoadFixtureTables(cfg);
+  bench::LoadPlainTablesFrom(cfg, "tests/fixtures/content-min");
   const GameEvent* event = cfg.GetEventTypeToConfig(EventType::EventGeneral, 10010);  // stats row, cost row
   PlayerSaveData save = bench::Family(static_cast<int>(state.range(0)));
   PlayerAcheve acheve;
-  auto dir = std::filesystem::temp_directory_path() / ("hearthline-outcomes-bench-" + std::to_string(getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("hearthline-outcomes-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   eng::DataFolder folder(dir);
   eng::Random rng(3);
@@ -55,7 +43,8 @@ void ApplyOutcome(benchmark::State& state, bool withSave) {
   DiskServices disk(folder, save);
   OutcomeServices none;
   OutcomeServices& services = withSave ? static_cast<OutcomeServices&>(disk) : none;
-  OutcomeState st{save, acheve, cfg, rng, purse, observer, workplaces, services, 20300101, LanguageType::CN, {}};
+  OutcomeState st{save,     acheve,           cfg, rng, purse, observer, workplaces, services,
+                  20300101, LanguageType::CN, {}};
   // A member deep in the tree, with the spouse beside it.
   int member = save.roleTreeNode->Children.back()->Children.back()->familyData->RoleID;
   for (auto _ : state) {

@@ -16,9 +16,6 @@ struct SceneLinks {
   std::function<bool()> dialogOpen = [] { return false; };
   // The year shown by the clock, for when the tables give none.
   std::function<int()> clockYear = [] { return 0; };
-  // Buildings: does the person hold a post in a family business; house or unhouse a person.
-  std::function<bool(int)> worksInBusiness = [](int) { return false; };
-  std::function<void(int, bool)> houseMember = [](int, bool) {};
   // The member info panel.
   std::function<void(eng::Node*)> showMemberInfo = [](eng::Node*) {};
   std::function<bool()> memberInfoOpen = [] { return false; };

@@ -14,7 +14,6 @@
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/family/FamilyInfoTipSystem.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/save/CreaterFamilySystem.h"
@@ -90,8 +89,6 @@ void Game::LinkSceneToPanels() {
   // The rules' message log is shown by the main view.
   messageLog().listener = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
   l.clockYear = [] { return MainSystem::Instance().Timeyear; };
-  l.worksInBusiness = [](int roleId) { return HoseSystem::Instance().BOtherUnitWork(roleId); };
-  l.houseMember = [](int roleId, bool add) { HoseSystem::Instance().HoseAddHomeRoleID(roleId, add); };
   l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
   l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };
   l.recordsReady = [] {

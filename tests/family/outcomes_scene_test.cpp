@@ -1,8 +1,7 @@
 // Outcomes applied to the running game: the tree's nodes, the homes, the money
 // and the save file follow the rules.
 #include "engine/world/SpriteRenderer.h"
-#include "game/ui/buildings/HoseSystem.h"
-#include "game/ui/buildings/HoseWorkplaces.h"
+#include "game/rules/buildings/FamilyWorkplaces.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/events/GameOutcomeServices.h"
 #include "game/scene/SceneFamilyObserver.h"
@@ -19,13 +18,13 @@ class OutcomesInGame : public LiveFamily {
   // The game's side of the rules, bound once the game is up.
   struct World {
     explicit World(OutcomesInGame& t)
-        : purse(t.prefs()), observer(t.fm()), workplaces(HoseSystem::Instance()),
+        : purse(t.prefs()), observer(t.fm()), workplaces(GameContext::current().state()),
           state{t.save(), *t.prefs().roleSaveAcheve, *LoadGameCfg::Instance(), t.engine().random(), purse, observer,
                 workplaces, services, MainSystem::Instance().PackedDate(), LanguageType::CN,
                 [&t] { return t.fm().NewRoleID(); }} {}
     PrefsPurse purse;
     SceneFamilyObserver observer;
-    HoseWorkplaces workplaces;
+    buildings::FamilyWorkplaces workplaces;
     GameOutcomeServices services;
     OutcomeState state;
   };

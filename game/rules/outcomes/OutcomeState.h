@@ -44,9 +44,9 @@ struct WorkPost {
   int post = 0;
 };
 
-// The family's homes and businesses. The building rules own them; until the
-// outcome is wired to them the null behaviour (nobody works in a business) is
-// what rule tests see.
+// The family's homes and businesses. The building rules serve them
+// (buildings::FamilyWorkplaces); this null behaviour (nobody works in a
+// business) is what rule tests of other subsystems see.
 class Workplaces {
  public:
   virtual ~Workplaces() = default;

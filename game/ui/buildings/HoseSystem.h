@@ -1,12 +1,13 @@
 #pragma once
-// The buildings screen (full screen) and the family's buildings: who lives in
-// which home, who holds which business post, what each worker earns and what
-// each business brings in, and the homes' yearly effect on happiness.
+// The buildings screen (full screen). The family's buildings themselves (who
+// lives or works where, pay, income, the homes' yearly effect) are rules in
+// game/rules/buildings; the operations here ask them, write the save where an
+// operation is one the player sees through, and redraw.
 #include <memory>
 #include <vector>
 
-#include "game/ui/panels/BaseSystem.h"
 #include "game/model/SaveRecords.h"
+#include "game/ui/panels/BaseSystem.h"
 
 namespace eng {
 class Node;
@@ -15,7 +16,7 @@ class Node;
 namespace hl {
 
 struct GameHose;
-struct GameHoseGold;
+struct GameState;
 
 class HoseSystem : public FullScreenSystem<HoseSystem> {
  public:
@@ -55,25 +56,10 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
   bool BOtherUnitWork(int roleID);
   std::shared_ptr<HoseData> GetRoleWorkUnit(int roleID);
 
-  // ---- worker pay, shared by everyone who places a worker or changes its stats
-  // The post's stat of this person, capped at 100; 0 for a post without a stat.
-  static int PostStat(const GameHoseGold& post, const RoleBaseData& person);
-  // The pay of this person at this post (floor, or stat times top/100).
-  static int WorkerPay(const GameHoseGold& post, const RoleBaseData& person);
-  // The pay row of post `postIndex` of a business at its current level; null
-  // when the level has no row or the post none.
-  const GameHoseGold* GetPostGoldData(const HoseData& hose, int postIndex) const;
-  // Sets the person's RoleEconomy to its pay at that post; false (pay kept)
-  // when the post has no pay row.
-  bool ApplyWorkerPay(const HoseData& hose, int postIndex, RoleBaseData& person);
-  // After a worker's stats changed: when the person holds a post, logs the post,
-  // sets its pay and recomputes its business's income. False for a non-worker.
-  // Does not write the save.
-  bool ReflushWorkerPay(RoleBaseData& person);
-
   // ---- economy and yearly effects
   void ReflushUnitGold(int unitID);
   int GetNoHoseUnitGold();
+  // The yearly pass; writes the save once at its end.
   void ReflushFamilyStats();
   void ConsumptionOrGrowthFamilyHapply(int costStats, const std::vector<int>& roleID);
   void SellUnitData(int unitID);
@@ -83,20 +69,12 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
   void ReflushHoseView(int stats, int addnum);
 
  private:
-  // The list to work on: always the current save's own list. Binding it on
-  // every use (not only when ours is found empty) also covers a new game or
-  // another slot replacing the save object, so an old game's list is never
-  // changed or read. Null when there is no save.
-  HoseList* Hoses();
-  // The slot's kind (HoseUnitType as int); 0 when the slot is not in the table.
-  int KindOf(const HoseData& hose) const;
-  bool IsHome(const HoseData& hose) const { return KindOf(hose) == 1; }
-  bool IsBusiness(const HoseData& hose) const { return KindOf(hose) > 1; }
-  // The record of `roleID` reached through its tree node: the member, or the
-  // member's spouse; null when the id resolves to nobody.
-  static RoleBaseData* PersonOf(int roleID, const std::shared_ptr<TreeNode>& tree);
+  static GameState& State();
+  // Binds listHose to the current save's own list. Binding on every use (not
+  // only when ours is found empty) also covers a new game or another slot
+  // replacing the save object, so an old game's list is never kept.
+  void TakeSaveList();
   void SaveHoseList();
-  bool yearPass_ = false;  // inside ReflushFamilyStats, which writes the save once at its end
 
   // Seams of the map view (ViewHose), which comes with the map: its money and
   // hearts refresh, and its first tile.

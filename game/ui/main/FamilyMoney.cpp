@@ -6,11 +6,11 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
+#include "game/rules/buildings/BusinessIncome.h"
 #include "game/rules/economy/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/main/MainSystem.h"
 
 namespace hl {
@@ -35,7 +35,7 @@ int MainSystem::GetCurrentAllIncome() {
     return 0;
   }
   int sum = economy::EarnersIncome(*save);
-  int business = HoseSystem::Instance().GetNoHoseUnitGold();
+  int business = buildings::GetNoHoseUnitGold(GameContext::current().state());
   auto* prefs = PlayerPrefsMgr::Instance();
   if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return SatAdd(sum, business);
   LoanMoney& loan = *prefs->roleSaveData->loanMoney;

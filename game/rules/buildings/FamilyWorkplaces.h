@@ -1,14 +1,15 @@
 #pragma once
-// The family's homes and businesses as the outcome rules see them.
+// The family's homes and businesses as the outcome rules see them, over the
+// current game state. Nothing here writes the save: the outcome that called
+// writes it once its steps are done.
+#include "game/rules/GameState.h"
 #include "game/rules/outcomes/OutcomeState.h"
 
-namespace hl {
+namespace hl::buildings {
 
-class HoseSystem;
-
-class HoseWorkplaces : public Workplaces {
+class FamilyWorkplaces final : public Workplaces {
  public:
-  explicit HoseWorkplaces(HoseSystem& hoses) : hoses_(hoses) {}
+  explicit FamilyWorkplaces(GameState& state) : s_(state) {}
   bool WorksInBusiness(int roleId) const override;
   void RefreshPay(RoleBaseData& person) override;
   WorkPost LeavePost(int roleId) override;
@@ -19,7 +20,7 @@ class HoseWorkplaces : public Workplaces {
   void RefreshUnit(int unitID) override;
 
  private:
-  HoseSystem& hoses_;
+  GameState& s_;
 };
 
-}  // namespace hl
+}  // namespace hl::buildings
