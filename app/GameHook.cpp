@@ -2,6 +2,9 @@
 
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include <optional>
+
+#include "game/shell/AutoPlayer.h"
 #include "game/shell/Game.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/shell/DemoFamily.h"
@@ -13,7 +16,11 @@ namespace {
 struct GameRun : GameHandle {
   GameRun(eng::Engine& engine, hl::GameOptions options) : game(engine, std::move(options)) {}
   std::string startupError() const override { return game.startupError(); }
+  void beforeFrame(eng::Engine& engine) override {
+    if (autoplay) autoplay->BeforeFrame(engine);
+  }
   hl::Game game;
+  std::optional<hl::AutoPlayer> autoplay;
 };
 
 hl::GameOptions gameOptions(const AppOptions& options) {
@@ -31,6 +38,9 @@ hl::GameOptions gameOptions(const AppOptions& options) {
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
   auto run = std::make_unique<GameRun>(engine, gameOptions(options));
+  if (!options.autoplay.empty())
+    run->autoplay.emplace(options.autoplay == "first" ? hl::AutoPlayer::Choice::First : hl::AutoPlayer::Choice::Random,
+                          options.effectiveSeed(0));
   // A game that could not start has no loading screen to play through.
   if (options.demoFamily > 0 && run->startupError().empty()) {
     // Developer option: play through the loading screen at once, then grow the

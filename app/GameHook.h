@@ -16,6 +16,8 @@ struct GameHandle {
   virtual ~GameHandle() = default;
   // Why the game could not start (a damaged table); empty when it did.
   virtual std::string startupError() const { return ""; }
+  // Before each frame (the automatic player's taps).
+  virtual void beforeFrame(eng::Engine&) {}
 };
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options);

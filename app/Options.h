@@ -21,6 +21,7 @@ struct AppOptions {
   std::filesystem::path assets;  // empty: the default assets folder
   std::filesystem::path font;    // empty: the "fontPath" setting, then the system's
   int demoFamily = 0;            // developer option: grow a family to this many people
+  std::string autoplay;          // "first", "random" or "" (a player answers the dialogs)
 
   // Frames a headless run plays when nothing else says when to stop.
   int effectiveFrames() const { return frames > 0 ? frames : (headless && script.empty() ? 1 : 0); }

@@ -56,7 +56,8 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
       EventOptionModel om;
       om.label = FillNameMarkers(o.label, ids, tree);
       om.chance = o.view.showChance && !o.view.chanceRowMissing ? o.view.btnLv : -1;
-      om.cost = -o.view.coseGold;
+      // An amount named in the text is already shown there, in its colour.
+      om.cost = o.view.hasMoney ? 0 : -o.view.coseGold;
       om.ad = o.view.showAds;
       m.options.push_back(std::move(om));
     }
