@@ -106,6 +106,13 @@ auto Answered(const Answer& a) {
   return [a] { return *a >= 0; };
 }
 
+// Closes the dialog and waits for its fade: one fade runs at a time, and a
+// newer one would leave this dialog open for good.
+eng::WaitAwaitable Close(SystemBase& dialog) {
+  dialog.Hide();
+  return eng::until([&dialog] { return !dialog.panelActive(); });
+}
+
 NoticeModel NoticeOf(const NoticeView& v, const EventResult& r, const std::shared_ptr<TreeNode>& tree) {
   NoticeModel m;
   m.panel = v.mode == 2 ? 2 : 1;
@@ -163,7 +170,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       break;
     }
     co_await eng::until(Answered(tap));
-    WorkJiLieTipSystem::Instance().Hide();
+    co_await Close(WorkJiLieTipSystem::Instance());
     if (!stillMine()) co_return;
 
     if (run.form() == rules::EventForm::GameOver) {
@@ -225,9 +232,9 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
     if (shown) {
       co_await eng::until(Answered(ok));
       if (r.next == NextDialog::ResultPanel)
-        WorkResultTipSystem::Instance().Hide();
+        co_await Close(WorkResultTipSystem::Instance());
       else
-        WorkTuiXiuTipSystem::Instance().Hide();
+        co_await Close(WorkTuiXiuTipSystem::Instance());
       if (!stillMine()) co_return;
       if (r.next != NextDialog::ResultPanel) {
         // With nobody left alive the game-over event follows.
