@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/rules/careers/CareerPools.h"
 #include "game/rules/events/EventIds.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/events/Participants.h"
@@ -136,11 +137,23 @@ void EventRun::BuildOptions() {
   FamilyRoster roster = Roster();
   const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
   const RoleBaseData* firstRecord = first ? &first->record() : nullptr;
+  const Person* third = participants_.size() > 2 ? roster.find(participants_[2]) : nullptr;
+  // Names are drawn without repetition within one showing.
+  CareerPools pools;
+  pools.LoadAllOccupationID(gs_.tables, gs_.acheve ? gs_.acheve->BuildBaby : 0);
   MessageLog lines;
   for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i) {
     EventOption o;
     o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, roster.GetLivingPersonCount(), os_.rng, lines);
     o.label = OptionMoneyText(event_->EventOptions[i], o.view.coseGold, &ShortMoney);
+    OptionName name = DrawOptionName(o.label, {gs_.tables, pools, os_.rng, i,
+                                               first && !first->isMate ? firstRecord : nullptr,
+                                               third ? &third->record() : nullptr});
+    if (name.drawn) {
+      o.label = name.text;
+      o.drawnName = name.text;
+      o.isProfession = name.isProfession;
+    }
     options_.push_back(std::move(o));
   }
   FlushLog(lines);
@@ -213,6 +226,7 @@ EventStep EventRun::Resolve(size_t index) {
   }
   ChosenOption chosen;
   chosen.coseGold = options_[index].view.coseGold;
+  (options_[index].isProfession ? chosen.ProfessionName : chosen.SpecialtyName) = options_[index].drawnName;
   result_ = ApplyResultList(*event_, roll.ResultIndex, participants_, chosen, os_);
   if (result_.next == NextDialog::StayOpen) return EventStep::StayOpen;
   if (result_.next == NextDialog::Closed) {

@@ -27,8 +27,10 @@ enum class EventForm {
 };
 
 struct EventOption {
-  std::string label;  // the option text with its amounts filled in
+  std::string label;  // the option text with its amounts or its drawn name filled in
   OptionView view;
+  std::string drawnName;  // a profession, a college major or a baby's name the option offers
+  bool isProfession = false;
 };
 
 // What a tap leads to.

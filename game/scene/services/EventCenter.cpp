@@ -106,6 +106,24 @@ void EventCenter::RemoveTriggerEvent() {
   ChackEventTimeIsSure();
 }
 
+void EventCenter::Discard(const std::shared_ptr<TriggerEventData>& entry) {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* cfg = LoadGameCfg::Instance();
+  rules::MessageLog lines;
+  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs->roleSaveData, *cfg, lines);
+  addLog(lines);
+  // The object itself leaves every list, whatever the rule matched by value:
+  // the next check must not take it again.
+  auto drop = [&entry](std::vector<std::shared_ptr<TriggerEventData>>& list) { std::erase(list, entry); };
+  drop(triggerEventDatas);
+  drop(_GuDingEvent);
+  drop(prefs->roleSaveData->triggerEventDatas);
+  triggerEvent = nullptr;
+  prefs->roleSaveData->RunEventID = 0;
+  writeSave();
+  ChackEventTimeIsSure();
+}
+
 void EventCenter::Carry(const rules::Dispatch& d) {
   using K = rules::Dispatch::Kind;
   SceneLinks& links = GameContext::current().links();
@@ -117,11 +135,11 @@ void EventCenter::Carry(const rules::Dispatch& d) {
       // Its member has no node, so it can never start: a saved game must not
       // come back with its clock stopped for good.
       eng::logWarning("事件丢弃: " + std::to_string(d.entry ? d.entry->EventID : 0));
-      RemoveTriggerEvent();
+      Discard(d.entry);
       return;
     default:
       if (!links.startEvent(d)) {
-        RemoveTriggerEvent();
+        Discard(d.entry);
         return;
       }
       break;

@@ -38,6 +38,8 @@ class EventCenter : public Singleton<EventCenter>, public EventQueueState {
 
  private:
   void Carry(const rules::Dispatch& d);
+  // Ends an entry that cannot be played and looks for the next.
+  void Discard(const std::shared_ptr<TriggerEventData>& entry);
 };
 
 }  // namespace hl
