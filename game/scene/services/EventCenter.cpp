@@ -70,30 +70,24 @@ void EventCenter::ReflushRestartGameEvent() {
   writeSave();
 }
 
-void EventCenter::ChackEventTimeIsSure() {
+void EventCenter::Dispatch(bool resume) {
   auto* prefs = PlayerPrefsMgr::Instance();
   auto* cfg = LoadGameCfg::Instance();
   if (!prefs || !prefs->roleSaveData || !cfg) return;
-  GameContext& g = GameContext::current();
+  SceneLinks& links = GameContext::current().links();
   auto* gm = GameMgr::Instance();
   rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs->roleSaveData->roleTreeNode);
   rules::MessageLog lines;
-  rules::Dispatch d = rules::ChackEventTimeIsSure({*this, *prefs->roleSaveData, *cfg, roster, lines},
-                                                  g.links().today(), g.links().dialogOpen(), gm && gm->isTestEvent);
+  rules::QueueView view{*this, *prefs->roleSaveData, *cfg, roster, lines};
+  rules::Dispatch d = resume ? rules::StopEventTimeIsSure(view)
+                             : rules::ChackEventTimeIsSure(view, links.today(), links.dialogOpen(),
+                                                           gm && gm->isTestEvent);
   addLog(lines);
   Carry(d);
 }
 
-void EventCenter::StopEventTimeIsSure() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* cfg = LoadGameCfg::Instance();
-  if (!prefs || !prefs->roleSaveData || !cfg) return;
-  rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs->roleSaveData->roleTreeNode);
-  rules::MessageLog lines;
-  rules::Dispatch d = rules::StopEventTimeIsSure({*this, *prefs->roleSaveData, *cfg, roster, lines});
-  addLog(lines);
-  Carry(d);
-}
+void EventCenter::ChackEventTimeIsSure() { Dispatch(false); }
+void EventCenter::StopEventTimeIsSure() { Dispatch(true); }
 
 void EventCenter::RemoveTriggerEvent() {
   auto* prefs = PlayerPrefsMgr::Instance();

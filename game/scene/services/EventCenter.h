@@ -37,6 +37,8 @@ class EventCenter : public Singleton<EventCenter>, public EventQueueState {
   void RemoveTriggerEvent();
 
  private:
+  // The daily check or the resume, carried out.
+  void Dispatch(bool resume);
   void Carry(const rules::Dispatch& d);
   // Ends an entry that cannot be played and looks for the next.
   void Discard(const std::shared_ptr<TriggerEventData>& entry);
