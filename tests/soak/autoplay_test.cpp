@@ -16,11 +16,11 @@ namespace {
 
 class AutoplaySoak : public GameFixture {};
 
-TEST_F(AutoplaySoak, FortyYearsLeaveASoundFamilyAndASaveThatReloadsUnchanged) {
+TEST_F(AutoplaySoak, AHundredYearsLeaveASoundFamilyAndASaveThatReloadsUnchanged) {
   startToMain();
   AutoPlayer player(AutoPlayer::Choice::Random, 11);
   MainSystem& main = MainSystem::Instance();
-  const int endYear = main.Timeyear + 40;
+  const int endYear = main.Timeyear + 100;
   int pausedFrames = 0;
   int tapsSeen = 0;
   while (main.Timeyear < endYear) {
@@ -39,7 +39,7 @@ TEST_F(AutoplaySoak, FortyYearsLeaveASoundFamilyAndASaveThatReloadsUnchanged) {
     ++pausedFrames;
     ASSERT_LT(pausedFrames, 900) << "the clock stayed stopped at " << main.PackedDate();
   }
-  EXPECT_GT(player.taps(), 100);
+  EXPECT_GT(player.taps(), 300);
 
   for (const auto& line : log().lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
