@@ -145,6 +145,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
         }
         if (r == ScriptRunner::Result::Done) break;
       }
+      game->beforeFrame(engine);
       float dt = fixedDt;
       if (gfx.windowed()) {
         auto now = Clock::now();

@@ -1,9 +1,12 @@
 #include "app/GameHook.h"
 
+#include <optional>
+
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "game/scene/GameContext.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/shell/AutoPlayer.h"
 #include "game/shell/DemoFamily.h"
 #include "game/shell/Game.h"
 #include "game/ui/main/MainSystem.h"
@@ -21,7 +24,11 @@ struct GameRun : GameHandle {
     bool ok = prefs->SaveTreeJsonToFile();
     return prefs->SaveAcheveJsonToFile() && ok;
   }
+  void beforeFrame(eng::Engine& engine) override {
+    if (autoplay) autoplay->BeforeFrame(engine);
+  }
   hl::Game game;
+  std::optional<hl::AutoPlayer> autoplay;
 };
 
 hl::GameOptions gameOptions(const AppOptions& options) {
@@ -39,6 +46,9 @@ hl::GameOptions gameOptions(const AppOptions& options) {
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
   auto run = std::make_unique<GameRun>(engine, gameOptions(options));
+  if (!options.autoplay.empty())
+    run->autoplay.emplace(options.autoplay == "first" ? hl::AutoPlayer::Choice::First : hl::AutoPlayer::Choice::Random,
+                          options.effectiveSeed(0));
   // A game that could not start has no loading screen to play through.
   if (options.demoFamily > 0 && run->startupError().empty()) {
     // Developer option: play through the loading screen at once, then grow the

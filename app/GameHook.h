@@ -19,6 +19,8 @@ struct GameHandle {
   // Writes the family's files once more before the program ends; false when
   // there was a family and writing it failed.
   virtual bool saveBeforeExit() { return true; }
+  // Before each frame (the automatic player's taps).
+  virtual void beforeFrame(eng::Engine&) {}
 };
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options);

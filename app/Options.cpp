@@ -76,6 +76,9 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
       ->type_name("DIR");
   cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)")
       ->type_name("FILE");
+  cli.add_option("--autoplay", o.autoplay, "Answer every dialog by tapping its first or a random (seeded) button")
+      ->check(quiet(CLI::IsMember({"first", "random"})))
+      ->type_name("first|random");
   cli.add_option("--demo-family", o.demoFamily,
                  "Developer option: start with a family of N people (at most " + std::to_string(kMaxDemoFamily) + ")")
       ->check(kDemoSize)

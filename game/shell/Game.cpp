@@ -1,5 +1,7 @@
 #include "game/shell/Game.h"
 
+#include "game/ui/events/EventFlow.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/scene/services/LoadGameCfg.h"
@@ -111,6 +113,14 @@ void Game::LinkSceneToPanels() {
     return pm && pm->initDone;
   };
   l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
+  l.today = [] { return MainSystem::Instance().PackedDate(); };
+  l.startEvent = [this](const rules::Dispatch& d) { return system<EventFlow>().Start(d); };
+  l.eventStop = [](bool stop) {
+    MainSystem& m = MainSystem::Instance();
+    m.isEventStop = stop;
+    if (stop) m.isPaused = true;
+    m.ReflushPausedState();
+  };
 }
 
 void Game::boot() {

@@ -22,7 +22,7 @@ TEST(Options, ReadsEveryValue) {
   auto p =
       parse({"--headless", "--frames", "90", "--screenshot", "/tmp/s.png", "--seed", "18446744073709551615",
              "--data-dir", "/tmp/d", "--lang", "fcn", "--dump-scene", "/tmp/scene.json", "--assets",
-             HEARTHLINE_ASSETS_DIR, "--font", "/tmp/f.ttc", "--demo-family", "100"});
+             HEARTHLINE_ASSETS_DIR, "--font", "/tmp/f.ttc", "--demo-family", "100", "--autoplay", "random"});
   ASSERT_FALSE(p.exitCode) << p.message;
   const app::AppOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -35,6 +35,7 @@ TEST(Options, ReadsEveryValue) {
   EXPECT_EQ(o.assets, HEARTHLINE_ASSETS_DIR);
   EXPECT_EQ(o.font, "/tmp/f.ttc");
   EXPECT_EQ(o.demoFamily, 100);
+  EXPECT_EQ(o.autoplay, "random");
 }
 
 TEST(Options, SelfPlayedYearsWithTheirReport) {
@@ -58,7 +59,7 @@ TEST(Options, HelpListsEveryOptionAndExitsZero) {
   EXPECT_EQ(*p.exitCode, 0);
   for (const char* o :
        {"--headless", "--frames", "--screenshot", "--seed", "--data-dir", "--lang", "--script",
-        "--dump-scene", "--assets", "--font", "--demo-family", "--years", "--seeds", "--report"})
+        "--dump-scene", "--assets", "--font", "--demo-family", "--autoplay", "--years", "--seeds", "--report"})
     EXPECT_NE(p.message.find(o), std::string::npos) << o;
 }
 
@@ -78,6 +79,7 @@ TEST_P(OptionErrors, AreUsageErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionErrors,
                          ::testing::Values(BadArgs{{"--lang", "de"}, "lang"},
+                                           BadArgs{{"--autoplay", "last"}, "autoplay"},
                                            BadArgs{{"--frames", "-3"}, "frames"},
                                            BadArgs{{"--frames", "many"}, "frames"},
                                            BadArgs{{"--seed", "-1"}, "seed"},

@@ -8,6 +8,7 @@
 #include "game/ui/main/ViewMain.h"
 #include "game/ui/guide/SettingSystem.h"
 #include "game/ui/guide/StatisticsTipSystem.h"
+#include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/support/GameFixture.h"
 
@@ -56,9 +57,16 @@ TEST_F(ClockTest, DateReachesTheStoreOnlyAtAStopAPanelAMonthTheSaveOrTheEnd) {
   const std::vector<Case> cases = {
       {"player stops the clock", [&] { view().OnBtnClickStopDay(); }},
       {"a panel opens", [&] { StatisticsTipSystem::Instance().Show(); }},
-      {"the save", [&] { PlayerPrefsMgr::Instance()->SaveTreeJsonToFile(); }},
+      // Only a save that writes: the daily check asks for one every day.
+      {"the save of a changed family",
+       [&] {
+         PlayerPrefsMgr::Instance()->roleSaveData->NowYear += 1;
+         PlayerPrefsMgr::Instance()->SaveTreeJsonToFile();
+       }},
       {"a new month", [&] { setDate(2001, 3, 30); view().TickClock(1.0f / 30.0f); }},
   };
+  // Nothing queued: a day that starts an event writes the save, and its date with it.
+  EventCenter::Instance()->ClearAllEventData();
   int day = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -432,6 +432,8 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenIsToldOnceNamingTheFile) {
   startThroughLoading();
   ASSERT_TRUE(active("uiMain"));
   ASSERT_FALSE(active("uiSaveNotice"));
+  // A save is written only when its text changed.
+  prefs().roleSaveData->NowYear += 1;
   engine().data().failNextWriteAfter(3);
   EXPECT_FALSE(prefs().SaveTreeJsonToFile());
   ASSERT_TRUE(active("uiSaveNotice"));
@@ -439,6 +441,7 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenIsToldOnceNamingTheFile) {
       << SaveNoticeSystem::Instance().message();
   ASSERT_TRUE(tap("uiSaveNotice/roleback/btnConfirm"));
   step(30);
+  prefs().roleSaveData->NowYear += 1;
   engine().data().failNextWriteAfter(3);
   EXPECT_FALSE(prefs().SaveTreeJsonToFile());
   EXPECT_FALSE(active("uiSaveNotice"));

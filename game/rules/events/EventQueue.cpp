@@ -130,7 +130,12 @@ void RemoveTriggerEvent(EventQueueState& q, PlayerSaveData& save, const ConfigTa
                         ",数量:" + size(q.triggerEventDatas.size()));
       }
       // Copies by content go too (a fixed entry is mirrored into the save's list).
-      std::erase_if(saved, [&](const Entry& e) { return sameEvent(e) && (e->RoleList.empty() || e == cur); });
+      auto copy = [&](const Entry& e) { return sameEvent(e) && (e->RoleList.empty() || e == cur); };
+      std::erase_if(saved, copy);
+      // The random list and the save's list are one list once an event has
+      // started; a fixed entry riding in it must leave it too, or it would come
+      // due again the same day.
+      std::erase_if(q.triggerEventDatas, copy);
     } else {
       if (eraseObject(q._GuDingEvent, cur))
         log.push_back("固定事件: 删除 ,事件时间:" + when + ",数量:" + size(q._GuDingEvent.size()));

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/model/Enums.h"
+#include "game/scene/services/GameMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/rules/events/DailyCheck.h"
 #include "game/model/SaveRecords.h"
 #include "game/rules/newgame/NewGame.h"
 #include "game/rules/events/EventQueue.h"
@@ -42,8 +44,102 @@ void EventCenter::RegistEvent() {
   });
 }
 
-void EventCenter::ReflushRestartGameEvent() {}
-void EventCenter::ChackEventTimeIsSure() {}
-void EventCenter::StopEventTimeIsSure() {}
+namespace {
+
+void writeSave() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  if (prefs && prefs->roleSaveData) prefs->SaveTreeJsonToFile();
+}
+
+void addLog(const rules::MessageLog& lines) {
+  for (const auto& l : lines) GameContext::current().state().log.Add(l);
+}
+
+}  // namespace
+
+void EventCenter::ReflushRestartGameEvent() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* cfg = LoadGameCfg::Instance();
+  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  GameContext& g = GameContext::current();
+  auto* gm = GameMgr::Instance();
+  rules::MessageLog lines;
+  rules::ReflushRestartGameEvent(*this, *prefs->roleSaveData, *cfg, g.links().today() / 10000, g.engine().random(),
+                                 gm && gm->isTestEvent, lines);
+  addLog(lines);
+  writeSave();
+}
+
+void EventCenter::Dispatch(bool resume) {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* cfg = LoadGameCfg::Instance();
+  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  SceneLinks& links = GameContext::current().links();
+  auto* gm = GameMgr::Instance();
+  rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs->roleSaveData->roleTreeNode);
+  rules::MessageLog lines;
+  rules::QueueView view{*this, *prefs->roleSaveData, *cfg, roster, lines};
+  rules::Dispatch d = resume ? rules::StopEventTimeIsSure(view)
+                             : rules::ChackEventTimeIsSure(view, links.today(), links.dialogOpen(),
+                                                           gm && gm->isTestEvent);
+  addLog(lines);
+  Carry(d);
+}
+
+void EventCenter::ChackEventTimeIsSure() { Dispatch(false); }
+void EventCenter::StopEventTimeIsSure() { Dispatch(true); }
+
+void EventCenter::RemoveTriggerEvent() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* cfg = LoadGameCfg::Instance();
+  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  rules::MessageLog lines;
+  rules::RemoveTriggerEvent(*this, *prefs->roleSaveData, *cfg, lines);
+  addLog(lines);
+  writeSave();
+  ChackEventTimeIsSure();
+}
+
+void EventCenter::Discard(const std::shared_ptr<TriggerEventData>& entry) {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* cfg = LoadGameCfg::Instance();
+  rules::MessageLog lines;
+  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs->roleSaveData, *cfg, lines);
+  addLog(lines);
+  // The object itself leaves every list, whatever the rule matched by value:
+  // the next check must not take it again.
+  auto drop = [&entry](std::vector<std::shared_ptr<TriggerEventData>>& list) { std::erase(list, entry); };
+  drop(triggerEventDatas);
+  drop(_GuDingEvent);
+  drop(prefs->roleSaveData->triggerEventDatas);
+  triggerEvent = nullptr;
+  prefs->roleSaveData->RunEventID = 0;
+  writeSave();
+  ChackEventTimeIsSure();
+}
+
+void EventCenter::Carry(const rules::Dispatch& d) {
+  using K = rules::Dispatch::Kind;
+  SceneLinks& links = GameContext::current().links();
+  switch (d.kind) {
+    case K::Nothing:
+    case K::Hold:
+      break;
+    case K::Drop:
+      // Its member has no node, so it can never start: a saved game must not
+      // come back with its clock stopped for good.
+      eng::logWarning("事件丢弃: " + std::to_string(d.entry ? d.entry->EventID : 0));
+      Discard(d.entry);
+      return;
+    default:
+      if (!links.startEvent(d)) {
+        Discard(d.entry);
+        return;
+      }
+      break;
+  }
+  links.eventStop(triggerEvent != nullptr);
+  writeSave();
+}
 
 }  // namespace hl

@@ -1,6 +1,6 @@
 #pragma once
-// The event queue. The queueing operations are here; the daily check, dispatch
-// and the yearly rebuild come with the life events (named seams below).
+// The event queue's entry point: the queue rules decide, this carries out what
+// they return (the event's screens start through the scene links).
 #include <memory>
 #include <vector>
 
@@ -27,12 +27,21 @@ class EventCenter : public Singleton<EventCenter>, public EventQueueState {
   // An entry is fixed when its event is tied to an age or it is marked so.
   static bool IsFixedEvent(const TriggerEventData& data);
 
-  // Seam: the yearly rebuild of the queue.
+  // The yearly rebuild of the queue.
   void ReflushRestartGameEvent();
-  // Seam: the daily check for a due entry.
+  // The daily check for a due entry; also run after every finished entry.
   void ChackEventTimeIsSure();
-  // Seam: resumes the event that was running when the game was saved.
+  // Resumes the event that was running when the game was saved.
   void StopEventTimeIsSure();
+  // Finishes the current entry, writes the save and looks for the next.
+  void RemoveTriggerEvent();
+
+ private:
+  // The daily check or the resume, carried out.
+  void Dispatch(bool resume);
+  void Carry(const rules::Dispatch& d);
+  // Ends an entry that cannot be played and looks for the next.
+  void Discard(const std::shared_ptr<TriggerEventData>& entry);
 };
 
 }  // namespace hl

@@ -280,7 +280,6 @@ bool PlayerPrefsMgr::SaveTreeJsonToFile() {
   // Without a family there is nothing to write, and writing "null" would wipe
   // the last good save on disk.
   if (!roleSaveData) return false;
-  StoreRoleFamilyTime();  // the save and its date go together
   // A save of another record or slot still due goes first.
   if (dueSave_ && (dueSave_ != roleSaveData || dueSaveFile_ != SaveFileName())) FlushDueSave();
   if (dueSave_) return true;
@@ -299,7 +298,11 @@ bool PlayerPrefsMgr::FlushDueSave() {
   if (!dueSave_) return true;
   std::shared_ptr<PlayerSaveData> save = std::move(dueSave_);
   dueSave_.reset();
-  return WriteIfChanged(dueSaveFile_, WriteSaveJson(*save));
+  const std::string text = WriteSaveJson(*save);
+  // The save and its date go together; an unchanged save (the daily check asks
+  // every day) writes neither, so a game day costs no disk sync.
+  if (!Unchanged(dueSaveFile_, text)) StoreRoleFamilyTime();
+  return WriteIfChanged(dueSaveFile_, text);
 }
 
 bool PlayerPrefsMgr::SaveAcheveJsonToFile() {
@@ -307,10 +310,14 @@ bool PlayerPrefsMgr::SaveAcheveJsonToFile() {
   return WriteIfChanged(readfileacheve, WriteAcheveJson(*roleSaveAcheve));
 }
 
+bool PlayerPrefsMgr::Unchanged(const std::string& name, const std::string& text) const {
+  auto known = fileText_.find(name);
+  return known != fileText_.end() && known->second == text && engine()->data().exists(name);
+}
+
 bool PlayerPrefsMgr::WriteIfChanged(const std::string& name, const std::string& text) {
   eng::DataFolder& data = engine()->data();
-  auto known = fileText_.find(name);
-  if (known != fileText_.end() && known->second == text && data.exists(name)) return true;
+  if (Unchanged(name, text)) return true;
   if (!data.writeTextKeepingBackup(name, text)) {
     ReportWriteFailure(name, data.lastError());
     return false;

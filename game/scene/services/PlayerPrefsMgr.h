@@ -145,6 +145,8 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   // holds this text: an unchanged write would turn the backup into a copy of
   // the current file.
   bool WriteIfChanged(const std::string& name, const std::string& text);
+  // This file already holds exactly this text.
+  bool Unchanged(const std::string& name, const std::string& text) const;
   // What each file was last read with or written, by file name.
   std::map<std::string, std::string> fileText_;
   std::vector<std::string> toldWriteFailures_;

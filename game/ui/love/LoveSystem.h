@@ -3,13 +3,13 @@
 
 namespace hl {
 
-// The love screen (full screen). The yearly redraw of the offers comes with the
-// love feature; until then it is a named seam.
+// The love screen (full screen); its cards are a later feature. The year's
+// offers are drawn here at each new year, through the love rules.
 class LoveSystem : public FullScreenSystem<LoveSystem> {
  public:
   const char* className() const override { return "LoveSystem"; }
-  // Seam: redraws the year's love offers.
-  void ReflushLoveEvent() {}
+  // Redraws the year's love offers into the save.
+  void ReflushLoveEvent();
   void RegistEvent() override {
     GameContext::current().calendar().Register(ClockPeriod::Year, clock_order::LoveOffers, "ReflushLoveEvent",
                                                [] { LoveSystem::Instance().ReflushLoveEvent(); });

@@ -206,5 +206,18 @@ TEST_F(QueueRulesTest, AStartedEntryJoinsTheSavedListOnce) {
   EXPECT_EQ(save_.triggerEventDatas.size(), 1u);
 }
 
+TEST_F(QueueRulesTest, AFinishedFixedEntryDoesNotComeDueAgainFromTheRandomList) {
+  // The fixed entry rides in the random list once another event has started.
+  auto fixed = entry(rootId(), kSchool, 19900101);
+  add(fixed);
+  q_.triggerEvent = entry(rootId(), kGeneral, 19900101);
+  rules::ReflushTriggerEvent(q_, save_);
+  finish();
+  ASSERT_EQ(check(19900101).entry, fixed);
+  finish();
+  EXPECT_EQ(check(19900101).kind, K::Nothing);
+  EXPECT_EQ(q_.triggerEventDatas.size(), 0u);
+}
+
 }  // namespace
 }  // namespace hl::test

@@ -1,0 +1,252 @@
+#include "game/rules/events/EventRun.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/rules/careers/CareerPools.h"
+#include "game/rules/events/EventIds.h"
+#include "game/rules/events/EventQueue.h"
+#include "game/rules/events/Participants.h"
+#include "game/rules/events/YearlyDraw.h"
+#include "game/rules/outcomes/ApplyResultList.h"
+#include "game/rules/outcomes/ConfirmResult.h"
+#include "game/rules/outcomes/ShortMoney.h"
+
+namespace hl::rules {
+
+namespace {
+
+const GameEvent* findEvent(const ConfigTables& cfg, int id) {
+  auto it = cfg._allEventDics.find(id);
+  return it == cfg._allEventDics.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+FamilyRoster EventRun::Roster() const {
+  return gs_.save ? FamilyRoster::FromTree(gs_.save->roleTreeNode) : FamilyRoster{};
+}
+
+void EventRun::FlushLog(MessageLog& lines) {
+  for (const auto& l : lines) gs_.log.Add(l);
+  lines.clear();
+}
+
+Dispatch EventRun::Check(int today, bool dialogOpen) {
+  FamilyRoster roster = Roster();
+  MessageLog lines;
+  Dispatch d = ChackEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines}, today, dialogOpen, testMode);
+  FlushLog(lines);
+  return d;
+}
+
+Dispatch EventRun::Resume() {
+  FamilyRoster roster = Roster();
+  MessageLog lines;
+  Dispatch d = StopEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines});
+  FlushLog(lines);
+  return d;
+}
+
+bool EventRun::Begin(const Dispatch& d, int today) {
+  using K = Dispatch::Kind;
+  os_.date = today;
+  form_ = EventForm::None;
+  event_ = d.event;
+  roleId_ = d.roleId;
+  participants_.clear();
+  options_.clear();
+  result_ = {};
+  Dispatch start = d;
+  switch (d.kind) {
+    case K::Nothing:
+    case K::Hold:
+      return false;
+    case K::Drop:
+      // An entry whose member has no node can never start: a saved game must
+      // not come back with its clock stopped for good.
+      gs_.log.Add("事件丢弃:" + std::to_string(d.entry ? d.entry->EventID : 0));
+      Finish();
+      return false;
+    case K::RunDraw: {
+      FamilyRoster roster = Roster();
+      MessageLog lines;
+      DrawResult r =
+          RandomYearPhaseFamilyEvent({gs_.tables, os_.rng, *gs_.save, roster, d.entry ? d.entry->EventYMD : today, lines});
+      FlushLog(lines);
+      if (r.kind == DrawResult::Kind::DropSlot || !r.member || !r.event) {
+        Finish();
+        return false;
+      }
+      start = {K::StartRandom, d.entry, r.member->id(), r.event};
+      break;
+    }
+    case K::ShowGameOver:
+      form_ = EventForm::GameOver;
+      return true;
+    case K::ShowWithoutMember:
+      if (!event_) break;
+      form_ = static_cast<EventType>(event_->EventType) == EventType::EventHose ? EventForm::CrowdedHome
+                                                                                 : EventForm::Options;
+      if (form_ == EventForm::Options) BuildOptions();
+      return true;
+    case K::StartRandom:
+    case K::StartFixed:
+      break;
+  }
+  event_ = start.event;
+  roleId_ = start.roleId;
+  if (!event_) {
+    Finish();
+    return false;
+  }
+  const auto type = static_cast<EventType>(event_->EventType);
+  if (event_->Conditions == 2 && type == EventType::EventSingle) {
+    FamilyRoster roster = Roster();
+    const Person* p = roster.find(roleId_);
+    if (p && !p->isMate && p->couple->familyData->RoleMate == 0) makeSpouse(roleId_);
+  }
+  FamilyRoster roster = Roster();
+  const Person* p = roster.find(roleId_);
+  if (!p) {
+    gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
+    Finish();
+    return false;
+  }
+  if (start.kind == K::StartFixed) {
+    participants_ = GetEventRoleList(*event_, *p, roster, os_.rng);
+    if (type == EventType::EventPetDead) {
+      form_ = EventForm::PetDeath;
+      result_.gameEvent = event_;
+      result_.ResultID = 1;
+      result_.RoleID = {start.entry ? start.entry->RoleID : roleId_};
+      result_.next = NextDialog::EndNotice;
+      return true;
+    }
+  } else {
+    participants_ = ExecuteRoleEvent(gs_.queue, *gs_.save, *event_, *p, roster, today, os_.rng);
+  }
+  form_ = type == EventType::EventHose ? EventForm::CrowdedHome : EventForm::Options;
+  if (form_ == EventForm::Options) BuildOptions();
+  return true;
+}
+
+void EventRun::BuildOptions() {
+  options_.clear();
+  if (!event_) return;
+  FamilyRoster roster = Roster();
+  const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
+  const RoleBaseData* firstRecord = first ? &first->record() : nullptr;
+  const Person* third = participants_.size() > 2 ? roster.find(participants_[2]) : nullptr;
+  // Names are drawn without repetition within one showing.
+  CareerPools pools;
+  pools.LoadAllOccupationID(gs_.tables, gs_.acheve ? gs_.acheve->BuildBaby : 0);
+  MessageLog lines;
+  for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i) {
+    EventOption o;
+    o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, roster.GetLivingPersonCount(), os_.rng, lines);
+    o.label = OptionMoneyText(event_->EventOptions[i], o.view.coseGold, &ShortMoney);
+    OptionName name = DrawOptionName(o.label, {gs_.tables, pools, os_.rng, i,
+                                               first && !first->isMate ? firstRecord : nullptr,
+                                               third ? &third->record() : nullptr});
+    if (name.drawn) {
+      o.label = name.text;
+      o.drawnName = name.text;
+      o.isProfession = name.isProfession;
+    }
+    options_.push_back(std::move(o));
+  }
+  FlushLog(lines);
+}
+
+EventStep EventRun::Choose(size_t index) {
+  if (form_ != EventForm::Options || !event_ || index >= options_.size()) return EventStep::StayOpen;
+  FamilyRoster roster = Roster();
+  if (!participants_.empty()) {
+    const Person* p = roster.find(participants_.front());
+    if (p && !p->isMate) RecordSchoolChoice(*event_, index, *p->couple->familyData, gs_.tables, os_.year());
+  }
+  long long money = os_.purse.Gold();
+  bool onTree = !participants_.empty() && roster.find(participants_.front());
+  MessageLog lines;
+  TapOutcome tap = OnBtnTipOver({*event_, index, options_[index].view.coseGold, participants_, onTree, money,
+                                 *gs_.save, gs_.tables, os_.year(), &ShortMoney, lines});
+  FlushLog(lines);
+  os_.purse.SetGold(static_cast<int>(std::clamp<long long>(money, INT_MIN, INT_MAX)));
+  using K = TapOutcome::Kind;
+  switch (tap.kind) {
+    case K::Resolve:
+      return Resolve(index);
+    case K::AdThenReopen:
+    case K::AdThenResolve:
+      pendingAd_ = tap.kind;
+      pendingIndex_ = index;
+      return EventStep::WatchAd;
+    case K::Nothing:
+      return EventStep::StayOpen;
+    case K::JumpFindWork: {
+      // The job search runs on the first participant under the same entry.
+      const GameEvent* target = findEvent(gs_.tables, tap.target);
+      Dispatch d{Dispatch::Kind::StartRandom, gs_.queue.triggerEvent, participants_.front(), target};
+      if (!target || !Begin(d, os_.date)) return EventStep::Finished;
+      return EventStep::Reopen;
+    }
+    case K::GiveUp:
+    case K::Jump:
+      if (tap.queued) AddEventTrigger(gs_.queue, gs_.save.get(), &gs_.tables, tap.queued);
+      Finish();
+      return EventStep::Finished;
+  }
+  return EventStep::StayOpen;
+}
+
+EventStep EventRun::AfterAd(bool success) {
+  switch (AfterRewardedAd(pendingAd_, success)) {
+    case AdFollowUp::Reopen:
+      BuildOptions();
+      return EventStep::Reopen;
+    case AdFollowUp::Resolve:
+      return Resolve(pendingIndex_);
+    case AdFollowUp::StayOpen:
+      break;
+  }
+  return EventStep::StayOpen;
+}
+
+EventStep EventRun::Resolve(size_t index) {
+  FamilyRoster roster = Roster();
+  const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
+  MessageLog lines;
+  RollResult roll = WorkIndexBtnOver(*event_, index, options_[index].view.btnLv, gs_.tables,
+                                     first ? &first->record() : nullptr, os_.rng, lines);
+  FlushLog(lines);
+  if (roll.ResultIndex == 0) {
+    Finish();
+    return EventStep::Finished;
+  }
+  ChosenOption chosen;
+  chosen.coseGold = options_[index].view.coseGold;
+  (options_[index].isProfession ? chosen.ProfessionName : chosen.SpecialtyName) = options_[index].drawnName;
+  result_ = ApplyResultList(*event_, roll.ResultIndex, participants_, chosen, os_);
+  if (result_.next == NextDialog::StayOpen) return EventStep::StayOpen;
+  if (result_.next == NextDialog::Closed) {
+    Finish();
+    return EventStep::Finished;
+  }
+  return EventStep::Result;
+}
+
+void EventRun::Confirm() {
+  if (result_.gameEvent) ConfirmEventResult(result_, os_);
+  Finish();
+}
+
+void EventRun::Finish() {
+  form_ = EventForm::None;
+  MessageLog lines;
+  if (gs_.save) RemoveTriggerEvent(gs_.queue, *gs_.save, gs_.tables, lines);
+  FlushLog(lines);
+  os_.services.WriteSave();
+}
+
+}  // namespace hl::rules

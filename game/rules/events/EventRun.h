@@ -1,0 +1,96 @@
+#pragma once
+// One life event from its dispatch to its end, as rules over the game state:
+// who takes part, what the options show, what a tap does, the outcome and the
+// finish. Every random draw of an event is made here, in one order, so a run
+// with a screen and a run without one play the same game. The screens only
+// present the steps (camera, pop, dialogs) and report the taps.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/rules/GameState.h"
+#include "game/rules/events/DailyCheck.h"
+#include "game/rules/events/OptionRoll.h"
+#include "game/rules/events/OptionTap.h"
+#include "game/rules/outcomes/EventResult.h"
+#include "game/rules/outcomes/OutcomeContext.h"
+
+namespace hl::rules {
+
+// How the event is shown.
+enum class EventForm {
+  None,         // nothing to show (the entry was dropped or the draw gave nothing)
+  Options,      // the event dialog with its option buttons
+  CrowdedHome,  // go to the building screen, or stay
+  GameOver,     // its only button starts a new family
+  PetDeath,     // the end notice of a pet
+};
+
+struct EventOption {
+  std::string label;  // the option text with its amounts or its drawn name filled in
+  OptionView view;
+  std::string drawnName;  // a profession, a college major or a baby's name the option offers
+  bool isProfession = false;
+};
+
+// What a tap leads to.
+enum class EventStep {
+  Result,     // `result` is to be shown (its `next` says by which dialog)
+  WatchAd,    // a rewarded advertisement first; then AfterAd
+  Reopen,     // the same event dialog again (fresh amounts)
+  StayOpen,   // nothing happened: the dialog keeps its buttons
+  Finished,   // the event is over (a jump or nothing to apply): look for the next
+};
+
+class EventRun {
+ public:
+  EventRun(GameState& gs, OutcomeState& outcome) : gs_(gs), os_(outcome) {}
+
+  // The spouse of an unmarried member about to marry is made by whoever owns
+  // person ids and the tree's nodes; it must exist before the participants.
+  std::function<void(int roleId)> makeSpouse = [](int) {};
+  bool testMode = false;
+
+  // The queue's daily check and the resume after loading, over the state.
+  Dispatch Check(int today, bool dialogOpen);
+  Dispatch Resume();
+
+  // Takes what the queue chose. False when there is nothing to show: a
+  // dropped entry or an empty draw slot is finished and the caller checks again.
+  bool Begin(const Dispatch& d, int today);
+
+  EventForm form() const { return form_; }
+  const GameEvent* event() const { return event_; }
+  int roleId() const { return roleId_; }
+  const std::vector<int>& participants() const { return participants_; }
+  const std::vector<EventOption>& options() const { return options_; }
+  const EventResult& result() const { return result_; }
+  // Whether the current entry is still running (a jump to a job search keeps it).
+  bool running() const { return form_ != EventForm::None; }
+
+  EventStep Choose(size_t index);
+  EventStep AfterAd(bool success);
+  // Confirming the result dialog or a notice: follow-ups, then the entry ends.
+  void Confirm();
+  // Ends the current entry (it leaves every list) and writes the save.
+  void Finish();
+
+ private:
+  void BuildOptions();
+  EventStep Resolve(size_t index);
+  FamilyRoster Roster() const;
+  void FlushLog(MessageLog& lines);
+
+  GameState& gs_;
+  OutcomeState& os_;
+  EventForm form_ = EventForm::None;
+  const GameEvent* event_ = nullptr;
+  int roleId_ = 0;
+  std::vector<int> participants_;
+  std::vector<EventOption> options_;
+  TapOutcome::Kind pendingAd_ = TapOutcome::Kind::Resolve;
+  size_t pendingIndex_ = 0;
+  EventResult result_;
+};
+
+}  // namespace hl::rules

@@ -1,0 +1,100 @@
+#include "game/ui/events/EventDialogModels.h"
+
+#include "game/model/TreeLookups.h"
+#include "game/rules/events/FamilyRoster.h"
+#include "game/rules/outcomes/ResultRows.h"
+#include "game/rules/outcomes/TextMarkers.h"
+
+namespace hl {
+
+namespace {
+
+const RoleBaseData* recordOf(int roleId, const std::shared_ptr<TreeNode>& tree) {
+  auto couple = tree::FindNode(roleId, tree);
+  if (!couple || !couple->familyData) return nullptr;
+  if (couple->familyData->RoleID == roleId) return couple->familyData.get();
+  return couple->familyData->mateData.get();
+}
+
+}  // namespace
+
+HeadModel HeadOf(int roleId, const std::shared_ptr<TreeNode>& tree) {
+  HeadModel h;
+  h.roleId = roleId;
+  if (const RoleBaseData* r = recordOf(roleId, tree)) {
+    h.name = r->Name;
+    h.sex = r->RoleSex;
+    h.phase = static_cast<int>(rules::GetEventRolePhase(r->RoleYear));
+    h.icon = r->RoleIcon;
+    h.alive = r->RoleDead == 0;
+  }
+  return h;
+}
+
+std::vector<HeadModel> HeadsOf(const std::vector<int>& roleIds, const std::shared_ptr<TreeNode>& tree) {
+  std::vector<HeadModel> heads;
+  for (int id : roleIds) heads.push_back(HeadOf(id, tree));
+  return heads;
+}
+
+EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::shared_ptr<TreeNode>& tree) {
+  EventDialogModel m;
+  const GameEvent* ev = run.event();
+  using F = rules::EventForm;
+  switch (run.form()) {
+    case F::GameOver: m.form = EventDialogForm::GameOver; break;
+    case F::CrowdedHome: m.form = EventDialogForm::CrowdedHome; break;
+    default: m.form = EventDialogForm::Options; break;
+  }
+  if (!ev) return m;
+  m.title = ev->Title;
+  const auto& ids = run.participants();
+  if (m.form == EventDialogForm::Options) {
+    m.text = FillNameMarkers(ev->EventText, ids, tree);
+    m.participants = HeadsOf(ids, tree);
+    for (const auto& o : run.options()) {
+      EventOptionModel om;
+      om.label = FillNameMarkers(o.label, ids, tree);
+      om.chance = o.view.showChance && !o.view.chanceRowMissing ? o.view.btnLv : -1;
+      // An amount named in the text is already shown there, in its colour.
+      om.cost = o.view.hasMoney ? 0 : -o.view.coseGold;
+      om.ad = o.view.showAds;
+      m.options.push_back(std::move(om));
+    }
+  } else {
+    // The special forms show their text as it is and their option texts as button labels.
+    m.text = ev->EventText;
+    for (const auto& label : ev->EventOptions) m.options.push_back({label});
+  }
+  return m;
+}
+
+ResultDialogModel BuildResultDialogModel(const EventResult& r, const ConfigTables& cfg,
+                                         const std::shared_ptr<TreeNode>& tree, LanguageType language) {
+  ResultView v = BuildResultView(r, cfg, tree, language);
+  ResultDialogModel m;
+  m.panel = v.panel;
+  m.title = v.title;
+  m.text = v.text;
+  m.heads = HeadsOf(v.heads, tree);
+  for (const auto& row : v.rows) {
+    if (row.separator) {
+      if (!m.rows.empty()) m.rows.back().separatorAfter = true;
+      continue;
+    }
+    StatRowModel s;
+    s.statType = row.statType;
+    s.value = row.to;
+    s.change = row.change;
+    s.withIcon = row.withIcon;
+    s.showHead = row.showHead;
+    s.person = HeadOf(row.roleId, tree);
+    m.rows.push_back(std::move(s));
+  }
+  m.incomeLine = v.incomeShown;
+  m.moneyLine = v.incomeShown ? v.incomeLine : (v.moneyShown ? v.moneyLine : std::string());
+  m.celebrate = r.BabyNum > 0;
+  return m;
+}
+
+}  // namespace hl

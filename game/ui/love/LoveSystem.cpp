@@ -1,0 +1,21 @@
+#include "game/ui/love/LoveSystem.h"
+
+#include "game/rules/love/LoveOffers.h"
+#include "game/scene/services/LoadGameCfg.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/main/MainSystem.h"
+
+namespace hl {
+
+void LoveSystem::ReflushLoveEvent() {
+  auto* prefs = PlayerPrefsMgr::Instance();
+  auto* cfg = LoadGameCfg::Instance();
+  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  PlayerSaveData& save = *prefs->roleSaveData;
+  LoveOffers offers = DrawLoveOffers(*cfg, GameContext::current().engine().random(), save.roleTreeNode,
+                                     MainSystem::Instance().Timeyear);
+  save.loveEvent = NullableList<std::shared_ptr<LoveEvent>>(offers.begin(), offers.end());
+  prefs->SaveTreeJsonToFile();
+}
+
+}  // namespace hl
