@@ -1,6 +1,6 @@
 // A game killed at any moment (while it grows a family of 200, while it saves
-// it, while it plays) leaves a data folder whose every file reads, and a family
-// that still holds a family (the game plays itself meanwhile, so its size may change).
+// it, while it plays) leaves a data folder whose every file reads and a whole
+// family on disk (the game plays itself meanwhile, so its size may change).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
