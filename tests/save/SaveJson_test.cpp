@@ -237,6 +237,51 @@ TEST(SaveJson, ValuesOfTheWrongKindFailWithTheirPlace) {
   EXPECT_THROW(ReadSaveJson(deep), SaveFormatError);
 }
 
+// Every way JSON can spell the same values reads alike: escapes, raw UTF-8,
+// spacing, numbers in other forms, a key given twice (the last one counts).
+TEST(SaveJson, OtherSpellingsOfTheSameValuesReadAlike) {
+  struct Case {
+    const char* text;
+    int year;
+    const char* name;
+  } cases[] = {
+      {R"({"NowYear":1999,"roleTreeNode":{"familyData":{"Name":"\u738B\u5C0F\u660E"}}})", 1999, "王小明"},
+      {"{\"NowYear\":1999,\"roleTreeNode\":{\"familyData\":{\"Name\":\"王小明\"}}}", 1999, "王小明"},
+      {R"({"NowYear":2.0e3,"roleTreeNode":{"familyData":{"Name":"a\"\\\/\n\t\uD83D\uDE00"}}})", 2000,
+       "a\"\\/\n\t\xF0\x9F\x98\x80"},
+      {" {\r\n \"NowYear\" : -0 , \"roleTreeNode\" : { \"familyData\" : { \"Name\" : \"\" } } } \n", 0, ""},
+      {R"({"NowYear":1,"roleTreeNode":{"familyData":{"Name":"x"}},"NowYear":7})", 7, "x"},
+      {"{\"roleTreeNode\":{\"familyData\":{\"Name\":\"é\",\"Name\":\"z\"}},\"NowYear\":3}", 3, "z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto save = ReadSaveJson(c.text);
+    EXPECT_EQ(save->NowYear, c.year);
+    ASSERT_TRUE(save->roleTreeNode && save->roleTreeNode->familyData);
+    EXPECT_EQ(std::string(save->roleTreeNode->familyData->Name), c.name);
+  }
+  struct Bad {
+    const char* text;
+    const char* what;
+  } bad[] = {
+      {R"({"NowYear":99999999999999999999})", "NowYear: not a whole number"},
+      {R"({"NowYear":-2147483649})", "NowYear: number out of range"},
+      {R"({"NowYear":01})", "file: not JSON"},
+      {R"({"NowYear":1,})", "file: not JSON"},
+      {"{\"NowYear\":1} x", "file: not JSON"},
+      {"{\"Name\":\"a\x01\"}", "file: not JSON"},
+  };
+  for (const Bad& c : bad) {
+    SCOPED_TRACE(c.text);
+    try {
+      ReadSaveJson(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveFormatError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.what, 0), 0u) << e.what();
+    }
+  }
+}
+
 TEST(SaveJson, RecordsTheGameCannotRunOnAreNamed) {
   struct Case {
     const char* text;
