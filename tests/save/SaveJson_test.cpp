@@ -222,6 +222,12 @@ TEST(SaveJson, ValuesOfTheWrongKindFailWithTheirPlace) {
       {R"({"roleTreeNode":{"familyData":{"Name":5}}})", "roleTreeNode.familyData.Name: expected a string"},
       {R"({"loanMoney":[]})", "loanMoney: expected an object"},
       {"{\"a\":\"\\uD800\"}", "file: not JSON"},  // a lone surrogate
+      {R"({"NowYear":99999999999999999999})", "NowYear: not a whole number"},  // beyond 64 bits
+      {R"({"NowYear":-2147483649})", "NowYear: number out of range"},
+      {R"({"NowYear":01})", "file: not JSON"},
+      {R"({"NowYear":1,})", "file: not JSON"},
+      {"{\"NowYear\":1} x", "file: not JSON"},
+      {"{\"Name\":\"a\x01\"}", "file: not JSON"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -259,26 +265,6 @@ TEST(SaveJson, OtherSpellingsOfTheSameValuesReadAlike) {
     EXPECT_EQ(save->NowYear, c.year);
     ASSERT_TRUE(save->roleTreeNode && save->roleTreeNode->familyData);
     EXPECT_EQ(std::string(save->roleTreeNode->familyData->Name), c.name);
-  }
-  struct Bad {
-    const char* text;
-    const char* what;
-  } bad[] = {
-      {R"({"NowYear":99999999999999999999})", "NowYear: not a whole number"},
-      {R"({"NowYear":-2147483649})", "NowYear: number out of range"},
-      {R"({"NowYear":01})", "file: not JSON"},
-      {R"({"NowYear":1,})", "file: not JSON"},
-      {"{\"NowYear\":1} x", "file: not JSON"},
-      {"{\"Name\":\"a\x01\"}", "file: not JSON"},
-  };
-  for (const Bad& c : bad) {
-    SCOPED_TRACE(c.text);
-    try {
-      ReadSaveJson(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const SaveFormatError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.what, 0), 0u) << e.what();
-    }
   }
 }
 
