@@ -133,6 +133,8 @@ AudioClipRef Engine::clip(const std::string& path) {
 
 void Engine::step(float realSeconds) {
   stepping_ = true;
+  prefs_->holdCommits();
+  beforeDraw_.clear();
   time_.advance(realSeconds);
   sequences_->beginFrame();
   applyLayouts(*canvas_);  // taps hit where the rows are drawn
@@ -150,6 +152,7 @@ void Engine::step(float realSeconds) {
     for (auto& fn : batch) fn();
     flushDestroys();
   }
+  prefs_->commitHeld();  // the frame's settings writes, durable with one sync
   stepping_ = false;
   input_.beginFrame();
 }
@@ -162,7 +165,14 @@ void Engine::atFrameEnd(std::function<void()> fn) {
     fn();
 }
 
+void Engine::beforeDraw(std::function<void()> fn) {
+  if (fn) beforeDraw_.push_back(std::move(fn));
+}
+
 void Engine::render() {
+  auto due = std::move(beforeDraw_);
+  beforeDraw_.clear();
+  for (auto& fn : due) fn();
   DrawList& list = caches_->drawList;
   list.clear();
   list.clearColor = clearColor;

@@ -87,6 +87,10 @@ class Engine {
   // outside a step): work asked for several times in a frame is done once.
   void atFrameEnd(std::function<void()> fn);
   bool inStep() const { return stepping_; }
+  // Runs `fn` at the start of the next render(), if the frame is drawn at all:
+  // work that only serves the picture costs nothing in a headless run. Dropped
+  // when the next step begins undrawn.
+  void beforeDraw(std::function<void()> fn);
   // Draws the scene through the graphics backend.
   void render();
   // Behind the world and around the letterboxed canvas.
@@ -125,6 +129,7 @@ class Engine {
   std::vector<std::weak_ptr<NodeToken>> pendingDestroy_;
   bool stepping_ = false;
   std::vector<std::function<void()>> frameEnd_;
+  std::vector<std::function<void()>> beforeDraw_;
   struct Caches;
   std::unique_ptr<Caches> caches_;
 };

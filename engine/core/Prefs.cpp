@@ -59,7 +59,10 @@ Prefs::OpenFault Prefs::ClassifyOpenError(int code) {
 
 Prefs::Prefs(const std::filesystem::path& file, int busyMs) : file_(file) { open(busyMs); }
 
-Prefs::~Prefs() { closeDb(); }
+Prefs::~Prefs() {
+  commitHeld();
+  closeDb();
+}
 
 void Prefs::closeDb() {
   st_.reset();
@@ -173,6 +176,23 @@ bool Prefs::keepAside(const std::string& reason) {
   return true;
 }
 
+void Prefs::beginHeld() {
+  if (!holding_ || inHeldTransaction_ || !db_) return;
+  // Should the transaction not open, the write commits on its own as usual.
+  inHeldTransaction_ = sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Prefs::commitHeld() {
+  holding_ = false;
+  if (!inHeldTransaction_) return;
+  inHeldTransaction_ = false;
+  if (sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  writeFailed();
+  // A commit that failed may leave the transaction open: drop it, or every later
+  // write would wait in it unseen.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
 void Prefs::writeFailed() {
   std::string reason = sqlite3_errmsg(db_);
   logError("Settings store write failed: " + reason);
@@ -217,6 +237,7 @@ bool Prefs::hasKey(const std::string& key) const {
 }
 
 void Prefs::setInt(const std::string& key, int value) {
+  beginHeld();
   sqlite3_stmt* s = st_->put;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -228,6 +249,7 @@ void Prefs::setInt(const std::string& key, int value) {
 }
 
 void Prefs::setString(const std::string& key, const std::string& value) {
+  beginHeld();
   sqlite3_stmt* s = st_->put;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -239,6 +261,7 @@ void Prefs::setString(const std::string& key, const std::string& value) {
 }
 
 void Prefs::deleteKey(const std::string& key) {
+  beginHeld();
   sqlite3_stmt* s = st_->del;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -247,6 +270,7 @@ void Prefs::deleteKey(const std::string& key) {
 }
 
 void Prefs::deleteAll() {
+  beginHeld();
   if (sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr) != SQLITE_OK) writeFailed();
 }
 

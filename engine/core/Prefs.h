@@ -1,6 +1,7 @@
 #pragma once
 // Persistent key-value store of ints and strings: one SQLite database in the data
-// folder. Every write is committed before the call returns.
+// folder. Every write is committed before the call returns, unless commits are
+// held: then the writes until commitHeld() share one commit (one disk sync).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +52,13 @@ class Prefs {
   void deleteKey(const std::string& key);
   void deleteAll();
 
+  // The engine holds commits over a frame and commits at its end, so that a
+  // frame's writes cost one sync; a crash loses at most that frame's writes.
+  void holdCommits() { holding_ = true; }
+  // Commits what was written since holdCommits(); a failure is reported like a
+  // failed write. Writes are then committed one by one again.
+  void commitHeld();
+
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -61,6 +69,8 @@ class Prefs {
   void closeDb();
   bool keepAside(const std::string& reason);
   void writeFailed();
+  // Opens the held transaction before a write, when commits are held.
+  void beginHeld();
   std::optional<std::string> raw(const std::string& key, bool& isInt, long long& ival) const;
 
   std::filesystem::path file_;
@@ -70,6 +80,8 @@ class Prefs {
   std::filesystem::path keptAs_;
   std::string keptReason_;
   bool writeFailureTold_ = false;
+  bool holding_ = false;
+  bool inHeldTransaction_ = false;
   std::function<void(const std::string&)> onWriteFailure_;
 };
 

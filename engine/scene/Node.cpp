@@ -58,6 +58,7 @@ Node::~Node() {
   token_->node = nullptr;
   // Children go first so their tokens die before their parent's memory does.
   children_.clear();
+  lookups_.clear();
   components_.clear();
 }
 
@@ -243,6 +244,7 @@ Component* Node::attach(std::unique_ptr<Component> c) {
   }
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  lookups_.clear();
   if (engine() && activeInHierarchy() && lastActiveInHierarchy_) {
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && b->enabled) {
       std::weak_ptr<NodeToken> tok = token_;
@@ -272,6 +274,7 @@ void Node::removeComponent(Component* c) {
   // Hooks may have changed the list.
   it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
   if (it != components_.end()) components_.erase(it);
+  lookups_.clear();
 }
 
 // --- lifecycle

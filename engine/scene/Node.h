@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -90,9 +91,16 @@ class Node {
   Component* addComponent(std::unique_ptr<Component> c) { return attach(std::move(c)); }
   template <class T>
   T* getComponent() const {
+    // Remembered per type until the component list changes: the lookups run
+    // every frame, and a cast across our libraries compares type names.
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    if (token_->alive) lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const {
@@ -153,6 +161,11 @@ class Node {
   bool canvasRoot_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // the T* found, or null
+  };
+  mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
   std::shared_ptr<NodeToken> token_;
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/model/JsonTape.h"
 #include "game/model/SaveFields.h"
 #include "game/model/SaveJson.h"
 
@@ -34,89 +35,91 @@ struct Path {
   throw SaveFormatError((at.empty() ? std::string("file") : at) + ": " + what);
 }
 
-int ToInt(const json& v, const Path& where) {
-  if (v.is_number_integer()) {
-    if (v.is_number_unsigned()) {
-      auto u = v.get<uint64_t>();
-      if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) Fail(&where, "number out of range");
-      return static_cast<int>(u);
-    }
-    auto i = v.get<int64_t>();
-    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
-      Fail(&where, "number out of range");
-    return static_cast<int>(i);
+using json_tape::Kind;
+using json_tape::Tape;
+using json_tape::Value;
+
+int ToInt(const Value& v, const Path& where) {
+  constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  switch (v.kind) {
+    case Kind::Uint:
+      if (v.u > static_cast<uint64_t>(hi)) Fail(&where, "number out of range");
+      return static_cast<int>(v.u);
+    case Kind::Int:
+      if (v.i < lo || v.i > hi) Fail(&where, "number out of range");
+      return static_cast<int>(v.i);
+    case Kind::Double:
+      if (std::floor(v.d) != v.d || v.d < lo || v.d > hi) Fail(&where, "not a whole number");
+      return static_cast<int>(v.d);
+    default:
+      Fail(&where, "expected a number");
   }
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (std::floor(d) != d || d < std::numeric_limits<int32_t>::min() ||
-        d > std::numeric_limits<int32_t>::max())
-      Fail(&where, "not a whole number");
-    return static_cast<int>(d);
-  }
-  Fail(&where, "expected a number");
 }
 
 // Each reader takes the object and fills the fields of the keys present.
 class Fields {
  public:
-  Fields(const json& obj, const Path* where) : obj_(obj), where_(where) {}
+  Fields(const Tape& tape, uint32_t obj, const Path* where) : tape_(tape), obj_(obj), where_(where) {}
 
   void Int(const char* key, int& out) const {
-    if (auto* v = Find(key)) out = ToInt(*v, Path{where_, key});
+    if (const Value* v = Find(key)) out = ToInt(*v, Path{where_, key});
   }
   void Bool(const char* key, bool& out) const {
-    if (auto* v = Find(key)) {
+    if (const Value* v = Find(key)) {
       Path w{where_, key};
-      if (!v->is_boolean()) Fail(&w, "expected true or false");
-      out = v->get<bool>();
+      if (v->kind != Kind::True && v->kind != Kind::False) Fail(&w, "expected true or false");
+      out = v->kind == Kind::True;
     }
   }
   void Str(const char* key, NullableString& out) const {
-    if (auto* v = Find(key)) {
+    if (const Value* v = Find(key)) {
       Path w{where_, key};
-      if (v->is_null())
+      if (v->kind == Kind::Null)
         out = NullableString::none();
-      else if (v->is_string())
-        out = v->get<std::string>();
+      else if (v->kind == Kind::String)
+        out = std::string(tape_.str(*v));
       else
         Fail(&w, "expected a string");
     }
   }
   void IntList(const char* key, NullableList<int>& out) const {
-    if (auto* v = Find(key)) {
+    if (const Value* v = Find(key)) {
       Path w{where_, key};
-      if (v->is_null()) {
+      if (v->kind == Kind::Null) {
         out = NullableList<int>::none();
         return;
       }
-      if (!v->is_array()) Fail(&w, "expected a list");
+      if (v->kind != Kind::Array) Fail(&w, "expected a list");
       NullableList<int> list;
-      list.reserve(v->size());
-      for (size_t i = 0; i < v->size(); ++i) list.push_back(ToInt((*v)[i], Path{&w, nullptr, i}));
+      list.reserve(v->count);
+      size_t i = 0;
+      for (uint32_t e = Index(*v) + 1; e < v->end; e = tape_.at(e).end, ++i)
+        list.push_back(ToInt(tape_.at(e), Path{&w, nullptr, i}));
       out = std::move(list);
     }
   }
   template <class T, class F>
   void Object(const char* key, std::shared_ptr<T>& out, F&& body) const {
-    if (auto* v = Find(key)) {
+    if (const Value* v = Find(key)) {
       Path w{where_, key};
-      out = ReadObj<T>(*v, &w, body);
+      out = ReadObj<T>(tape_, Index(*v), &w, body);
     }
   }
   template <class T, class F>
   void ObjList(const char* key, NullableList<std::shared_ptr<T>>& out, F&& body) const {
-    if (auto* v = Find(key)) {
+    if (const Value* v = Find(key)) {
       Path w{where_, key};
-      if (v->is_null()) {
+      if (v->kind == Kind::Null) {
         out = NullableList<std::shared_ptr<T>>::none();
         return;
       }
-      if (!v->is_array()) Fail(&w, "expected a list");
+      if (v->kind != Kind::Array) Fail(&w, "expected a list");
       NullableList<std::shared_ptr<T>> list;
-      list.reserve(v->size());
-      for (size_t i = 0; i < v->size(); ++i) {
+      list.reserve(v->count);
+      size_t i = 0;
+      for (uint32_t e = Index(*v) + 1; e < v->end; e = tape_.at(e).end, ++i) {
         Path item{&w, nullptr, i};
-        list.push_back(ReadObj<T>((*v)[i], &item, body));
+        list.push_back(ReadObj<T>(tape_, e, &item, body));
       }
       out = std::move(list);
     }
@@ -126,21 +129,25 @@ class Fields {
   void Null(const char*) const {}
 
   template <class T, class F>
-  static std::shared_ptr<T> ReadObj(const json& v, const Path* where, F&& body) {
-    if (v.is_null()) return nullptr;
-    if (!v.is_object()) Fail(where, "expected an object");
+  static std::shared_ptr<T> ReadObj(const Tape& tape, uint32_t at, const Path* where, F&& body) {
+    const Value& v = tape.at(at);
+    if (v.kind == Kind::Null) return nullptr;
+    if (v.kind != Kind::Object) Fail(where, "expected an object");
     auto obj = std::make_shared<T>();
-    body(Fields(v, where), *obj);
+    body(Fields(tape, at, where), *obj);
     return obj;
   }
 
  private:
-  const json* Find(const char* key) const {
-    auto it = obj_.find(key);
-    return it == obj_.end() ? nullptr : &*it;
+  const Value* Find(const char* key) const {
+    uint32_t at = tape_.find(obj_, key, hint_);
+    return at ? &tape_.at(at) : nullptr;
   }
-  const json& obj_;
+  uint32_t Index(const Value& v) const { return static_cast<uint32_t>(&v - &tape_.at(0)); }
+  const Tape& tape_;
+  uint32_t obj_;
   const Path* where_;
+  mutable uint32_t hint_ = 0;  // keys come in the writer's order: the next one is looked at first
 };
 
 void CheckNesting(std::string_view text) {
@@ -163,21 +170,34 @@ void CheckNesting(std::string_view text) {
   }
 }
 
-json ParseTop(std::string_view text) {
-  CheckNesting(text);
-  json doc;
-  try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    Fail(nullptr, std::string("not JSON (") + e.what() + ")");
+// The file read onto a tape. A text our own reader does not take (other than
+// plain ASCII, repeated keys) goes through the general parser, which words the
+// error or writes the same values back as plain text for the tape.
+struct Doc {
+  std::string plain;
+  Tape tape;
+  explicit Doc(std::string_view text) {
+    CheckNesting(text);
+    if (!tape.parse(text)) {
+      json doc;
+      try {
+        doc = json::parse(text.begin(), text.end());
+      } catch (const json::exception& e) {
+        Fail(nullptr, std::string("not JSON (") + e.what() + ")");
+      }
+      plain = doc.dump(-1, ' ', true);
+      if (!tape.parse(plain)) Fail(nullptr, "not JSON");
+    }
+    if (tape.at(0).kind != Kind::Object) Fail(nullptr, "expected an object");
   }
-  if (!doc.is_object()) Fail(nullptr, "expected an object");
-  return doc;
-}
+  Doc(const Doc&) = delete;
+  Doc& operator=(const Doc&) = delete;
+};
 
 template <class T, class F>
 std::shared_ptr<T> ReadTop(std::string_view text, F&& body) {
-  return Fields::ReadObj<T>(ParseTop(text), nullptr, body);
+  const Doc doc(text);
+  return Fields::ReadObj<T>(doc.tape, 0, nullptr, body);
 }
 
 // Generations below and including `root`, without recursion.
@@ -197,15 +217,19 @@ int Generations(const TreeNode& root) {
 }  // namespace
 
 std::shared_ptr<PlayerSaveData> ReadSaveJson(std::string_view text) {
-  const json doc = ParseTop(text);
-  auto save = Fields::ReadObj<PlayerSaveData>(doc, nullptr, [](auto&& f, auto& d) { save_fields::Save(f, d); });
+  const Doc doc(text);
+  const Tape& tape = doc.tape;
+  auto save = Fields::ReadObj<PlayerSaveData>(tape, 0, nullptr, [](auto&& f, auto& d) { save_fields::Save(f, d); });
   // The founder's node and record have no default: a file without them is not a
   // family, so they stay empty for the usability check to refuse.
-  auto root = doc.find("roleTreeNode");
-  if (root == doc.end() || !root->is_object())
+  uint32_t hint = 0;
+  const uint32_t root = tape.find(0, "roleTreeNode", hint);
+  if (!root || tape.at(root).kind != Kind::Object) {
     save->roleTreeNode = nullptr;
-  else if (save->roleTreeNode && !root->contains("familyData"))
-    save->roleTreeNode->familyData = nullptr;
+  } else if (save->roleTreeNode) {
+    hint = 0;
+    if (!tape.find(root, "familyData", hint)) save->roleTreeNode->familyData = nullptr;
+  }
   // The writer nests a member's record, its spouse and their log entries four
   // levels below the member's node: a tree the writer could not write back
   // within the reading limit would make the game's own next save unreadable.

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstddef>
 
 #include "game/model/SaveFields.h"
 #include "game/model/SaveJson.h"
@@ -49,24 +50,28 @@ class Writer {
  public:
   explicit Writer(std::string& out) : out_(out) {}
 
-  void Int(const char* key, int v) {
+  template <size_t N>
+  void Int(const char (&key)[N], int v) {
     Key(key);
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out_.append(buf, r.ptr);
   }
-  void Bool(const char* key, bool v) {
+  template <size_t N>
+  void Bool(const char (&key)[N], bool v) {
     Key(key);
     out_ += v ? "true" : "false";
   }
-  void Str(const char* key, const NullableString& s) {
+  template <size_t N>
+  void Str(const char (&key)[N], const NullableString& s) {
     Key(key);
     if (s.writesNull())
       out_ += "null";
     else
       AppendJsonString(out_, s);
   }
-  void IntList(const char* key, const NullableList<int>& list) {
+  template <size_t N>
+  void IntList(const char (&key)[N], const NullableList<int>& list) {
     Key(key);
     if (list.writesNull()) {
       out_ += "null";
@@ -81,13 +86,13 @@ class Writer {
     }
     out_ += ']';
   }
-  template <class T, class F>
-  void Object(const char* key, const std::shared_ptr<T>& obj, F&& body) {
+  template <size_t N, class T, class F>
+  void Object(const char (&key)[N], const std::shared_ptr<T>& obj, F&& body) {
     Key(key);
     Obj(obj, body);
   }
-  template <class T, class F>
-  void ObjList(const char* key, const NullableList<std::shared_ptr<T>>& list, F&& body) {
+  template <size_t N, class T, class F>
+  void ObjList(const char (&key)[N], const NullableList<std::shared_ptr<T>>& list, F&& body) {
     Key(key);
     if (list.writesNull()) {
       out_ += "null";
@@ -100,7 +105,8 @@ class Writer {
     }
     out_ += ']';
   }
-  void Null(const char* key) {
+  template <size_t N>
+  void Null(const char (&key)[N]) {
     Key(key);
     out_ += "null";
   }
@@ -118,11 +124,12 @@ class Writer {
   }
 
  private:
-  void Key(const char* key) {
+  template <size_t N>
+  void Key(const char (&key)[N]) {
     if (!first_) out_ += ',';
     first_ = false;
     out_ += '"';
-    out_ += key;
+    out_.append(key, N - 1);
     out_ += "\":";
   }
   std::string& out_;
@@ -131,12 +138,16 @@ class Writer {
 
 template <class T, class F>
 std::string WriteTop(const T& record, F&& body) {
+  // Room for a save as large as the last one, so that a big family's text is
+  // not copied again and again as it grows.
+  static thread_local size_t lastSize = 4096;
   std::string out;
-  out.reserve(4096);
+  out.reserve(lastSize + lastSize / 8);
   Writer w(out);
   out += '{';
   body(w, record);
   out += '}';
+  lastSize = out.size();
   return out;
 }
 

@@ -50,7 +50,10 @@ void FamilyMgr::onCreate() {
 
 void FamilyMgr::update(float) {
   if (linesDirty_ && layoutDepth_ == 0) FlushLineRender();
-  CullToView();
+  // Culling only serves the picture: a frame that is not drawn skips it.
+  GameContext::current().engine().beforeDraw([alive = node()->token(), this] {
+    if (auto tok = alive.lock(); tok && tok->alive) CullToView();
+  });
 }
 
 void FamilyMgr::CullToView() {

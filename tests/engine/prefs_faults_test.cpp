@@ -149,4 +149,31 @@ TEST_F(PrefsFaults, AFailedWriteIsToldOnceAndLoggedEveryTime) {
   EXPECT_EQ(told.size(), 1u);
 }
 
+// A frame's writes share one commit: another program sees them only once it is
+// made, and a store closed mid-frame (the game quitting) still commits them.
+TEST_F(PrefsFaults, HeldWritesAreDurableAtTheCommitOrWhenTheStoreCloses) {
+  auto seenByOther = [&] {
+    OtherProgram other(store());
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(other.db, "SELECT ival FROM prefs WHERE key='RoleFamilyGold_1'", -1, &s, nullptr);
+    int v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    return v;
+  };
+  {
+    Prefs p(store());
+    p.holdCommits();
+    p.setInt("RoleFamilyGold_1", 7);
+    p.setInt("RoleFamilyGold_1", 8);
+    EXPECT_EQ(p.getInt("RoleFamilyGold_1"), 8);
+    EXPECT_EQ(seenByOther(), -1);
+    p.commitHeld();
+    EXPECT_EQ(seenByOther(), 8);
+    p.holdCommits();
+    p.setInt("RoleFamilyGold_1", 9);
+  }
+  EXPECT_EQ(seenByOther(), 9);
+  EXPECT_EQ(log_.count(LogLevel::Error), 0);
+}
+
 }  // namespace

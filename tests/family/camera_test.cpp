@@ -163,11 +163,12 @@ TEST_F(TapTest, NodesUnderTheScreensBarsIgnoreTaps) {
 }
 
 // Whatever the camera can see is drawn, also while it glides: culling only
-// ever leaves out what is off screen.
+// ever leaves out what is off screen. Culling is done as a frame is drawn.
 TEST_F(CameraTest, EverythingInViewIsDrawnWhileTheCameraGlides) {
   for (int i = 0; i < 12; ++i) rootNode()->ShowChildToWorld();
   step();
   auto check = [&] {
+    engine().render();
     eng::Rect vp = ortho().viewport();
     float ppu = ortho().pixelsPerUnit();
     int culled = 0;

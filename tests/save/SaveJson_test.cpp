@@ -222,6 +222,12 @@ TEST(SaveJson, ValuesOfTheWrongKindFailWithTheirPlace) {
       {R"({"roleTreeNode":{"familyData":{"Name":5}}})", "roleTreeNode.familyData.Name: expected a string"},
       {R"({"loanMoney":[]})", "loanMoney: expected an object"},
       {"{\"a\":\"\\uD800\"}", "file: not JSON"},  // a lone surrogate
+      {R"({"NowYear":99999999999999999999})", "NowYear: not a whole number"},  // beyond 64 bits
+      {R"({"NowYear":-2147483649})", "NowYear: number out of range"},
+      {R"({"NowYear":01})", "file: not JSON"},
+      {R"({"NowYear":1,})", "file: not JSON"},
+      {"{\"NowYear\":1} x", "file: not JSON"},
+      {"{\"Name\":\"a\x01\"}", "file: not JSON"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -235,6 +241,31 @@ TEST(SaveJson, ValuesOfTheWrongKindFailWithTheirPlace) {
   EXPECT_NO_THROW(ReadSaveJson(R"({"NowYear":-2147483648,"RunEventID":3.0})"));
   std::string deep(10000, '[');
   EXPECT_THROW(ReadSaveJson(deep), SaveFormatError);
+}
+
+// Every way JSON can spell the same values reads alike: escapes, raw UTF-8,
+// spacing, numbers in other forms, a key given twice (the last one counts).
+TEST(SaveJson, OtherSpellingsOfTheSameValuesReadAlike) {
+  struct Case {
+    const char* text;
+    int year;
+    const char* name;
+  } cases[] = {
+      {R"({"NowYear":1999,"roleTreeNode":{"familyData":{"Name":"\u738B\u5C0F\u660E"}}})", 1999, "王小明"},
+      {"{\"NowYear\":1999,\"roleTreeNode\":{\"familyData\":{\"Name\":\"王小明\"}}}", 1999, "王小明"},
+      {R"({"NowYear":2.0e3,"roleTreeNode":{"familyData":{"Name":"a\"\\\/\n\t\uD83D\uDE00"}}})", 2000,
+       "a\"\\/\n\t\xF0\x9F\x98\x80"},
+      {" {\r\n \"NowYear\" : -0 , \"roleTreeNode\" : { \"familyData\" : { \"Name\" : \"\" } } } \n", 0, ""},
+      {R"({"NowYear":1,"roleTreeNode":{"familyData":{"Name":"x"}},"NowYear":7})", 7, "x"},
+      {"{\"roleTreeNode\":{\"familyData\":{\"Name\":\"é\",\"Name\":\"z\"}},\"NowYear\":3}", 3, "z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto save = ReadSaveJson(c.text);
+    EXPECT_EQ(save->NowYear, c.year);
+    ASSERT_TRUE(save->roleTreeNode && save->roleTreeNode->familyData);
+    EXPECT_EQ(std::string(save->roleTreeNode->familyData->Name), c.name);
+  }
 }
 
 TEST(SaveJson, RecordsTheGameCannotRunOnAreNamed) {

@@ -23,10 +23,24 @@ bool sameEntry(const TriggerEventData& queued, const TriggerEventData& added, bo
   return &queued == &added;
 }
 
-template <class List>
-void sortByDate(List& list) {
-  std::sort(list.begin(), list.end(),
-            [](const Entry& a, const Entry& b) { return a->EventYMD < b->EventYMD; });
+bool earlier(const Entry& a, const Entry& b) { return a->EventYMD < b->EventYMD; }
+
+// The queues are kept in date order by inserting in place: a sort and a full
+// duplicate scan per entry made a year pass grow with the square of the family.
+// A list put out of order elsewhere (the running event handed back) is sorted
+// once here first. Same-date entries keep their arrival order.
+void keepSorted(std::vector<Entry>& list) {
+  if (!std::is_sorted(list.begin(), list.end(), earlier)) std::stable_sort(list.begin(), list.end(), earlier);
+}
+
+// Duplicates share the date, so only the entries of that date are compared.
+bool holdsSorted(const std::vector<Entry>& list, const Entry& added, bool compareRoles) {
+  auto [from, to] = std::equal_range(list.begin(), list.end(), added, earlier);
+  return std::any_of(from, to, [&](const Entry& e) { return sameEntry(*e, *added, compareRoles); });
+}
+
+void insertSorted(std::vector<Entry>& list, const Entry& e) {
+  list.insert(std::upper_bound(list.begin(), list.end(), e, earlier), e);
 }
 
 template <class List>
@@ -66,23 +80,19 @@ void AddEventTrigger(EventQueueState& q, PlayerSaveData* save, const ConfigTable
   if (!e) return;
   const std::string id = std::to_string(e->EventID);
   if (IsFixedEvent(*e, cfg)) {
-    if (!holds(q._GuDingEvent, *e, false)) {
-      q._GuDingEvent.push_back(e);
-      sortByDate(q._GuDingEvent);
-    }
+    keepSorted(q._GuDingEvent);
+    if (!holdsSorted(q._GuDingEvent, e, false)) insertSorted(q._GuDingEvent, e);
   } else if (e->EventID != 0) {
-    if (!holds(q.triggerEventDatas, *e, true)) {
-      q.triggerEventDatas.push_back(e);
-      sortByDate(q.triggerEventDatas);
-    }
+    keepSorted(q.triggerEventDatas);
+    if (!holdsSorted(q.triggerEventDatas, e, true)) insertSorted(q.triggerEventDatas, e);
   } else {
+    keepSorted(q.triggerEventDatas);
     const std::string flag = inList(q.triggerEventDatas, e) ? "True" : "False";
-    if (holds(q.triggerEventDatas, *e, false)) {
+    if (holdsSorted(q.triggerEventDatas, e, false)) {
       eng::logInfo(" 相同事件 AddEventTrigger 2: " + id + " , " + flag);
     } else {
       eng::logInfo(" 添加随机事件 AddEventTrigger 2: " + id + " , " + flag);
-      q.triggerEventDatas.push_back(e);
-      sortByDate(q.triggerEventDatas);
+      insertSorted(q.triggerEventDatas, e);
     }
   }
 
