@@ -10,7 +10,7 @@ namespace hl {
 namespace {
 
 const RoleBaseData* recordOf(int roleId, const std::shared_ptr<TreeNode>& tree) {
-  auto couple = tree::FindNode(roleId, tree);
+  auto couple = tree::FindTreeNode(roleId, tree);
   if (!couple || !couple->familyData) return nullptr;
   if (couple->familyData->RoleID == roleId) return couple->familyData.get();
   return couple->familyData->mateData.get();
