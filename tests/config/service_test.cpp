@@ -1,6 +1,6 @@
 // The table service inside a game: start-up loading and the hand-over to the save,
-// the slot locks, a damaged table, pictures, the TextLanguage component and the
-// error panel.
+// the slot locks, a damaged table, pictures, the TextLanguage component, the
+// services of nested games and the error panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,8 +47,7 @@ class Service : public ::testing::Test {
     o.lang = "cn";
     o.boot = false;
     game = std::make_unique<Game>(*engine, o);
-    cfgSvc = LoadGameCfg::Instance();
-    ASSERT_NE(cfgSvc, nullptr);
+    cfgSvc = &LoadGameCfg::Instance();
   }
   void TearDown() override {
     game.reset();
@@ -72,10 +71,10 @@ TEST_F(Service, LoadHandsOverToTheSaveAndRecordsSlotLocksOnTheFirstGame) {
   serve(FixtureTexts());
   ASSERT_TRUE(cfgSvc->InitLoadGameConfig()) << cfgSvc->loadError().message;
   EXPECT_FALSE(cfgSvc->loadError());
-  EXPECT_TRUE(GameMgr::Instance()->isLoadOver);
-  PlayerPrefsMgr* prefsMgr = PlayerPrefsMgr::Instance();
-  EXPECT_EQ(prefsMgr->ReadSaveID, 1);
-  EXPECT_NE(prefsMgr->roleSaveData, nullptr);
+  EXPECT_TRUE(GameMgr::Instance().isLoadOver);
+  PlayerPrefsMgr& prefsMgr = PlayerPrefsMgr::Instance();
+  EXPECT_EQ(prefsMgr.ReadSaveID, 1);
+  EXPECT_NE(prefsMgr.roleSaveData, nullptr);
   eng::Prefs& prefs = engine->prefs();
   EXPECT_EQ(prefs.getInt("roleLockSaveID_1", -1), 0);
   EXPECT_EQ(prefs.getInt("roleLockSaveID_2", -1), 3);
@@ -100,8 +99,8 @@ TEST_F(Service, DamagedTableWritesNothingAndKeepsTheGameAtItsStart) {
   EXPECT_EQ(cfgSvc->loadError().table, "GameEvent");
   EXPECT_EQ(cfgSvc->loadError().message, "GameEvent: not Base64 text");
   EXPECT_TRUE(log.contains(eng::LogLevel::Error, "GameEvent: not Base64 text"));
-  EXPECT_FALSE(GameMgr::Instance()->isLoadOver);
-  EXPECT_EQ(PlayerPrefsMgr::Instance()->roleSaveData, nullptr);
+  EXPECT_FALSE(GameMgr::Instance().isLoadOver);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().roleSaveData, nullptr);
   EXPECT_FALSE(engine->prefs().hasKey("roleLockSaveID_2"));
   EXPECT_TRUE(fs::is_empty(data) || !fs::exists(data / "roletreedata1.json"));
   EXPECT_FALSE(engine->data().exists("roletreedata1.json"));
@@ -120,7 +119,7 @@ TEST_F(Service, MalformedKeySettingIsTheReasonAndIsNotShown) {
 TEST_F(Service, LookUpsUseTheGameLanguageAndFamilyTime) {
   serve(FixtureTexts());
   ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
-  GameMgr::Instance()->languageType = LanguageType::FCN;
+  GameMgr::Instance().languageType = LanguageType::FCN;
   EXPECT_EQ(cfgSvc->GetLanguageStr("xinyouxi"), "新遊戲");
   engine->prefs().setInt("RoleFamilyTime_1", 20070315);
   EXPECT_EQ(cfgSvc->GetGameTime(DayType::Year), 2007);
@@ -152,7 +151,7 @@ TEST_F(Service, TextLanguageFillsItsTextAndKeepsTheDesignersWhenThereIsNone) {
   tl->NameStr = "xinyouxi";
   tl->RestartText();
   EXPECT_EQ(n->getComponent<eng::Text>()->text, "新游戏");
-  GameMgr::Instance()->languageType = LanguageType::EN;
+  GameMgr::Instance().languageType = LanguageType::EN;
   tl->RestartText();
   EXPECT_EQ(n->getComponent<eng::Text>()->text, "New Game");
 }
@@ -171,6 +170,26 @@ TEST_F(Service, LabelsShownBeforeTheTablesGetTheirTextsOnceLoaded) {
   EXPECT_EQ(shown->getComponent<eng::Text>()->text, "新游戏");
   hidden->setActive(true);
   EXPECT_EQ(hidden->getComponent<eng::Text>()->text, "关闭");
+}
+
+// A game started while another runs (a tool inside a test) has services of its
+// own, and the outer game gets its own back when the inner one ends.
+TEST_F(Service, EachGameReachesItsOwnServices) {
+  fs::path innerData = TempDir("inner");
+  {
+    eng::EngineConfig cfg;
+    cfg.assetsRoot = HEARTHLINE_ASSETS_DIR;
+    cfg.dataRoot = innerData;
+    eng::Engine innerEngine(std::move(cfg));
+    GameOptions o;
+    o.boot = false;
+    Game inner(innerEngine, o);
+    EXPECT_NE(&LoadGameCfg::Instance(), cfgSvc);
+    EXPECT_EQ(PlayerPrefsMgr::Instance().engine(), &innerEngine);
+  }
+  EXPECT_EQ(&LoadGameCfg::Instance(), cfgSvc);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().engine(), engine.get());
+  fs::remove_all(innerData);
 }
 
 TEST_F(Service, PanelFilesCarryTextLanguage) {

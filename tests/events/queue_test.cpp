@@ -14,8 +14,8 @@ class QueueTest : public GameFixture {
     startToMain();
     ec().ClearAllEventData();
   }
-  EventCenter& ec() { return *EventCenter::Instance(); }
-  PlayerSaveData& save() { return *PlayerPrefsMgr::Instance()->roleSaveData; }
+  EventCenter& ec() { return EventCenter::Instance(); }
+  PlayerSaveData& save() { return *PlayerPrefsMgr::Instance().roleSaveData; }
   static std::shared_ptr<TriggerEventData> entry(int role, int event, int ymd, bool fixed = false) {
     auto e = std::make_shared<TriggerEventData>();
     e->RoleID = role;

@@ -18,9 +18,19 @@ class OutcomesInGame : public LiveFamily {
   // The game's side of the rules, bound once the game is up.
   struct World {
     explicit World(OutcomesInGame& t)
-        : purse(t.prefs()), observer(t.fm()), workplaces(GameContext::current().state()),
-          state{t.save(), *t.prefs().roleSaveAcheve, *LoadGameCfg::Instance(), t.engine().random(), purse, observer,
-                workplaces, services, MainSystem::Instance().PackedDate(), LanguageType::CN,
+        : purse(t.prefs()),
+          observer(t.fm()),
+          workplaces(GameContext::current().state()),
+          state{t.save(),
+                *t.prefs().roleSaveAcheve,
+                LoadGameCfg::Instance(),
+                t.engine().random(),
+                purse,
+                observer,
+                workplaces,
+                services,
+                MainSystem::Instance().PackedDate(),
+                LanguageType::CN,
                 [&t] { return t.fm().NewRoleID(); }} {}
     PrefsPurse purse;
     SceneFamilyObserver observer;
@@ -35,7 +45,7 @@ class OutcomesInGame : public LiveFamily {
   }
 
   EventResult Apply(int eventId, int ri, std::vector<int> ids) {
-    LoadGameCfg& cfg = *LoadGameCfg::Instance();
+    LoadGameCfg& cfg = LoadGameCfg::Instance();
     const GameEvent* e = cfg.GetEventTypeToConfig(static_cast<EventType>(cfg.GetEventTypeToConfig(eventId)), eventId);
     if (!e) throw std::runtime_error("no event " + std::to_string(eventId));
     participants = std::move(ids);
@@ -69,7 +79,7 @@ TEST_F(OutcomesInGame, OldAgeDeathDrawsTheNodeDarkAndMarriageCandidateLeaves) {
 
   // A marriage result confirmed: the candidate spouse goes with its node.
   EventResult wed;
-  const auto& byType = LoadGameCfg::Instance()->_GameEventDic;
+  const auto& byType = LoadGameCfg::Instance()._GameEventDic;
   auto singles = byType.find(EventType::EventSingle);
   ASSERT_TRUE(singles != byType.end() && !singles->second.empty());
   wed.gameEvent = singles->second.front();

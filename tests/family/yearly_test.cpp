@@ -245,7 +245,7 @@ TEST_F(LiveFamily, PetDeathIsQueuedAgainEveryYearUntilItHappens) {
   rootNode()->ReflushYearRoleData();
   EXPECT_EQ(f.PetYear, -2);
   ASSERT_EQ(fixedQueue(), (Queue{{f.RoleID, yearly::PetDeath}, {f.RoleID, yearly::PetDeath}}));
-  auto& q = EventCenter::Instance()->_GuDingEvent;
+  auto& q = EventCenter::Instance()._GuDingEvent;
   EXPECT_TRUE(q[0]->BGUDing);
   EXPECT_NE(q[0]->EventYMD, q[1]->EventYMD);
   EXPECT_EQ(q[1]->EventYMD % 10000, 101);  // the first day of the year

@@ -13,13 +13,13 @@
 namespace hl {
 
 bool EventCenter::IsFixedEvent(const TriggerEventData& data) {
-  return rules::IsFixedEvent(data, LoadGameCfg::Instance());
+  return rules::IsFixedEvent(data, &LoadGameCfg::Instance());
 }
 
 void EventCenter::AddEventTrigger(std::shared_ptr<TriggerEventData> data) {
   if (!data) return;
-  auto* prefs = PlayerPrefsMgr::Instance();
-  rules::AddEventTrigger(*this, prefs ? prefs->roleSaveData.get() : nullptr, LoadGameCfg::Instance(), data);
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  rules::AddEventTrigger(*this, prefs.roleSaveData.get(), &LoadGameCfg::Instance(), data);
 }
 
 bool EventCenter::WhethertoIncludeEventID(int eventId) const {
@@ -28,18 +28,16 @@ bool EventCenter::WhethertoIncludeEventID(int eventId) const {
 
 void EventCenter::ClearAllEventData() {
   newgame::ClearQueue(GameContext::current().state());
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs && prefs->roleSaveData) prefs->SaveTreeJsonToFile();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
 void EventCenter::RegistEvent() {
   Calendar& c = GameContext::current().calendar();
-  c.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [] {
-    if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
-  });
-  c.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure", [] {
-    if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
-  });
+  c.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent",
+             [] { EventCenter::Instance().ReflushRestartGameEvent(); });
+  c.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
+             [] { EventCenter::Instance().ChackEventTimeIsSure(); });
 }
 
 void EventCenter::ReflushRestartGameEvent() {}
