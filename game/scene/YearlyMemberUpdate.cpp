@@ -94,7 +94,7 @@ void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
   int level = yearly::ProficiencyLevel(p->RoleProficiency);
   if (p->RoleProficiencyID < level) {
     p->RoleProficiencyID = level;
-    QueueEvent(p->RoleID, yearly::Promotion);
+    QueueEvent(p->RoleID, event_id::Promotion);
   }
 }
 

@@ -41,7 +41,7 @@ TEST_F(ResultRowsTest, TwinsShowFourHeadsAndRowsForTheParentsOnly) {
   EXPECT_TRUE(v.rows[0].separator);
 
   ConfirmEventResult(r, state);
-  ASSERT_EQ(world.queuedCount(kNamingEventID), 2);
+  ASSERT_EQ(world.queuedCount(event_id::NameTheBaby), 2);
   EXPECT_EQ(std::vector<int>(world.queued[0].RoleList), (std::vector<int>{kMother, kFather, r.RoleID[2]}));
   EXPECT_EQ(std::vector<int>(world.queued[1].RoleList), (std::vector<int>{kMother, kFather, r.RoleID[3]}));
 }
