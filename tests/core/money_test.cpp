@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+
 #include "game/model/Enums.h"
+#include "game/model/EventIds.h"
 #include "game/model/SaveRecords.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/EventCenter.h"
@@ -158,7 +160,7 @@ TEST_F(MoneyTest, DebtWithoutLoanQueuesBankruptcyOnce) {
   prefs().SetResertRoleFamilyGold(100);
   settleNextMonth();
   EXPECT_EQ(prefs().ResertRoleFamilyGold(), -200);
-  EXPECT_TRUE(EventCenter::Instance().WhethertoIncludeEventID(10129));
+  EXPECT_TRUE(EventCenter::Instance().WhethertoIncludeEventID(event_id::Bankruptcy));
   size_t queued = EventCenter::Instance().triggerEventDatas.size();
   settleNextMonth();
   EXPECT_EQ(EventCenter::Instance().triggerEventDatas.size(), queued) << "already queued";
@@ -171,7 +173,7 @@ TEST_F(MoneyTest, DebtWithARunningLoanEndsTheFamily) {
   save().loanMoney->LoadMonth = 24;
   save().loanMoney->MonthGold = 100;
   settleNextMonth();
-  EXPECT_TRUE(saved(10132));
+  EXPECT_TRUE(saved(event_id::GameOver));
   EXPECT_EQ(save().loanMoney->LoanGold, 2300);
 }
 
@@ -182,7 +184,7 @@ TEST_F(MoneyTest, LowMoneyWithALoanAsksOnceAboutTheLoan) {
   save().loanMoney->LoadMonth = 24;
   save().loanMoney->MonthGold = 100;
   settleNextMonth();
-  EXPECT_TRUE(saved(10131));
+  EXPECT_TRUE(saved(event_id::LoanPressure));
   EXPECT_EQ(save().loanMoney->PopUpGold, 1);
 }
 
@@ -202,8 +204,8 @@ TEST_F(MoneyTest, NobodyLeftEndsTheFamily) {
   prefs().SetResertRoleFamilyGold(100);
   killEveryone();
   settleNextMonth();
-  EXPECT_TRUE(saved(10132));
-  EXPECT_TRUE(EventCenter::Instance().WhethertoIncludeEventID(10132));
+  EXPECT_TRUE(saved(event_id::GameOver));
+  EXPECT_TRUE(EventCenter::Instance().WhethertoIncludeEventID(event_id::GameOver));
 }
 
 TEST_F(MoneyTest, LabelsShowBalanceIncomeAndLog) {

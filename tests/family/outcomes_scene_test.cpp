@@ -1,13 +1,14 @@
 // Outcomes applied to the running game: the tree's nodes, the homes, the money
 // and the save file follow the rules.
 #include "engine/world/SpriteRenderer.h"
+#include "game/model/EventIds.h"
 #include "game/rules/buildings/FamilyWorkplaces.h"
-#include "game/scene/services/LoadGameCfg.h"
-#include "game/ui/events/GameOutcomeServices.h"
-#include "game/scene/SceneFamilyObserver.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
+#include "game/scene/SceneFamilyObserver.h"
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PrefsPurse.h"
+#include "game/ui/events/GameOutcomeServices.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {
@@ -58,7 +59,7 @@ class OutcomesInGame : public LiveFamily {
 TEST_F(OutcomesInGame, BirthAddsTheBabysNodeAndTheSaveHoldsIt) {
   rootNode()->ShowMateToWorld();
   int hearts = prefs().ResertRoleFamilyLove();
-  EventResult r = Apply(10048, 1, {founder().RoleID, founder().mateData->RoleID});
+  EventResult r = Apply(event_id::BabyBorn, 1, {founder().RoleID, founder().mateData->RoleID});
   ASSERT_GE(r.BabyNum, 1);
   int baby = participants.back();
   ASSERT_NE(nodeOf(baby), nullptr);
@@ -72,7 +73,7 @@ TEST_F(OutcomesInGame, BirthAddsTheBabysNodeAndTheSaveHoldsIt) {
 TEST_F(OutcomesInGame, OldAgeDeathDrawsTheNodeDarkAndMarriageCandidateLeaves) {
   rootNode()->ShowMateToWorld();
   int mateId = founder().mateData->RoleID;
-  EventResult r = Apply(10121, 1, {mateId});
+  EventResult r = Apply(event_id::OldAgeDeath, 1, {mateId});
   EXPECT_EQ(r.next, NextDialog::DeathNotice);
   EXPECT_EQ(founder().mateData->RoleDead, 1);
   EXPECT_EQ(nodeOf(mateId)->spriteRenderer->sprite, fm().iconbackground_dark);

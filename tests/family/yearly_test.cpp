@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world/TextMesh.h"
+#include "game/model/EventIds.h"
 #include "game/rules/family/YearlyRules.h"
 #include "tests/family/LiveFamily.h"
 
@@ -73,7 +74,7 @@ const FixedCase kFixed[] = {
        r.RoleEntrepreneur = 1;
      },
      true, 0},
-    {"OtherEventsPassUnchanged", false, 10246, [](RoleBaseData&) {}, false, 10246},
+    {"OtherEventsPassUnchanged", false, event_id::PetDeath, [](RoleBaseData&) {}, false, event_id::PetDeath},
 };
 
 class FixedEventTest : public ::testing::TestWithParam<FixedCase> {};
@@ -134,7 +135,7 @@ const YearCase kYears[] = {
      18,
      -40,
      0,
-     {10004}},
+     {event_id::College}},
     {"SmallCostNoLongerChanges", [](FamilyData& f) { person(f, 3), f.RoleEconomy = -9; }, 4, -9, 0, {}},
     {"CleverWorkerGainsTwo",
      [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 100, f.RoleProficiency = 10; },

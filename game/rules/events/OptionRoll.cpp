@@ -30,7 +30,7 @@ int stat(const RoleBaseData& r, int k) {
 bool costsPerHead(const GameEvent& ev, size_t i) {
   using namespace event_id;
   if (static_cast<EventType>(ev.EventType) == EventType::EventAdsGold) return true;
-  return (ev.ID == RetireOutside && i == 1) || (ev.ID == Wedding && i == 0) ||
+  return (ev.ID == RetireOutside && i == 1) || (ev.ID == SharedInvestment && i == 0) ||
          (ev.ID == BabyBorn && i == 0) || (ev.ID == EarlyBirth && i == 0);
 }
 

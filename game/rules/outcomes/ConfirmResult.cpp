@@ -44,10 +44,10 @@ void ConfirmEventResult(const EventResult& r, OutcomeState& st) {
   if (!r.gameEvent) return;
   const int type = r.gameEvent->EventType;
   if (type == static_cast<int>(EventType::EventImmobilization)) rememberFixedEvent(r, st);
-  // The wedding's fifth result parts the couple as well; it is done here, with
+  // The shared investment's fifth result parts the couple as well; it is done here, with
   // the marriage candidate, rather than while the dialog is being filled.
   if (type == static_cast<int>(EventType::EventSingle) ||
-      (r.gameEvent->ID == event_id::Wedding && r.ResultID == 5))
+      (r.gameEvent->ID == event_id::SharedInvestment && r.ResultID == 5))
     removeCandidateSpouse(r, st);
   st.services.WriteSave();
   bool births = (r.gameEvent->ID == event_id::BabyBorn || r.gameEvent->ID == event_id::EarlyBirth) &&

@@ -44,7 +44,7 @@ void panelOneRows(const EventResult& r, const ConfigTables& cfg, const std::shar
   int n = static_cast<int>(r.RoleID.size()) - (isBirth(r) ? r.BabyNum : 0);
   const GameEvent& e = *r.gameEvent;
   bool couple = e.EventType == static_cast<int>(EventType::EventSingle) ||
-                (e.ID == event_id::Wedding && r.ResultID == 5);
+                (e.ID == event_id::SharedInvestment && r.ResultID == 5);
   for (int i = 0; i < n; ++i) {
     PersonRef p = FindPersonRef(r.RoleID[i], tree);
     if (!p) continue;
