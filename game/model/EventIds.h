@@ -17,8 +17,8 @@ inline constexpr int Promotion = 10138;
 inline constexpr int PetDeath = 10246;
 
 // Couples and children.
-inline constexpr int SharedInvestment =
-    10041;  // its participants share the income; its fifth result parts the couple
+// Its participants share the income; its fifth result parts the couple.
+inline constexpr int SharedInvestment = 10041;
 inline constexpr int BabyBorn = 10048;     // lists its couple as a birth does
 inline constexpr int NameTheBaby = 10050;  // the couple and their newest child
 inline constexpr int EarlyBirth = 10247;

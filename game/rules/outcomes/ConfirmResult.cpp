@@ -44,8 +44,8 @@ void ConfirmEventResult(const EventResult& r, OutcomeState& st) {
   if (!r.gameEvent) return;
   const int type = r.gameEvent->EventType;
   if (type == static_cast<int>(EventType::EventImmobilization)) rememberFixedEvent(r, st);
-  // The shared investment's fifth result parts the couple as well; it is done here, with
-  // the marriage candidate, rather than while the dialog is being filled.
+  // The shared investment's fifth result parts the couple as well; it is done
+  // here, with the marriage candidate, rather than while the dialog is filled.
   if (type == static_cast<int>(EventType::EventSingle) ||
       (r.gameEvent->ID == event_id::SharedInvestment && r.ResultID == 5))
     removeCandidateSpouse(r, st);
