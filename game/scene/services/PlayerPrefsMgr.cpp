@@ -95,6 +95,8 @@ void PlayerPrefsMgr::StoreRoleFamilyTime() {
 void PlayerPrefsMgr::onDestroy() {
   StoreRoleFamilyTime();
   FlushDueSave();
+  // The store outlives the game: a later failure has no game to tell.
+  engine()->prefs().onFirstWriteFailure({});
 }
 int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
 void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
