@@ -2,22 +2,23 @@
 // the slot locks, a damaged table, pictures, the TextLanguage component, the
 // services of nested games and the error panel.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/scene/services/TextLanguage.h"
 #include "game/shell/Game.h"
 #include "game/ui/config/TableErrorPanel.h"
-#include "game/scene/services/TextLanguage.h"
-#include "game/scene/services/GameMgr.h"
-#include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl::test {
@@ -42,6 +43,7 @@ class Service : public ::testing::Test {
     cfg.assetsRoot = HEARTHLINE_ASSETS_DIR;
     cfg.dataRoot = data;
     cfg.seed = 99;
+    cfg.prefsBusyMs = 50;  // a store locked on purpose fails soon
     engine = std::make_unique<eng::Engine>(std::move(cfg));
     GameOptions o;
     o.lang = "cn";
@@ -190,6 +192,21 @@ TEST_F(Service, EachGameReachesItsOwnServices) {
   EXPECT_EQ(&LoadGameCfg::Instance(), cfgSvc);
   EXPECT_EQ(PlayerPrefsMgr::Instance().engine(), engine.get());
   fs::remove_all(innerData);
+}
+
+// The store outlives the game: a write that fails once the game has ended is
+// logged, with no game left to tell.
+TEST_F(Service, AWriteFailingAfterTheGameEndedIsOnlyLogged) {
+  game->boot();
+  game.reset();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(engine->prefs().file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  eng::LogCapture log;
+  engine->prefs().setInt("RoleFamilyGold_1", 5);
+  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
 }
 
 TEST_F(Service, PanelFilesCarryTextLanguage) {
