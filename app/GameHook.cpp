@@ -19,10 +19,10 @@ struct GameRun : GameHandle {
   GameRun(eng::Engine& engine, hl::GameOptions options) : game(engine, std::move(options)) {}
   std::string startupError() const override { return game.startupError(); }
   bool saveBeforeExit() override {
-    auto* prefs = hl::PlayerPrefsMgr::Instance();
-    if (!startupError().empty() || !prefs || !prefs->roleSaveData) return true;
-    bool ok = prefs->SaveTreeJsonToFile();
-    return prefs->SaveAcheveJsonToFile() && ok;
+    hl::PlayerPrefsMgr& prefs = hl::PlayerPrefsMgr::Instance();
+    if (!startupError().empty() || !prefs.roleSaveData) return true;
+    bool ok = prefs.SaveTreeJsonToFile();
+    return prefs.SaveAcheveJsonToFile() && ok;
   }
   void beforeFrame(eng::Engine& engine) override {
     if (autoplay) autoplay->BeforeFrame(engine);

@@ -25,12 +25,12 @@ using bench_tree::MakeTree;
 struct Family {
   family_bench::FamilyRun run;
   explicit Family(bool software) : run(software) {}
-  FamilyMgr& fm() { return *FamilyMgr::Instance(); }
+  FamilyMgr& fm() { return FamilyMgr::Instance(); }
   void Load(int people) {
-    auto* prefs = PlayerPrefsMgr::Instance();
-    prefs->roleSaveData->roleTreeNode = MakeTree(people, FamilyMgr::FirstRoleID + 100);
+    PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+    prefs.roleSaveData->roleTreeNode = MakeTree(people, FamilyMgr::FirstRoleID + 100);
     TearDown();
-    fm().roleData = prefs->roleSaveData->roleTreeNode;
+    fm().roleData = prefs.roleSaveData->roleTreeNode;
     fm().SetFamilyRoleRootData();
   }
   void TearDown() {
@@ -43,7 +43,7 @@ void BM_TreeBuild(benchmark::State& state) {
   Family fam(false);
   const int people = static_cast<int>(state.range(0));
   auto tree = MakeTree(people, FamilyMgr::FirstRoleID + 100);
-  PlayerPrefsMgr::Instance()->roleSaveData->roleTreeNode = tree;
+  PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode = tree;
   for (auto _ : state) {
     state.PauseTiming();
     fam.TearDown();
@@ -104,17 +104,17 @@ BENCHMARK(BM_Birth)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_SaveWrite(benchmark::State& state) {
   Family fam(false);
   fam.Load(static_cast<int>(state.range(0)));
-  for (auto _ : state) PlayerPrefsMgr::Instance()->SaveTreeJsonToFile();
+  for (auto _ : state) PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
 }
 BENCHMARK(BM_SaveWrite)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Drops every queued event (the save's list and the dispatcher's), so that a
 // repeated pass finds the queue as the first one did.
 void ClearEventQueue() {
-  PlayerPrefsMgr::Instance()->roleSaveData->triggerEventDatas.clear();
-  auto* ec = EventCenter::Instance();
-  ec->triggerEventDatas.clear();
-  ec->_GuDingEvent.clear();
+  PlayerPrefsMgr::Instance().roleSaveData->triggerEventDatas.clear();
+  EventCenter& ec = EventCenter::Instance();
+  ec.triggerEventDatas.clear();
+  ec._GuDingEvent.clear();
 }
 
 // One of the clock's passes over every member (the year's writes the save),
@@ -158,9 +158,9 @@ void BM_Frame(benchmark::State& state) {
   SwitchOffFromEnvironment(*fam.run.engine);
   if (state.range(1)) {
     // Zoomed out as far as the slider goes, over the middle of the family.
-    auto* cam = hl::ZoomCamera::Instance();
-    cam->ResettingCameraFieldOfView(0);
-    cam->UpdataDragPoint(0, 0, -10);
+    hl::ZoomCamera& cam = hl::ZoomCamera::Instance();
+    cam.ResettingCameraFieldOfView(0);
+    cam.UpdataDragPoint(0, 0, -10);
   }
   for (int i = 0; i < 5; ++i) fam.run.frame();
   for (auto _ : state) fam.run.frame();
@@ -189,7 +189,7 @@ struct GrownFamily {
 void BM_FrameZoomedOut(benchmark::State& state) {
   GrownFamily fam(static_cast<int>(state.range(0)));
   for (auto _ : state) TimedFrame(fam.run);
-  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()->_DicFamily.size());
+  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
 }
 BENCHMARK(BM_FrameZoomedOut)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -214,7 +214,7 @@ void BM_HeadlessGameYears(benchmark::State& state) {
   }
   state.counters["game_years_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                           benchmark::Counter::kIsRate);
-  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()->_DicFamily.size());
+  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
 }
 BENCHMARK(BM_HeadlessGameYears)->Arg(50)->Arg(500)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

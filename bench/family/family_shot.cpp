@@ -17,19 +17,18 @@ int main(int argc, char** argv) {
   family_bench::FamilyRun run;
   hl::GrowDemoFamily(people);
   if (std::getenv("SHOT_DUMP"))
-    for (const auto& e : hl::FamilyMgr::Instance()->_DicFamily) {
+    for (const auto& e : hl::FamilyMgr::Instance()._DicFamily) {
       auto* f = e.node->getComponent<hl::Family>();
       auto* p = f->parentNodeObject ? dynamic_cast<hl::Family*>(f->parentNodeObject) : nullptr;
       std::printf("%d %s parent=%d x=%.2f z=%.2f kids=%zu\n", e.id, f->IsMateNode() ? "mate" : "member",
                   p ? p->RoleID() : 0, e.node->position.x, e.node->position.z, f->_ChildFamily.size());
     }
-  if (auto* cam = std::getenv("SHOT_CAM") ? hl::ZoomCamera::Instance() : nullptr) {
-    cam->ResettingCameraFieldOfView(zoom);
-    cam->ResettingCameraInitialPoint();
-    if (const char* dz = std::getenv("SHOT_DZ"))
-      cam->UpdataDragPoint(0, 0, static_cast<float>(std::atof(dz)));
-    if (const char* dx = std::getenv("SHOT_DX"))
-      cam->UpdataDragPoint(static_cast<float>(std::atof(dx)), 0, 0);
+  if (std::getenv("SHOT_CAM")) {
+    hl::ZoomCamera& cam = hl::ZoomCamera::Instance();
+    cam.ResettingCameraFieldOfView(zoom);
+    cam.ResettingCameraInitialPoint();
+    if (const char* dz = std::getenv("SHOT_DZ")) cam.UpdataDragPoint(0, 0, static_cast<float>(std::atof(dz)));
+    if (const char* dx = std::getenv("SHOT_DX")) cam.UpdataDragPoint(static_cast<float>(std::atof(dx)), 0, 0);
   }
   for (int i = 0; i < frames; ++i) run.frame(i + 1 == frames);
   if (!run.engine->graphics().saveScreenshot(out)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
+#include "game/model/EventIds.h"
 
 namespace hl {
 
@@ -78,7 +79,7 @@ struct GameConfigSetting {
 
   // Money
   static constexpr int OpenLiquidation = 8;
-  static constexpr int LoanEventID = 10131;
+  static constexpr int LoanEventID = event_id::LoanPressure;
   static constexpr float InvestSuccessPower = 1.3f;
   static constexpr float InvestFailPower = 0.3f;
   static constexpr int RoleChildCostGoldMaxYear = 18;
@@ -101,7 +102,7 @@ struct GameConfigSetting {
   static constexpr int OldRoleDeadYearMin = 75;
   static constexpr int OldRoleDeadChance = 60;
   static constexpr int OldRoleSureDeadChance = 40;
-  static constexpr int OldROleDeadEventID = 10121;
+  static constexpr int OldROleDeadEventID = event_id::OldAgeDeath;
   static constexpr int HapplyStatsEventMin = 20;
   static constexpr int HapplyStatsEventMinChane = 20;
   static constexpr int HealthStatsEventMain = 20;

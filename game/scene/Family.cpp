@@ -24,24 +24,22 @@ using GC = GameConfigSetting;
 
 namespace {
 PlayerSaveData* save() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  return prefs ? prefs->roleSaveData.get() : nullptr;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  return prefs.roleSaveData.get();
 }
 std::shared_ptr<TreeNode> saveTree() {
   auto* s = save();
   return s ? s->roleTreeNode : nullptr;
 }
-void reassignRoleData() {
-  if (auto* fm = FamilyMgr::Instance()) fm->roleData = saveTree();
-}
+void reassignRoleData() { FamilyMgr::Instance().roleData = saveTree(); }
 // The family file, or a note to write it once when a pass over many members
 // (the yearly pass, a demo family growing) is deferring its writes.
 void writeSave() {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (fm && fm->deferSaveWrites)
-    fm->saveWritePending = true;
-  else if (auto* prefs = PlayerPrefsMgr::Instance())
-    prefs->SaveTreeJsonToFile();
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (fm.deferSaveWrites)
+    fm.saveWritePending = true;
+  else
+    PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
 }
 }  // namespace
 
@@ -89,9 +87,9 @@ int Family::RoleID() const {
 // ---------------------------------------------------------------- building
 
 void Family::SetFamily(const std::shared_ptr<TreeNode>& treeNode, MemberNode* parentobj) {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!fm || !treeNode) return;
-  fm->BeginLayout();
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (!treeNode) return;
+  fm.BeginLayout();
   isTouch = false;
   isDragging = false;
   treeNode1 = treeNode;
@@ -99,12 +97,12 @@ void Family::SetFamily(const std::shared_ptr<TreeNode>& treeNode, MemberNode* pa
 
   for (size_t i = _ChildFamily.size(); i < treeNode->Children.size(); ++i) {
     const auto& child = treeNode->Children[i];
-    eng::Node* n = fm->CreaterRoleLeadingObject();
+    eng::Node* n = fm.CreaterRoleLeadingObject();
     if (!n || !child || !child->familyData) break;
     AdoptChild(n->getComponent<Family>());
     int id = child->familyData->RoleID;
     n->setName(std::to_string(id));
-    fm->AddDicFamilyData(id, n);
+    fm.AddDicFamilyData(id, n);
   }
   if (!_ChildFamily.empty()) PlaceChildrenAtBuild();
 
@@ -118,18 +116,17 @@ void Family::SetFamily(const std::shared_ptr<TreeNode>& treeNode, MemberNode* pa
 
   for (size_t i = 0; i < _ChildFamily.size() && i < treeNode->Children.size(); ++i)
     if (auto* c = static_cast<Family*>(_ChildFamily[i])) c->SetFamily(treeNode->Children[i], this);
-  if (!_ChildFamily.empty()) fm->UpdateLineRender();
+  if (!_ChildFamily.empty()) fm.UpdateLineRender();
   InitFamilyShowState();
-  fm->EndLayout();
+  fm.EndLayout();
 }
 
 eng::Node* Family::MakeMateNode(int mateId) {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!fm) return nullptr;
-  eng::Node* n = fm->CreaterRoleMateObject();
+  FamilyMgr& fm = FamilyMgr::Instance();
+  eng::Node* n = fm.CreaterRoleMateObject();
   if (!n) return nullptr;
   n->setName(std::to_string(mateId));
-  fm->AddDicFamilyData(mateId, n);
+  fm.AddDicFamilyData(mateId, n);
   return n;
 }
 
@@ -142,13 +139,13 @@ void Family::DestroyMateNode() {
 
 void Family::InitFamilyShowState() {
   const RoleBaseData* r = record();
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!r || !fm) return;
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (!r) return;
   bool boy = r->RoleSex == 0;
   bool dead = r->RoleDead == 1;
   if (spriteRenderer)
-    spriteRenderer->sprite = dead ? fm->iconbackground_dark : fm->iconbackground_light[boy ? 0 : 1];
-  if (spriteSex) spriteSex->sprite = dead ? fm->iconbackground_dead : fm->iconbackground_liveing[boy ? 0 : 1];
+    spriteRenderer->sprite = dead ? fm.iconbackground_dark : fm.iconbackground_light[boy ? 0 : 1];
+  if (spriteSex) spriteSex->sprite = dead ? fm.iconbackground_dead : fm.iconbackground_liveing[boy ? 0 : 1];
   if (yearMeshpro) {
     yearMeshpro->text = std::to_string(r->RoleYear);
     yearMeshpro->color = boy ? eng::Color{0.15f, 0.57f, 0.96f, 1} : eng::Color{0.84f, 0.06f, 0.23f, 1};
@@ -175,19 +172,18 @@ void Family::InitFamilyShowState() {
     }
   }
   if (iconspriteRenderer)
-    if (auto* prefs = PlayerPrefsMgr::Instance())
-      iconspriteRenderer->sprite = prefs->GetIconSpriteIndex(
-          r->RoleSex, PlayerPrefsMgr::GetRolePhase(r->RoleYear), r->RoleIcon, !dead);
+    iconspriteRenderer->sprite = PlayerPrefsMgr::Instance().GetIconSpriteIndex(
+        r->RoleSex, PlayerPrefsMgr::GetRolePhase(r->RoleYear), r->RoleIcon, !dead);
   if (rolename) rolename->text = r->Name;
 }
 
 // ---------------------------------------------------------------- births
 
 void Family::ShowChildToWorld() {
-  auto* prefs = PlayerPrefsMgr::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   auto tree = saveTree();
-  if (!prefs || !tree || !treeNode1 || !treeNode1->familyData) return;
-  auto child = prefs->CreaterEmptyFamily();
+  if (!tree || !treeNode1 || !treeNode1->familyData) return;
+  auto child = prefs.CreaterEmptyFamily();
   child->familyData->RoleCreater = 1;
   auto mine = family_rules::AddChild(GameContext::current().state(), treeNode1->familyData->RoleID, child);
   if (!mine) return;
@@ -197,42 +193,42 @@ void Family::ShowChildToWorld() {
   ReflushAddChildToWord();
   family_links::HoseAddHomeRoleID(child->familyData->RoleID, true);
   writeSave();
-  prefs->SaveAcheveJsonToFile();
+  prefs.SaveAcheveJsonToFile();
 }
 
 void Family::ReflushAddChildToWord() {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!fm || !treeNode1) return;
-  fm->BeginLayout();
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (!treeNode1) return;
+  fm.BeginLayout();
   size_t oldCount = _ChildFamily.size();
   for (size_t i = oldCount; i < treeNode1->Children.size(); ++i) {
     const auto& child = treeNode1->Children[i];
-    eng::Node* n = fm->CreaterRoleLeadingObject();
+    eng::Node* n = fm.CreaterRoleLeadingObject();
     if (!n || !child || !child->familyData) break;
     int id = child->familyData->RoleID;
     n->setName(std::to_string(id));
     AdoptChild(n->getComponent<Family>());
-    fm->AddDicFamilyData(id, n);
+    fm.AddDicFamilyData(id, n);
   }
   PlaceChildrenAfterBirth(oldCount);
   if (_ChildFamily.size() > oldCount) {
     for (size_t i = oldCount; i < _ChildFamily.size(); ++i)
       if (auto* c = static_cast<Family*>(_ChildFamily[i])) c->SetFamily(treeNode1->Children[i], this);
-    fm->UpdateLineRender();
+    fm.UpdateLineRender();
   }
-  fm->EndLayout();
+  fm.EndLayout();
 }
 
 // ---------------------------------------------------------------- marriage
 
 void Family::ShowMateToWorld() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  FamilyMgr* fm = FamilyMgr::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  FamilyMgr& fm = FamilyMgr::Instance();
   auto tree = saveTree();
-  if (!prefs || !fm || !tree || !treeNode1 || !treeNode1->familyData) return;
+  if (!tree || !treeNode1 || !treeNode1->familyData) return;
   auto mine = FamilyMgr::FindNode(treeNode1->familyData->RoleID, tree);
   if (!mine) return;
-  prefs->AddMainRoleEmptyFamily(mine);
+  prefs.AddMainRoleEmptyFamily(mine);
   FamilyData& me = *mine->familyData;
   if (me.mateData) me.mateData->RoleCreater = 0;
   reassignRoleData();
@@ -247,7 +243,7 @@ void Family::ShowMateToWorld() {
     _RoleMateObject = mate;
     ReflushSlefMateData();
     // Registered even when the id was refused above as a duplicate.
-    if (mate) fm->_DicFamily.replace(mateId, mate);
+    if (mate) fm._DicFamily.replace(mateId, mate);
     family_links::HoseAddHomeRoleID(mateId, true);
   } else if (_RoleMateObject) {
     DestroyMateNode();
@@ -255,21 +251,21 @@ void Family::ShowMateToWorld() {
 }
 
 void Family::RemoveMateData() {
-  FamilyMgr* fm = FamilyMgr::Instance();
+  FamilyMgr& fm = FamilyMgr::Instance();
   auto tree = saveTree();
-  if (!fm || !tree || !treeNode1 || !treeNode1->familyData) return;
+  if (!tree || !treeNode1 || !treeNode1->familyData) return;
   auto mine = FamilyMgr::FindNode(treeNode1->familyData->RoleID, tree);
   if (!mine) return;
   FamilyData& me = *mine->familyData;
   if (me.RoleMate == 1) {
     int mateId = me.mateData ? me.mateData->RoleID : 0;
-    eng::Node* mateNode = fm->_DicFamily.find(mateId);
+    eng::Node* mateNode = fm._DicFamily.find(mateId);
     if (!mateNode) {
       eng::logError("配偶节点查找失败！");
       return;
     }
     family_links::HoseAddHomeRoleID(mateId, false);
-    fm->RemoveDicFamilyData(mateId);
+    fm.RemoveDicFamilyData(mateId);
     me.RoleMate = 0;
     me.mateData = nullptr;
     treeNode1 = mine;
@@ -312,14 +308,14 @@ void Family::update(float) {
   eng::Input& in = e.input();
   eng::Vec2 pos = in.pointerPosition();
   if (in.pointerDown()) {
-    auto* ec = EventCenter::Instance();
-    if (!GameContext::current().links().dialogOpen() && !(ec && ec->triggerEvent)) {
+    EventCenter& ec = EventCenter::Instance();
+    if (!GameContext::current().links().dialogOpen() && !ec.triggerEvent) {
       prevMousePosition = pos;
       float h = e.graphics().outputSize().y;
       float fromBottom = h > 0 ? (h - pos.y) / h : 0.5f;
       if (fromBottom >= 0.135f && fromBottom <= 0.83f) {
-        FamilyMgr* fm = FamilyMgr::Instance();
-        if (fm && fm->PressedMemberNode() == node() && !isTouch) {
+        FamilyMgr& fm = FamilyMgr::Instance();
+        if (fm.PressedMemberNode() == node() && !isTouch) {
           isTouch = true;
           isDragging = false;
         }

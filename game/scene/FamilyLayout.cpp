@@ -97,8 +97,8 @@ void Family::PlaceAroundCentre(float centre, float z, bool absoluteEven) {
 }
 
 void Family::MovePosition(float jul, int childRoleID) {
-  if (FamilyMgr* fm = FamilyMgr::Instance())
-    fm->MoveAndChildPosition(jul, fm->BranchSide(childRoleID), childRoleID);
+  FamilyMgr& fm = FamilyMgr::Instance();
+  fm.MoveAndChildPosition(jul, fm.BranchSide(childRoleID), childRoleID);
 }
 
 void Family::MoveParentPosition(Family* from) {
@@ -109,17 +109,15 @@ void Family::MoveParentPosition(Family* from) {
 }
 
 void Family::MoveChildPoint(float point) {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!fm || !treeNode1) return;
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (!treeNode1) return;
   for (const auto& child : treeNode1->Children)
     if (child && child->familyData)
-      if (eng::Node* n = fm->_DicFamily.find(child->familyData->RoleID))
-        fm->MoveChildPoint(point, n->getComponent<Family>());
+      if (eng::Node* n = fm._DicFamily.find(child->familyData->RoleID))
+        fm.MoveChildPoint(point, n->getComponent<Family>());
 }
 
-void Family::UpdateLineRender() {
-  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->UpdateLineRender();
-}
+void Family::UpdateLineRender() { FamilyMgr::Instance().UpdateLineRender(); }
 
 void Family::PlaceTowardsBranchSide(int side, float x, float z) {
   const size_t n = _ChildFamily.size();
@@ -131,9 +129,9 @@ void Family::PlaceTowardsBranchSide(int side, float x, float z) {
 }
 
 void Family::PlaceChildrenAtBuild() {
-  FamilyMgr* fm = FamilyMgr::Instance();
+  FamilyMgr& fm = FamilyMgr::Instance();
   const size_t n = _ChildFamily.size();
-  if (!fm || n == 0) return;
+  if (n == 0) return;
   const float x = X(), z = node()->position.z;
   if (!parentNodeObject) {
     PlaceAroundCentre(x, z + dz, true);
@@ -145,20 +143,20 @@ void Family::PlaceChildrenAtBuild() {
   }
   Family* top = fam(FamilyMgr::FindChildNoOneParent(this, this));
   if (!top) top = this;
-  auto childRoot = FamilyMgr::GetChildRoot(fm->roleData);
+  auto childRoot = FamilyMgr::GetChildRoot(fm.roleData);
   if (childRoot && childRoot == treeNode1) {
     PlaceAroundCentre(x, z + dz, false);
   } else {
-    PlaceTowardsBranchSide(fm->BranchSide(top->RoleID()), x, z + dz);
+    PlaceTowardsBranchSide(fm.BranchSide(top->RoleID()), x, z + dz);
   }
   if (top != this) MoveParentPosition(fam(parentNodeObject));
   top->MovePosition(d * static_cast<float>(n - 1), top->RoleID());
 }
 
 void Family::PlaceChildrenAfterBirth(size_t oldCount) {
-  FamilyMgr* fm = FamilyMgr::Instance();
+  FamilyMgr& fm = FamilyMgr::Instance();
   const size_t n = _ChildFamily.size();
-  if (!fm || n <= oldCount) return;
+  if (n <= oldCount) return;
   const size_t k = n - oldCount;
   const float x = X(), z = node()->position.z;
   auto child = [&](size_t i) { return fam(_ChildFamily[i]); };
@@ -168,7 +166,7 @@ void Family::PlaceChildrenAfterBirth(size_t oldCount) {
   Family* R = L;
   bool lHasChildren = L && L->treeNode1 && !L->treeNode1->Children.empty();
   if (L && L->treeNode1)
-    if (eng::Node* rn = fm->_DicFamily.find(FamilyMgr::GetChildCount(L->treeNode1)))
+    if (eng::Node* rn = fm._DicFamily.find(FamilyMgr::GetChildCount(L->treeNode1)))
       if (Family* rf = rn->getComponent<Family>()) R = rf;
   auto growRight = [&] {
     float rowZ = child(0)->node()->position.z;
@@ -196,13 +194,13 @@ void Family::PlaceChildrenAfterBirth(size_t oldCount) {
   }
   Family* top = fam(FamilyMgr::FindChildNoOneParent(this, this));
   if (!top) top = this;
-  auto childRoot = FamilyMgr::GetChildRoot(fm->roleData);
+  auto childRoot = FamilyMgr::GetChildRoot(fm.roleData);
   if (childRoot && childRoot == treeNode1) {
     PlaceAroundCentre(x, z + dz, false);
   } else if (oldCount == 0) {
     // Several children at once to a childless member: laid out as in a build.
-    PlaceTowardsBranchSide(fm->BranchSide(top->RoleID()), x, z + dz);
-  } else if (fm->BranchSide(top->RoleID()) == 1) {
+    PlaceTowardsBranchSide(fm.BranchSide(top->RoleID()), x, z + dz);
+  } else if (fm.BranchSide(top->RoleID()) == 1) {
     float rowZ = child(0)->node()->position.z;
     // Growing to the left: the newest child takes R's column and everything
     // before it steps one place left, subtrees with it.

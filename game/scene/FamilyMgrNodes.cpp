@@ -40,12 +40,10 @@ void FamilyMgr::onCreate() {
   }
   DeleteChildFamily();
   Calendar& c = GameContext::current().calendar();
-  c.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent", [] {
-    if (auto* fm = FamilyMgr::Instance()) fm->YearPass();
-  });
-  c.Register(ClockPeriod::Month, clock_order::MembersMonthly, "ReflushRoleMonthEvent", [] {
-    if (auto* fm = FamilyMgr::Instance()) fm->MonthPass();
-  });
+  c.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent",
+             [] { FamilyMgr::Instance().YearPass(); });
+  c.Register(ClockPeriod::Month, clock_order::MembersMonthly, "ReflushRoleMonthEvent",
+             [] { FamilyMgr::Instance().MonthPass(); });
 }
 
 void FamilyMgr::update(float) {

@@ -1,6 +1,7 @@
 #include "game/scene/GameContext.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace hl {
 
@@ -17,9 +18,19 @@ GameContext::GameContext(eng::Engine& engine, GameOptions options)
 
 GameContext::~GameContext() { g_current = previous_; }
 
+// Reaching a service outside a game, or one the shell never made, is a fault
+// in the program: stop at the call rather than run on a null service.
 GameContext& GameContext::current() {
-  assert(g_current && "no game is running");
+  if (!g_current) {
+    std::fputs("no game is running\n", stderr);
+    std::abort();
+  }
   return *g_current;
+}
+
+void GameContext::missingService(const char* type) {
+  std::fprintf(stderr, "the game has no service %s\n", type);
+  std::abort();
 }
 
 GameContext* GameContext::currentOrNull() { return g_current; }

@@ -47,23 +47,18 @@ class GameContext {
   GameState& state() { return *state_; }
   MessageLog& messageLog() { return messageLog_; }
 
-  // Scene-component singletons: cached lookup, searching the scene again when
-  // the cached component's node is gone.
+  // Scene-component services: the shell registers each one as it creates it,
+  // and they live as long as the game, so a look-up always finds one.
   template <class T>
-  T* findService() {
-    auto key = std::type_index(typeid(T));
-    auto it = serviceCache_.find(key);
-    if (it != serviceCache_.end()) {
-      auto tok = it->second.token.lock();
-      if (tok && tok->alive) return static_cast<T*>(it->second.component);
-    }
-    T* found = engine_.world().getComponentInChildren<T>(true);
-    if (!found) found = engine_.canvas().getComponentInChildren<T>(true);
-    if (found) serviceCache_[key] = {found, found->node()->token()};
-    else serviceCache_.erase(key);
-    return found;
+  void provide(T& service) {
+    serviceByType_[std::type_index(typeid(T))] = &service;
   }
-  void forgetService(std::type_index key) { serviceCache_.erase(key); }
+  template <class T>
+  T& service() {
+    auto it = serviceByType_.find(std::type_index(typeid(T)));
+    if (it == serviceByType_.end()) missingService(typeid(T).name());
+    return *static_cast<T*>(it->second);
+  }
 
   // Dialog systems: created on first use, kept for the life of the game. Held
   // type-erased so this layer needs no dialog type.
@@ -85,21 +80,20 @@ class GameContext {
 
  protected:
   void clearSystems() { systems_.clear(); }
+  // Once the services' node is gone nothing may reach them.
+  void clearServices() { serviceByType_.clear(); }
   std::unique_ptr<GameState> state_;
   eng::Node* services_ = nullptr;
 
  private:
-  struct CachedService {
-    eng::Component* component;
-    std::weak_ptr<eng::NodeToken> token;
-  };
+  [[noreturn]] static void missingService(const char* type);
   eng::Engine& engine_;
   GameOptions options_;
   SceneLinks links_;
   Calendar calendar_;
   MessageLog messageLog_;
   GameContext* previous_ = nullptr;
-  std::unordered_map<std::type_index, CachedService> serviceCache_;
+  std::unordered_map<std::type_index, void*> serviceByType_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;
 };
 
@@ -107,13 +101,7 @@ class GameContext {
 template <class T>
 class Singleton : public eng::Behaviour {
  public:
-  static T* Instance() {
-    GameContext* g = GameContext::currentOrNull();
-    return g ? g->findService<T>() : nullptr;
-  }
-  void onDestroy() override {
-    if (GameContext* g = GameContext::currentOrNull()) g->forgetService(std::type_index(typeid(T)));
-  }
+  static T& Instance() { return GameContext::current().service<T>(); }
   std::unique_ptr<eng::Component> clone() const override { return nullptr; }
 };
 

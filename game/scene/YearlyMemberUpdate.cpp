@@ -23,10 +23,10 @@ void Family::QueueEvent(int roleId, int eventId) {
   data->RoleID = roleId;
   data->EventID = eventId;
   data->BGUDing = true;
-  auto* cfg = LoadGameCfg::Instance();
-  int year = cfg ? cfg->GetGameTime(DayType::Year) : GameContext::current().links().clockYear();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  int year = cfg.GetGameTime(DayType::Year);
   data->EventYMD = year * 10000 + 101;
-  if (auto* ec = EventCenter::Instance()) ec->AddEventTrigger(data);
+  EventCenter::Instance().AddEventTrigger(data);
 }
 
 namespace {
@@ -38,11 +38,11 @@ std::shared_ptr<TreeNode> Lookup(int id, const std::shared_ptr<TreeNode>& tree, 
 }  // namespace
 
 void Family::ReflushYearRoleData(const TreeIndex* index) {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !fm) return;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (!prefs.roleSaveData) return;
   const int id = RoleID();
-  auto found = Lookup(id, prefs->roleSaveData->roleTreeNode, index);
+  auto found = Lookup(id, prefs.roleSaveData->roleTreeNode, index);
   if (!found || !found->familyData) return;
 
   GameState& state = GameContext::current().state();
@@ -61,11 +61,11 @@ void Family::ReflushYearRoleData(const TreeIndex* index) {
     for (int e : events) QueueEvent(r.RoleID, e);
   }
 
-  fm->roleData = prefs->roleSaveData->roleTreeNode;
-  if (fm->deferSaveWrites)
-    fm->saveWritePending = true;
+  fm.roleData = prefs.roleSaveData->roleTreeNode;
+  if (fm.deferSaveWrites)
+    fm.saveWritePending = true;
   else
-    prefs->SaveTreeJsonToFile();
+    prefs.SaveTreeJsonToFile();
   InitFamilyShowState();
 }
 
@@ -85,9 +85,8 @@ void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
     anim->Init(this);
   }
 
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (!fm) return;
-  auto found = Lookup(RoleID(), fm->roleData, index);
+  FamilyMgr& fm = FamilyMgr::Instance();
+  auto found = Lookup(RoleID(), fm.roleData, index);
   if (!found || !found->familyData) return;
   RoleBaseData* p = IsMateNode() ? static_cast<RoleBaseData*>(found->familyData->mateData.get())
                                  : static_cast<RoleBaseData*>(found->familyData.get());
@@ -95,7 +94,7 @@ void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
   int level = yearly::ProficiencyLevel(p->RoleProficiency);
   if (p->RoleProficiencyID < level) {
     p->RoleProficiencyID = level;
-    QueueEvent(p->RoleID, yearly::Promotion);
+    QueueEvent(p->RoleID, event_id::Promotion);
   }
 }
 
@@ -127,13 +126,13 @@ void FamilyMgr::YearPass() {
   if (fm->_DicFamily.empty()) return;
   fm->deferSaveWrites = true;
   fm->saveWritePending = false;
-  auto* prefs = PlayerPrefsMgr::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   // The pass moves no one in the tree: one index serves it all.
-  const TreeIndex index = IndexTree(prefs && prefs->roleSaveData ? prefs->roleSaveData->roleTreeNode : nullptr);
+  const TreeIndex index = IndexTree(prefs.roleSaveData ? prefs.roleSaveData->roleTreeNode : nullptr);
   for (auto& [f, tok] : snapshot(*fm))
     if (alive(tok)) f->ReflushYearRoleData(&index);
   fm->deferSaveWrites = false;
-  if (fm->saveWritePending && prefs) prefs->SaveTreeJsonToFile();
+  if (fm->saveWritePending) prefs.SaveTreeJsonToFile();
   fm->saveWritePending = false;
 }
 

@@ -34,7 +34,7 @@ void ZoomCamera::Sync() {
   if (cam.position == node()->position && cam.orthographicSize == syncedSize_) return;
   cam.position = node()->position;
   syncedSize_ = cam.orthographicSize;
-  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->CullToView();
+  FamilyMgr::Instance().CullToView();
 }
 
 void ZoomCamera::SetPosition(eng::Vec3 camera, eng::Vec3 background) {
@@ -59,9 +59,9 @@ void ZoomCamera::UpdataDragPoint(float x, float y, float z) {
 }
 
 void ZoomCamera::ResettingCameraInitialPoint() {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  if (fm && fm->RootRoleObject) {
-    eng::Vec3 r = fm->RootRoleObject->worldPosition();
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (fm.RootRoleObject) {
+    eng::Vec3 r = fm.RootRoleObject->worldPosition();
     SetPosition({r.x, InitialPos.y, r.z}, {r.x, backgroundInitialPos.y, r.z});
   } else {
     SetPosition(InitialPos, backgroundInitialPos);
@@ -104,8 +104,8 @@ void ZoomCamera::update(float) {
   // pans the camera so that the tree follows the finger.
   if (in.pointerDown()) {
     bool blocked = e.events().isPointerOverUI() || GameContext::current().links().dialogOpen();
-    FamilyMgr* fm = FamilyMgr::Instance();
-    if (!blocked && !(fm && fm->PressedMemberNode())) {
+    FamilyMgr& fm = FamilyMgr::Instance();
+    if (!blocked && !(fm.PressedMemberNode())) {
       isDragging = true;
       mouseOffset = in.pointerPosition();
     }
@@ -130,9 +130,8 @@ eng::Node* TouchMapSelect::Slider() {
       hooked_ = true;
       // Applying the zoom is idempotent, so this is safe beside the main
       // view's own listener.
-      s->onValueChanged.push_back([](float v) {
-        if (auto* cam = ZoomCamera::Instance()) cam->ResettingCameraFieldOfView(std::trunc(v * 100));
-      });
+      s->onValueChanged.push_back(
+          [](float v) { ZoomCamera::Instance().ResettingCameraFieldOfView(std::trunc(v * 100)); });
     }
   }
   return uiScrollbar;
@@ -145,8 +144,8 @@ void TouchMapSelect::StepZoom(float step) {
   ownValue_ = v;
   if (s)
     s->setValue(v);
-  else if (auto* cam = ZoomCamera::Instance())
-    cam->ResettingCameraFieldOfView(std::trunc(v * 100));
+  else
+    ZoomCamera::Instance().ResettingCameraFieldOfView(std::trunc(v * 100));
 }
 
 void TouchMapSelect::update(float) {

@@ -19,35 +19,35 @@
 namespace hl {
 
 void FrameDemoFamily() {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  ZoomCamera* cam = ZoomCamera::Instance();
-  if (!fm || !cam || !fm->RootRoleObject) return;
+  FamilyMgr& fm = FamilyMgr::Instance();
+  ZoomCamera& cam = ZoomCamera::Instance();
+  if (!fm.RootRoleObject) return;
   // Widest view, through the slider when the main screen has one.
   if (eng::Node* s = GameContext::current().engine().canvas().find("uiMain/zoom/uiScrollMaxOrMin"))
     if (auto* slider = s->getComponent<eng::Slider>()) slider->setValue(0);
-  cam->ResettingCameraFieldOfView(0);
+  cam.ResettingCameraFieldOfView(0);
   // The root stands over the middle of its children: put it at the top middle,
   // a quarter of the view below the top, with its descendants below it.
-  cam->ResettingCameraInitialPoint();
+  cam.ResettingCameraInitialPoint();
   float size = GameContext::current().engine().camera().orthographicSize;
-  cam->UpdataDragPoint(0, 0, -size / 2);
+  cam.UpdataDragPoint(0, 0, -size / 2);
 }
 
 void GrowDemoFamily(int n, unsigned seed) {
-  FamilyMgr* fm = FamilyMgr::Instance();
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!fm || !prefs || !prefs->roleSaveData) {
+  FamilyMgr& fm = FamilyMgr::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!prefs.roleSaveData) {
     eng::logWarning("demo family: no family to grow");
     return;
   }
-  if (!fm->roleData) fm->roleData = prefs->roleSaveData->roleTreeNode;
-  if (!fm->RootRoleObject) fm->SetFamilyRoleRootData();
-  Family* root = fm->RootRoleObject ? fm->RootRoleObject->getComponent<Family>() : nullptr;
+  if (!fm.roleData) fm.roleData = prefs.roleSaveData->roleTreeNode;
+  if (!fm.RootRoleObject) fm.SetFamilyRoleRootData();
+  Family* root = fm.RootRoleObject ? fm.RootRoleObject->getComponent<Family>() : nullptr;
   if (!root) return;
 
   std::mt19937 rng(seed);
   auto roll = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-  auto people = [&] { return static_cast<int>(fm->_DicFamily.size()); };
+  auto people = [&] { return static_cast<int>(fm._DicFamily.size()); };
 
   // The founder is old enough to have great-great-grandchildren.
   if (auto& me = *root->treeNode1->familyData; me.RoleYear < 100) me.RoleYear = 100;
@@ -55,9 +55,9 @@ void GrowDemoFamily(int n, unsigned seed) {
   // Generation by generation each adult marries and has children; further
   // rounds give the couples more children until the family is big enough.
   // The family file is written once at the end, not once per birth and marriage.
-  const bool deferred = fm->deferSaveWrites;
-  fm->deferSaveWrites = true;
-  fm->BeginLayout();
+  const bool deferred = fm.deferSaveWrites;
+  fm.deferSaveWrites = true;
+  fm.BeginLayout();
   for (int round = 0; round < 400 && people() < n; ++round) {
     std::vector<Family*> order;
     std::deque<Family*> queue{root};
@@ -88,10 +88,10 @@ void GrowDemoFamily(int n, unsigned seed) {
       }
     }
   }
-  fm->EndLayout();
-  fm->deferSaveWrites = deferred;
-  if (!deferred) fm->saveWritePending = false;
-  prefs->SaveTreeJsonToFile();
+  fm.EndLayout();
+  fm.deferSaveWrites = deferred;
+  if (!deferred) fm.saveWritePending = false;
+  prefs.SaveTreeJsonToFile();
   FrameDemoFamily();
   eng::logInfo("demo family: " + std::to_string(people()) + " people");
 }

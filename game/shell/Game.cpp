@@ -48,29 +48,29 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
     if (!engine_.settings().loadFile(settingsFile, &error)) eng::logError(error);
   }
 
+  // Created first, inactive, so the panels' labels find their services as they
+  // are read; the services' creation steps run together, in this order, once
+  // the panels are bound.
+  services_ = engine_.world().createChild("GameRoot");
+  services_->setActive(false);
+  addService<GameMgr>(*services_);
+  auto& prefs = addService<PlayerPrefsMgr>(*services_);
+  auto& cfg = addService<LoadGameCfg>(*services_);
+  addService<FamilyMgr>(*services_);
+  addService<ZoomCamera>(*services_->createChild("Main Camera"));
+  auto& events = addService<EventCenter>(*services_);
+  auto& panels = addService<PanelManager>(*services_);
+  addService<AudioManager>(*services_);
+  eng::Node* ads = services_->createChild("objAds");
+  addService<AdsSDK>(*ads).makeBackend = [] { return std::make_unique<LocalAdService>(); };
+  GameMgr::Instance().objAds = ads;
+
   for (const DialogRow& row : DialogTable())
     engine_.scenes().instantiate(std::string("panels/") + row.panel, &engine_.canvas());
 
-  // Created inactive so the services' creation steps run together, in this order,
-  // once the panels are bound.
-  services_ = engine_.world().createChild("GameRoot");
-  services_->setActive(false);
-  services_->addComponent<GameMgr>();
-  services_->addComponent<PlayerPrefsMgr>();
-  services_->addComponent<LoadGameCfg>();
-  services_->addComponent<FamilyMgr>();
-  services_->createChild("Main Camera")->addComponent<ZoomCamera>();
-  services_->addComponent<EventCenter>();
-  services_->addComponent<PanelManager>();
-  services_->addComponent<AudioManager>();
-  auto* prefs = services_->getComponent<PlayerPrefsMgr>();
-  state_ = std::make_unique<GameState>(*services_->getComponent<LoadGameCfg>(), engine_.random(), *prefs,
-                                       prefs->roleSaveData, prefs->roleSaveAcheve,
-                                       services_->getComponent<EventCenter>()->queue(), messageLog());
-  eng::Node* ads = services_->createChild("objAds");
-  ads->addComponent<AdsSDK>()->makeBackend = [] { return std::make_unique<LocalAdService>(); };
-  services_->getComponent<GameMgr>()->objAds = ads;
-  services_->getComponent<PanelManager>()->BindPanelObjects(engine_.canvas());
+  state_ = std::make_unique<GameState>(cfg, engine_.random(), prefs, prefs.roleSaveData, prefs.roleSaveAcheve,
+                                       events.queue(), messageLog());
+  panels.BindPanelObjects(engine_.canvas());
 
   if (this->options().boot) boot();
 }
@@ -80,28 +80,26 @@ Game::~Game() {
   state_.reset();
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
+  clearServices();
 }
 
 void Game::LinkSceneToPanels() {
   SceneLinks& l = links();
   l.dialogOpen = [] {
-    auto* pm = PanelManager::Instance();
-    return pm && pm->ShowOtherUI();
+    PanelManager& pm = PanelManager::Instance();
+    return pm.ShowOtherUI();
   };
   // The rules' message log is shown by the main view.
   messageLog().listener = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
   l.clockYear = [] { return MainSystem::Instance().Timeyear; };
   l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
   l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };
-  l.recordsReady = [] {
-    if (auto* pm = PanelManager::Instance()) pm->InitPanelMgr();
-  };
+  l.recordsReady = [] { PanelManager::Instance().InitPanelMgr(); };
   l.firstScreenShown = [] {
-    auto* pm = PanelManager::Instance();
-    if (!pm) return true;
-    bool loading = pm->uiLoading && pm->uiLoading->activeSelf();
-    bool shown = (pm->uiMain && pm->uiMain->activeSelf()) ||
-                 (pm->uiCreaterFamily && pm->uiCreaterFamily->activeSelf());
+    PanelManager& pm = PanelManager::Instance();
+    bool loading = pm.uiLoading && pm.uiLoading->activeSelf();
+    bool shown =
+        (pm.uiMain && pm.uiMain->activeSelf()) || (pm.uiCreaterFamily && pm.uiCreaterFamily->activeSelf());
     return !loading && shown;
   };
   l.askNewFamily = [] {
@@ -109,8 +107,8 @@ void Game::LinkSceneToPanels() {
     if (panel.uiPanel) panel.Show();
   };
   l.panelsReady = [] {
-    auto* pm = PanelManager::Instance();
-    return pm && pm->initDone;
+    PanelManager& pm = PanelManager::Instance();
+    return pm.initDone;
   };
   l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
   l.today = [] { return MainSystem::Instance().PackedDate(); };
@@ -133,9 +131,9 @@ void Game::boot() {
     return;
   }
   services_->setActive(true);
-  auto* cfg = LoadGameCfg::Instance();
-  if (cfg && cfg->loadError()) {
-    startupError_ = cfg->loadError().message;
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  if (cfg.loadError()) {
+    startupError_ = cfg.loadError().message;
     ShowTableErrorPanel(engine(), startupError_);
   }
 }

@@ -26,6 +26,12 @@ class Game : public GameContext {
 
  private:
   void LinkSceneToPanels();
+  template <class T>
+  T& addService(eng::Node& node) {
+    T& service = *node.addComponent<T>();
+    provide(service);
+    return service;
+  }
   std::string startupError_;
 };
 

@@ -54,13 +54,13 @@ class Buildings : public test::GameFixture {
     GameOptions options;
     options.boot = false;
     start(options);
-    cfg = LoadGameCfg::Instance();
+    cfg = &LoadGameCfg::Instance();
     cfg->gameHose.datas = {Slot(kHomeA, 1), Slot(kDining, 2), Slot(kShop, 3), Slot(kCafe, 6)};
     cfg->gamehoseConfig.datas = {Row(10, 2, 0, 0, {}), Row(20, 3, 100, 700, {}), Row(30, 2, 50, 250, {})};
     cfg->_HoseConfigData.clear();
     for (const auto& r : cfg->gamehoseConfig.datas)
       cfg->_HoseConfigData[static_cast<HoseUnitType>(r.UtilID / 10)].push_back(&r);
-    prefs = PlayerPrefsMgr::Instance();
+    prefs = &PlayerPrefsMgr::Instance();
     save = std::make_shared<PlayerSaveData>();
     prefs->roleSaveData = save;
     MainSystem::Instance().InitData(node("uiMain"));
@@ -202,7 +202,7 @@ class BuildingsInGame : public test::GameFixture {};
 
 TEST_F(BuildingsInGame, TheFounderLivesInTheFirstHomeAndGainsFromIt) {
   startToMain();
-  auto save = PlayerPrefsMgr::Instance()->roleSaveData;
+  auto save = PlayerPrefsMgr::Instance().roleSaveData;
   ASSERT_TRUE(save);
   ASSERT_FALSE(save->hoseDatas.empty());
   int founder = save->roleTreeNode->familyData->RoleID;

@@ -1,23 +1,24 @@
 // The table service inside a game: start-up loading and the hand-over to the save,
-// the slot locks, a damaged table, pictures, the TextLanguage component and the
-// error panel.
+// the slot locks, a damaged table, pictures, the TextLanguage component, the
+// services of nested games and the error panel.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/scene/services/TextLanguage.h"
 #include "game/shell/Game.h"
 #include "game/ui/config/TableErrorPanel.h"
-#include "game/scene/services/TextLanguage.h"
-#include "game/scene/services/GameMgr.h"
-#include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl::test {
@@ -42,13 +43,13 @@ class Service : public ::testing::Test {
     cfg.assetsRoot = HEARTHLINE_ASSETS_DIR;
     cfg.dataRoot = data;
     cfg.seed = 99;
+    cfg.prefsBusyMs = 50;  // a store locked on purpose fails soon
     engine = std::make_unique<eng::Engine>(std::move(cfg));
     GameOptions o;
     o.lang = "cn";
     o.boot = false;
     game = std::make_unique<Game>(*engine, o);
-    cfgSvc = LoadGameCfg::Instance();
-    ASSERT_NE(cfgSvc, nullptr);
+    cfgSvc = &LoadGameCfg::Instance();
   }
   void TearDown() override {
     game.reset();
@@ -72,10 +73,10 @@ TEST_F(Service, LoadHandsOverToTheSaveAndRecordsSlotLocksOnTheFirstGame) {
   serve(FixtureTexts());
   ASSERT_TRUE(cfgSvc->InitLoadGameConfig()) << cfgSvc->loadError().message;
   EXPECT_FALSE(cfgSvc->loadError());
-  EXPECT_TRUE(GameMgr::Instance()->isLoadOver);
-  PlayerPrefsMgr* prefsMgr = PlayerPrefsMgr::Instance();
-  EXPECT_EQ(prefsMgr->ReadSaveID, 1);
-  EXPECT_NE(prefsMgr->roleSaveData, nullptr);
+  EXPECT_TRUE(GameMgr::Instance().isLoadOver);
+  PlayerPrefsMgr& prefsMgr = PlayerPrefsMgr::Instance();
+  EXPECT_EQ(prefsMgr.ReadSaveID, 1);
+  EXPECT_NE(prefsMgr.roleSaveData, nullptr);
   eng::Prefs& prefs = engine->prefs();
   EXPECT_EQ(prefs.getInt("roleLockSaveID_1", -1), 0);
   EXPECT_EQ(prefs.getInt("roleLockSaveID_2", -1), 3);
@@ -100,8 +101,8 @@ TEST_F(Service, DamagedTableWritesNothingAndKeepsTheGameAtItsStart) {
   EXPECT_EQ(cfgSvc->loadError().table, "GameEvent");
   EXPECT_EQ(cfgSvc->loadError().message, "GameEvent: not Base64 text");
   EXPECT_TRUE(log.contains(eng::LogLevel::Error, "GameEvent: not Base64 text"));
-  EXPECT_FALSE(GameMgr::Instance()->isLoadOver);
-  EXPECT_EQ(PlayerPrefsMgr::Instance()->roleSaveData, nullptr);
+  EXPECT_FALSE(GameMgr::Instance().isLoadOver);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().roleSaveData, nullptr);
   EXPECT_FALSE(engine->prefs().hasKey("roleLockSaveID_2"));
   EXPECT_TRUE(fs::is_empty(data) || !fs::exists(data / "roletreedata1.json"));
   EXPECT_FALSE(engine->data().exists("roletreedata1.json"));
@@ -120,7 +121,7 @@ TEST_F(Service, MalformedKeySettingIsTheReasonAndIsNotShown) {
 TEST_F(Service, LookUpsUseTheGameLanguageAndFamilyTime) {
   serve(FixtureTexts());
   ASSERT_TRUE(cfgSvc->InitLoadGameConfig());
-  GameMgr::Instance()->languageType = LanguageType::FCN;
+  GameMgr::Instance().languageType = LanguageType::FCN;
   EXPECT_EQ(cfgSvc->GetLanguageStr("xinyouxi"), "新遊戲");
   engine->prefs().setInt("RoleFamilyTime_1", 20070315);
   EXPECT_EQ(cfgSvc->GetGameTime(DayType::Year), 2007);
@@ -152,7 +153,7 @@ TEST_F(Service, TextLanguageFillsItsTextAndKeepsTheDesignersWhenThereIsNone) {
   tl->NameStr = "xinyouxi";
   tl->RestartText();
   EXPECT_EQ(n->getComponent<eng::Text>()->text, "新游戏");
-  GameMgr::Instance()->languageType = LanguageType::EN;
+  GameMgr::Instance().languageType = LanguageType::EN;
   tl->RestartText();
   EXPECT_EQ(n->getComponent<eng::Text>()->text, "New Game");
 }
@@ -171,6 +172,41 @@ TEST_F(Service, LabelsShownBeforeTheTablesGetTheirTextsOnceLoaded) {
   EXPECT_EQ(shown->getComponent<eng::Text>()->text, "新游戏");
   hidden->setActive(true);
   EXPECT_EQ(hidden->getComponent<eng::Text>()->text, "关闭");
+}
+
+// A game started while another runs (a tool inside a test) has services of its
+// own, and the outer game gets its own back when the inner one ends.
+TEST_F(Service, EachGameReachesItsOwnServices) {
+  fs::path innerData = TempDir("inner");
+  {
+    eng::EngineConfig cfg;
+    cfg.assetsRoot = HEARTHLINE_ASSETS_DIR;
+    cfg.dataRoot = innerData;
+    eng::Engine innerEngine(std::move(cfg));
+    GameOptions o;
+    o.boot = false;
+    Game inner(innerEngine, o);
+    EXPECT_NE(&LoadGameCfg::Instance(), cfgSvc);
+    EXPECT_EQ(PlayerPrefsMgr::Instance().engine(), &innerEngine);
+  }
+  EXPECT_EQ(&LoadGameCfg::Instance(), cfgSvc);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().engine(), engine.get());
+  fs::remove_all(innerData);
+}
+
+// The store outlives the game: a write that fails once the game has ended is
+// logged, with no game left to tell.
+TEST_F(Service, AWriteFailingAfterTheGameEndedIsOnlyLogged) {
+  game->boot();
+  game.reset();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(engine->prefs().file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  eng::LogCapture log;
+  engine->prefs().setInt("RoleFamilyGold_1", 5);
+  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
 }
 
 TEST_F(Service, PanelFilesCarryTextLanguage) {

@@ -42,13 +42,13 @@ TEST_F(ClockTest, DayAdvanceStoresDateAndShowsLabel) {
   main().isPaused = false;
   view().TickClock(1.0f / 30.0f);
   EXPECT_EQ(label("uiMain/top/txtDate"), "7.3.2001");
-  EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyTime(), 20010307);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().ResertRoleFamilyTime(), 20010307);
 }
 
 // A game day keeps the date in memory; the store gets it when the clock stops
 // for the player, a panel opens, a month turns, the game saves or it ends.
 TEST_F(ClockTest, DateReachesTheStoreOnlyAtAStopAPanelAMonthTheSaveOrTheEnd) {
-  const std::string key = "RoleFamilyTime_" + std::to_string(PlayerPrefsMgr::Instance()->ReadSaveID);
+  const std::string key = "RoleFamilyTime_" + std::to_string(PlayerPrefsMgr::Instance().ReadSaveID);
   auto stored = [&] { return engine().prefs().getInt(key); };
   struct Case {
     const char* name;
@@ -60,13 +60,13 @@ TEST_F(ClockTest, DateReachesTheStoreOnlyAtAStopAPanelAMonthTheSaveOrTheEnd) {
       // Only a save that writes: the daily check asks for one every day.
       {"the save of a changed family",
        [&] {
-         PlayerPrefsMgr::Instance()->roleSaveData->NowYear += 1;
-         PlayerPrefsMgr::Instance()->SaveTreeJsonToFile();
+         PlayerPrefsMgr::Instance().roleSaveData->NowYear += 1;
+         PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
        }},
       {"a new month", [&] { setDate(2001, 3, 30); view().TickClock(1.0f / 30.0f); }},
   };
   // Nothing queued: a day that starts an event writes the save, and its date with it.
-  EventCenter::Instance()->ClearAllEventData();
+  EventCenter::Instance().ClearAllEventData();
   int day = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST_F(ClockTest, DateReachesTheStoreOnlyAtAStopAPanelAMonthTheSaveOrTheEnd) {
     EXPECT_NE(stored(), kept) << "a game day alone writes nothing";
     c.store();
     EXPECT_EQ(stored(), main().PackedDate());
-    EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyTime(), main().PackedDate());
+    EXPECT_EQ(PlayerPrefsMgr::Instance().ResertRoleFamilyTime(), main().PackedDate());
     if (StatisticsTipSystem::Instance().panelActive()) StatisticsTipSystem::Instance().Hide();
     step(30);
   }

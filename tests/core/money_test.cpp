@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+
 #include "game/model/Enums.h"
+#include "game/model/EventIds.h"
 #include "game/model/SaveRecords.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/EventCenter.h"
@@ -30,19 +32,19 @@ class MoneyTest : public GameFixture {
  protected:
   void SetUp() override {
     startToMain();
-    ASSERT_FALSE(FamilyMgr::Instance()->_DicFamily.empty());
+    ASSERT_FALSE(FamilyMgr::Instance()._DicFamily.empty());
     // Hold the clock: each test drives the settlement itself.
     main().isPaused = true;
   }
   MainSystem& main() { return MainSystem::Instance(); }
   ViewMain& view() { return *main().view(); }
-  PlayerPrefsMgr& prefs() { return *PlayerPrefsMgr::Instance(); }
+  PlayerPrefsMgr& prefs() { return PlayerPrefsMgr::Instance(); }
   PlayerSaveData& save() { return *prefs().roleSaveData; }
 
   // Gives the first living earner `income` a month and everyone else nothing.
   void setFamilyIncome(int income) {
     bool first = true;
-    for (const auto& e : FamilyMgr::Instance()->_DicFamily) {
+    for (const auto& e : FamilyMgr::Instance()._DicFamily) {
       RoleBaseData* r = FamilyRegistry::RecordOf(e);
       if (!r) continue;
       r->RoleRewardMoney = 0;
@@ -52,7 +54,7 @@ class MoneyTest : public GameFixture {
     }
   }
   void killEveryone() {
-    for (const auto& e : FamilyMgr::Instance()->_DicFamily)
+    for (const auto& e : FamilyMgr::Instance()._DicFamily)
       if (RoleBaseData* r = FamilyRegistry::RecordOf(e)) r->RoleDead = 1;
   }
   // One settlement at the start of a new month, clock running.
@@ -94,7 +96,7 @@ TEST_F(MoneyTest, RunningOutOfMoneyIsEightMonthsOfLoss) {
 
 TEST_F(MoneyTest, SpouseWhoDoesNotEarnYetCountsOnlyInTheFirmIncome) {
   setFamilyIncome(0);
-  for (const auto& e : FamilyMgr::Instance()->_DicFamily) {
+  for (const auto& e : FamilyMgr::Instance()._DicFamily) {
     RoleBaseData* r = FamilyRegistry::RecordOf(e);
     if (r && r->RoleDead == 0) {
       r->RoleEconomy = 70;
@@ -141,7 +143,7 @@ TEST_F(MoneyTest, MoneyStopsAtTheLimitsOfAnIntInsteadOfWrapping) {
   }
   // Earners whose pay together passes the limit, and a stat boost on a full purse.
   setFamilyIncome(INT_MAX);
-  for (const auto& e : FamilyMgr::Instance()->_DicFamily)
+  for (const auto& e : FamilyMgr::Instance()._DicFamily)
     if (RoleBaseData* r = FamilyRegistry::RecordOf(e)) r->RoleRewardMoney = INT_MAX;
   EXPECT_EQ(main().GetCurrentAllIncome(), INT_MAX);
   EXPECT_EQ(main().GetCurrentFirmAllIncome(), INT_MAX);
@@ -158,10 +160,10 @@ TEST_F(MoneyTest, DebtWithoutLoanQueuesBankruptcyOnce) {
   prefs().SetResertRoleFamilyGold(100);
   settleNextMonth();
   EXPECT_EQ(prefs().ResertRoleFamilyGold(), -200);
-  EXPECT_TRUE(EventCenter::Instance()->WhethertoIncludeEventID(10129));
-  size_t queued = EventCenter::Instance()->triggerEventDatas.size();
+  EXPECT_TRUE(EventCenter::Instance().WhethertoIncludeEventID(event_id::Bankruptcy));
+  size_t queued = EventCenter::Instance().triggerEventDatas.size();
   settleNextMonth();
-  EXPECT_EQ(EventCenter::Instance()->triggerEventDatas.size(), queued) << "already queued";
+  EXPECT_EQ(EventCenter::Instance().triggerEventDatas.size(), queued) << "already queued";
 }
 
 TEST_F(MoneyTest, DebtWithARunningLoanEndsTheFamily) {
@@ -171,7 +173,7 @@ TEST_F(MoneyTest, DebtWithARunningLoanEndsTheFamily) {
   save().loanMoney->LoadMonth = 24;
   save().loanMoney->MonthGold = 100;
   settleNextMonth();
-  EXPECT_TRUE(saved(10132));
+  EXPECT_TRUE(saved(event_id::GameOver));
   EXPECT_EQ(save().loanMoney->LoanGold, 2300);
 }
 
@@ -182,7 +184,7 @@ TEST_F(MoneyTest, LowMoneyWithALoanAsksOnceAboutTheLoan) {
   save().loanMoney->LoadMonth = 24;
   save().loanMoney->MonthGold = 100;
   settleNextMonth();
-  EXPECT_TRUE(saved(10131));
+  EXPECT_TRUE(saved(event_id::LoanPressure));
   EXPECT_EQ(save().loanMoney->PopUpGold, 1);
 }
 
@@ -202,8 +204,8 @@ TEST_F(MoneyTest, NobodyLeftEndsTheFamily) {
   prefs().SetResertRoleFamilyGold(100);
   killEveryone();
   settleNextMonth();
-  EXPECT_TRUE(saved(10132));
-  EXPECT_TRUE(EventCenter::Instance()->WhethertoIncludeEventID(10132));
+  EXPECT_TRUE(saved(event_id::GameOver));
+  EXPECT_TRUE(EventCenter::Instance().WhethertoIncludeEventID(event_id::GameOver));
 }
 
 TEST_F(MoneyTest, LabelsShowBalanceIncomeAndLog) {
@@ -225,11 +227,11 @@ TEST_F(LaunchTest, OpeningTheMainScreenSettlesNothing) {
   startToMain();
   MainSystem& m = MainSystem::Instance();
   EXPECT_FALSE(log().contains(eng::LogLevel::Info, "刷新 月")) << "settled at launch";
-  int gold = PlayerPrefsMgr::Instance()->ResertRoleFamilyGold();
+  int gold = PlayerPrefsMgr::Instance().ResertRoleFamilyGold();
   int income = m.GetCurrentAllIncome();
   int month = m.Timemonst;
   ASSERT_TRUE(stepUntil([&] { return m.Timemonst != month; }, 40));
-  EXPECT_EQ(PlayerPrefsMgr::Instance()->ResertRoleFamilyGold(), gold + income);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().ResertRoleFamilyGold(), gold + income);
   EXPECT_TRUE(log().contains(eng::LogLevel::Info, "刷新 月"));
 }
 

@@ -15,7 +15,7 @@ namespace {
 class PanelTest : public GameFixture {
  protected:
   void SetUp() override { startToMain(); }
-  PanelManager& pm() { return *PanelManager::Instance(); }
+  PanelManager& pm() { return PanelManager::Instance(); }
 };
 
 TEST_F(PanelTest, OpeningPausesScalesAndBringsToFront) {
@@ -128,7 +128,7 @@ TEST_F(BindingTest, MissingPanelsAreReportedInBindingOrder) {
   GameOptions options;
   options.boot = false;
   start(options);
-  PanelManager& pm = *PanelManager::Instance();
+  PanelManager& pm = PanelManager::Instance();
   pm.uiMain = nullptr;
   pm.uiSetting = nullptr;
   pm.uiViewGuide = nullptr;
@@ -185,8 +185,8 @@ class SoundSettingsTest : public GameFixture {};
 TEST_F(SoundSettingsTest, MusicAndClickFollowTheirSettings) {
   startToMain();
   auto& audio = static_cast<eng::NullAudio&>(engine().audio());
-  PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
-  AudioManager& am = *AudioManager::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  AudioManager& am = AudioManager::Instance();
 
   prefs.SetResertRoleSettingMusic(1);
   am.PlayBackgroundMusic();

@@ -43,7 +43,7 @@ TEST_F(AutoplaySoak, AHundredYearsLeaveASoundFamilyAndASaveThatReloadsUnchanged)
 
   for (const auto& line : log().lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
-  PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   std::unordered_set<int> ids;
   tree::ForEachPerson(prefs.roleSaveData->roleTreeNode, [&](RoleBaseData& p) {
     EXPECT_TRUE(ids.insert(p.RoleID).second) << "id " << p.RoleID << " twice";
@@ -59,10 +59,10 @@ TEST_F(AutoplaySoak, AHundredYearsLeaveASoundFamilyAndASaveThatReloadsUnchanged)
   ASSERT_TRUE(before);
   start();  // load the save again and write it back before a day passes
   ASSERT_TRUE(stepUntil([] {
-    auto* p = PlayerPrefsMgr::Instance();
-    return p && p->roleSaveData;
+    PlayerPrefsMgr& p = PlayerPrefsMgr::Instance();
+    return p.roleSaveData != nullptr;
   }));
-  ASSERT_TRUE(PlayerPrefsMgr::Instance()->SaveTreeJsonToFile());
+  ASSERT_TRUE(PlayerPrefsMgr::Instance().SaveTreeJsonToFile());
   auto after = engine().data().readText(file);
   ASSERT_TRUE(after);
   EXPECT_EQ(*before, *after);

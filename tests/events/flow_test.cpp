@@ -24,9 +24,9 @@ class EventFlowTest : public GameFixture {
  protected:
   void SetUp() override {
     startToMain();
-    EventCenter::Instance()->ClearAllEventData();
+    EventCenter::Instance().ClearAllEventData();
   }
-  PlayerSaveData& save() { return *PlayerPrefsMgr::Instance()->roleSaveData; }
+  PlayerSaveData& save() { return *PlayerPrefsMgr::Instance().roleSaveData; }
   int founder() { return save().roleTreeNode->familyData->RoleID; }
   MainSystem& main() { return MainSystem::Instance(); }
   // Queues `event` on the founder for today: it comes due at the next day's check.
@@ -35,7 +35,7 @@ class EventFlowTest : public GameFixture {
     e->RoleID = founder();
     e->EventID = event;
     e->EventYMD = main().PackedDate();
-    EventCenter::Instance()->AddEventTrigger(e);
+    EventCenter::Instance().AddEventTrigger(e);
   }
   bool open(SystemBase& s) { return s.panelActive() && !s.isShow; }
   // Waits for the button to be there (lists pop in), then taps it.
@@ -60,7 +60,7 @@ TEST_F(EventFlowTest, AnEventFromItsDialogToItsResultLetsTheClockRunAgain) {
   ASSERT_TRUE(tapWhenShown(kConfirm1));
   EXPECT_TRUE(clockRuns());
   EXPECT_EQ(save().RunEventID, 0);
-  EXPECT_FALSE(EventCenter::Instance()->WhethertoIncludeEventID(kSquareDance));
+  EXPECT_FALSE(EventCenter::Instance().WhethertoIncludeEventID(kSquareDance));
 }
 
 TEST_F(EventFlowTest, AnEventSavedAsRunningResumesAfterARestartAndFinishes) {
@@ -80,16 +80,16 @@ TEST_F(EventFlowTest, AnEntryWhoseMemberIsGoneIsDroppedAndTheClockRuns) {
   e->RoleID = 99999999;
   e->EventID = kSquareDance;
   e->EventYMD = main().PackedDate();
-  EventCenter::Instance()->AddEventTrigger(e);
+  EventCenter::Instance().AddEventTrigger(e);
   EXPECT_TRUE(clockRuns());
   EXPECT_TRUE(clockRuns());
-  EXPECT_FALSE(EventCenter::Instance()->triggerEvent);
-  EXPECT_FALSE(EventCenter::Instance()->WhethertoIncludeEventID(kSquareDance));
+  EXPECT_FALSE(EventCenter::Instance().triggerEvent);
+  EXPECT_FALSE(EventCenter::Instance().WhethertoIncludeEventID(kSquareDance));
 }
 
 TEST_F(EventFlowTest, TheLastDeathEndsTheFamilyAndOnlyTheNewFamilyReplacesTheSave) {
   const int old = founder();
-  const std::string saveFile = PlayerPrefsMgr::Instance()->SaveFileName();
+  const std::string saveFile = PlayerPrefsMgr::Instance().SaveFileName();
   queueForFounder(kOldAgeDeath);
   ASSERT_TRUE(stepUntil([&] { return open(WorkJiLieTipSystem::Instance()); }, 120));
   ASSERT_TRUE(tapWhenShown("uiWorkJiLieTip/roleback/uiPanel2/uiscrollBtnCenter2/option1"));

@@ -22,14 +22,14 @@ class LiveFamily : public GameFixture {
     startToMain();
     MainSystem::Instance().isPaused = true;
     ASSERT_NE(rootNode(), nullptr);
-    EventCenter::Instance()->_GuDingEvent.clear();
+    EventCenter::Instance()._GuDingEvent.clear();
   }
-  PlayerPrefsMgr& prefs() { return *PlayerPrefsMgr::Instance(); }
-  FamilyMgr& fm() { return *FamilyMgr::Instance(); }
+  PlayerPrefsMgr& prefs() { return PlayerPrefsMgr::Instance(); }
+  FamilyMgr& fm() { return FamilyMgr::Instance(); }
   PlayerSaveData& save() { return *prefs().roleSaveData; }
   Family* rootNode() {
-    auto* fmp = FamilyMgr::Instance();
-    return fmp && fmp->RootRoleObject ? fmp->RootRoleObject->getComponent<Family>() : nullptr;
+    FamilyMgr& fmp = FamilyMgr::Instance();
+    return fmp.RootRoleObject ? fmp.RootRoleObject->getComponent<Family>() : nullptr;
   }
   FamilyData& founder() { return *save().roleTreeNode->familyData; }
   Family* nodeOf(int id) {
@@ -39,7 +39,7 @@ class LiveFamily : public GameFixture {
   // (person, event) of every fixed entry queued.
   std::vector<std::pair<int, int>> fixedQueue() {
     std::vector<std::pair<int, int>> out;
-    for (const auto& e : EventCenter::Instance()->_GuDingEvent) out.emplace_back(e->RoleID, e->EventID);
+    for (const auto& e : EventCenter::Instance()._GuDingEvent) out.emplace_back(e->RoleID, e->EventID);
     return out;
   }
 };

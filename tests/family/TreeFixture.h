@@ -42,7 +42,7 @@ class TreeFixture : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  FamilyMgr& fm() { return *FamilyMgr::Instance(); }
+  FamilyMgr& fm() { return FamilyMgr::Instance(); }
 
   // A person with the given children (ids in the order of creation).
   std::shared_ptr<TreeNode> P(std::vector<std::shared_ptr<TreeNode>> kids = {}) {

@@ -11,7 +11,7 @@ namespace {
 
 class CameraTest : public LiveFamily {
  public:
-  ZoomCamera& cam() { return *ZoomCamera::Instance(); }
+  ZoomCamera& cam() { return ZoomCamera::Instance(); }
   eng::OrthoCamera& ortho() { return engine().camera(); }
   eng::Slider& slider() { return *node("uiMain/zoom/uiScrollMaxOrMin")->getComponent<eng::Slider>(); }
   eng::Vec2 screenOf(eng::Node* n) { return ortho().worldToScreen(n->worldPosition()); }

@@ -1,13 +1,14 @@
 // Outcomes applied to the running game: the tree's nodes, the homes, the money
 // and the save file follow the rules.
 #include "engine/world/SpriteRenderer.h"
+#include "game/model/EventIds.h"
 #include "game/rules/buildings/FamilyWorkplaces.h"
-#include "game/scene/services/LoadGameCfg.h"
-#include "game/ui/events/GameOutcomeServices.h"
-#include "game/scene/SceneFamilyObserver.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
+#include "game/scene/SceneFamilyObserver.h"
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PrefsPurse.h"
+#include "game/ui/events/GameOutcomeServices.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {
@@ -18,9 +19,19 @@ class OutcomesInGame : public LiveFamily {
   // The game's side of the rules, bound once the game is up.
   struct World {
     explicit World(OutcomesInGame& t)
-        : purse(t.prefs()), observer(t.fm()), workplaces(GameContext::current().state()),
-          state{t.save(), *t.prefs().roleSaveAcheve, *LoadGameCfg::Instance(), t.engine().random(), purse, observer,
-                workplaces, services, MainSystem::Instance().PackedDate(), LanguageType::CN,
+        : purse(t.prefs()),
+          observer(t.fm()),
+          workplaces(GameContext::current().state()),
+          state{t.save(),
+                *t.prefs().roleSaveAcheve,
+                LoadGameCfg::Instance(),
+                t.engine().random(),
+                purse,
+                observer,
+                workplaces,
+                services,
+                MainSystem::Instance().PackedDate(),
+                LanguageType::CN,
                 [&t] { return t.fm().NewRoleID(); }} {}
     PrefsPurse purse;
     SceneFamilyObserver observer;
@@ -35,7 +46,7 @@ class OutcomesInGame : public LiveFamily {
   }
 
   EventResult Apply(int eventId, int ri, std::vector<int> ids) {
-    LoadGameCfg& cfg = *LoadGameCfg::Instance();
+    LoadGameCfg& cfg = LoadGameCfg::Instance();
     const GameEvent* e = cfg.GetEventTypeToConfig(static_cast<EventType>(cfg.GetEventTypeToConfig(eventId)), eventId);
     if (!e) throw std::runtime_error("no event " + std::to_string(eventId));
     participants = std::move(ids);
@@ -48,7 +59,7 @@ class OutcomesInGame : public LiveFamily {
 TEST_F(OutcomesInGame, BirthAddsTheBabysNodeAndTheSaveHoldsIt) {
   rootNode()->ShowMateToWorld();
   int hearts = prefs().ResertRoleFamilyLove();
-  EventResult r = Apply(10048, 1, {founder().RoleID, founder().mateData->RoleID});
+  EventResult r = Apply(event_id::BabyBorn, 1, {founder().RoleID, founder().mateData->RoleID});
   ASSERT_GE(r.BabyNum, 1);
   int baby = participants.back();
   ASSERT_NE(nodeOf(baby), nullptr);
@@ -62,14 +73,14 @@ TEST_F(OutcomesInGame, BirthAddsTheBabysNodeAndTheSaveHoldsIt) {
 TEST_F(OutcomesInGame, OldAgeDeathDrawsTheNodeDarkAndMarriageCandidateLeaves) {
   rootNode()->ShowMateToWorld();
   int mateId = founder().mateData->RoleID;
-  EventResult r = Apply(10121, 1, {mateId});
+  EventResult r = Apply(event_id::OldAgeDeath, 1, {mateId});
   EXPECT_EQ(r.next, NextDialog::DeathNotice);
   EXPECT_EQ(founder().mateData->RoleDead, 1);
   EXPECT_EQ(nodeOf(mateId)->spriteRenderer->sprite, fm().iconbackground_dark);
 
   // A marriage result confirmed: the candidate spouse goes with its node.
   EventResult wed;
-  const auto& byType = LoadGameCfg::Instance()->_GameEventDic;
+  const auto& byType = LoadGameCfg::Instance()._GameEventDic;
   auto singles = byType.find(EventType::EventSingle);
   ASSERT_TRUE(singles != byType.end() && !singles->second.empty());
   wed.gameEvent = singles->second.front();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world/TextMesh.h"
+#include "game/model/EventIds.h"
 #include "game/rules/family/YearlyRules.h"
 #include "tests/family/LiveFamily.h"
 
@@ -29,51 +30,51 @@ void logs(RoleBaseData& r, int n) {
 void working(RoleBaseData& r) { r.RoleWork = 1; }
 
 const FixedCase kFixed[] = {
-    {"FirstSchoolWithoutLog", false, yearly::School1, [](RoleBaseData& r) { logs(r, 0); }, false,
-     yearly::School1},
-    {"FirstSchoolAlreadyLogged", false, yearly::School1, [](RoleBaseData& r) { logs(r, 1); }, false, 0},
-    {"SecondSchoolWithOneLog", false, yearly::School2, [](RoleBaseData& r) { logs(r, 1); }, false,
-     yearly::School2},
-    {"SecondSchoolWithTwoLogs", false, yearly::School2, [](RoleBaseData& r) { logs(r, 2); }, false, 0},
-    {"ThirdSchoolWithThreeLogs", false, yearly::School3, [](RoleBaseData& r) { logs(r, 3); }, false, 0},
-    {"FirstJobWithCollege", false, yearly::FirstJob,
+    {"FirstSchoolWithoutLog", false, event_id::School1, [](RoleBaseData& r) { logs(r, 0); }, false,
+     event_id::School1},
+    {"FirstSchoolAlreadyLogged", false, event_id::School1, [](RoleBaseData& r) { logs(r, 1); }, false, 0},
+    {"SecondSchoolWithOneLog", false, event_id::School2, [](RoleBaseData& r) { logs(r, 1); }, false,
+     event_id::School2},
+    {"SecondSchoolWithTwoLogs", false, event_id::School2, [](RoleBaseData& r) { logs(r, 2); }, false, 0},
+    {"ThirdSchoolWithThreeLogs", false, event_id::School3, [](RoleBaseData& r) { logs(r, 3); }, false, 0},
+    {"FirstJobWithCollege", false, event_id::FirstJob,
      [](RoleBaseData& r) {
        r.RoleSchoolID = {1, 1, 1, 2};
      },
-     false, yearly::FirstJob},
-    {"FirstJobWithEducation", false, yearly::FirstJob,
+     false, event_id::FirstJob},
+    {"FirstJobWithEducation", false, event_id::FirstJob,
      [](RoleBaseData& r) {
        r.RoleSchoolID = {1, 1, 1, 0};
        r.RoleEducational = 1;
      },
-     false, yearly::FirstJob},
-    {"FirstJobWithNeither", false, yearly::FirstJob,
+     false, event_id::FirstJob},
+    {"FirstJobWithNeither", false, event_id::FirstJob,
      [](RoleBaseData& r) {
        r.RoleSchoolID = {1, 1, 1, 0};
      },
      false, 0},
-    {"MateGetsNoFirstJob", true, yearly::FirstJob,
+    {"MateGetsNoFirstJob", true, event_id::FirstJob,
      [](RoleBaseData& r) {
        r.RoleSchoolID = {1, 1, 1, 2};
      },
      false, 0},
-    {"RetireFromOutsideWork", false, yearly::RetireFamilyBusiness, working, false, yearly::RetireOutside},
-    {"RetireFromTheFamilyBusiness", false, yearly::RetireOutside, working, true,
-     yearly::RetireFamilyBusiness},
-    {"MateRetiresFromTheFamilyBusiness", true, yearly::RetireOutside, working, true,
-     yearly::RetireFamilyBusiness},
-    {"MateRetiresFromOutside", true, yearly::RetireFamilyBusiness, working, false, yearly::RetireOutside},
-    {"NotWorkingDoesNotRetire", false, yearly::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 0; }, true,
+    {"RetireFromOutsideWork", false, event_id::RetireFamilyBusiness, working, false, event_id::RetireOutside},
+    {"RetireFromTheFamilyBusiness", false, event_id::RetireOutside, working, true,
+     event_id::RetireFamilyBusiness},
+    {"MateRetiresFromTheFamilyBusiness", true, event_id::RetireOutside, working, true,
+     event_id::RetireFamilyBusiness},
+    {"MateRetiresFromOutside", true, event_id::RetireFamilyBusiness, working, false, event_id::RetireOutside},
+    {"NotWorkingDoesNotRetire", false, event_id::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 0; }, true,
      0},
-    {"RetiredDoesNotRetireAgain", true, yearly::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 2; }, false,
-     0},
-    {"SelfEmployedDoesNotRetire", false, yearly::RetireOutside,
+    {"RetiredDoesNotRetireAgain", true, event_id::RetireOutside, [](RoleBaseData& r) { r.RoleWork = 2; },
+     false, 0},
+    {"SelfEmployedDoesNotRetire", false, event_id::RetireOutside,
      [](RoleBaseData& r) {
        r.RoleWork = 1;
        r.RoleEntrepreneur = 1;
      },
      true, 0},
-    {"OtherEventsPassUnchanged", false, 10246, [](RoleBaseData&) {}, false, 10246},
+    {"OtherEventsPassUnchanged", false, event_id::PetDeath, [](RoleBaseData&) {}, false, event_id::PetDeath},
 };
 
 class FixedEventTest : public ::testing::TestWithParam<FixedCase> {};
@@ -134,7 +135,7 @@ const YearCase kYears[] = {
      18,
      -40,
      0,
-     {10004}},
+     {event_id::College}},
     {"SmallCostNoLongerChanges", [](FamilyData& f) { person(f, 3), f.RoleEconomy = -9; }, 4, -9, 0, {}},
     {"CleverWorkerGainsTwo",
      [](FamilyData& f) { person(f, 30), f.RoleWork = 1, f.RoleIntelligence = 100, f.RoleProficiency = 10; },
@@ -178,7 +179,7 @@ const YearCase kYears[] = {
      31,
      0,
      0,
-     {yearly::PetDeath}},
+     {event_id::PetDeath}},
     {"LivingPetJustAges", [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = 3; }, 31, 0, 0, {}},
     {"DeadPetIsLeftAlone",
      [](FamilyData& f) { person(f, 30), f.RolePet = 1, f.PetYear = -1, f.RolePetDead = 1; },
@@ -186,19 +187,19 @@ const YearCase kYears[] = {
      0,
      0,
      {}},
-    {"SchoolStartsAtSix", [](FamilyData& f) { person(f, 5); }, 6, 0, 0, {yearly::School1}},
+    {"SchoolStartsAtSix", [](FamilyData& f) { person(f, 5); }, 6, 0, 0, {event_id::School1}},
     {"RetirementFromOutsideWork",
      [](FamilyData& f) { person(f, 59), f.RoleWork = 1; },
      60,
      0,
      0,
-     {yearly::RetireOutside}},
+     {event_id::RetireOutside}},
     {"RetirementFromTheFamilyBusiness",
      [](FamilyData& f) { person(f, 59), f.RoleWork = 1; },
      60,
      0,
      0,
-     {yearly::RetireFamilyBusiness},
+     {event_id::RetireFamilyBusiness},
      true},
     {"SelfEmployedKeepsWorking",
      [](FamilyData& f) { person(f, 59), f.RoleWork = 1, f.RoleEntrepreneur = 1; },
@@ -244,8 +245,8 @@ TEST_F(LiveFamily, PetDeathIsQueuedAgainEveryYearUntilItHappens) {
   prefs().SetResertRoleFamilyTime((year + 1) * 10000 + 101);
   rootNode()->ReflushYearRoleData();
   EXPECT_EQ(f.PetYear, -2);
-  ASSERT_EQ(fixedQueue(), (Queue{{f.RoleID, yearly::PetDeath}, {f.RoleID, yearly::PetDeath}}));
-  auto& q = EventCenter::Instance()->_GuDingEvent;
+  ASSERT_EQ(fixedQueue(), (Queue{{f.RoleID, event_id::PetDeath}, {f.RoleID, event_id::PetDeath}}));
+  auto& q = EventCenter::Instance()._GuDingEvent;
   EXPECT_TRUE(q[0]->BGUDing);
   EXPECT_NE(q[0]->EventYMD, q[1]->EventYMD);
   EXPECT_EQ(q[1]->EventYMD % 10000, 101);  // the first day of the year
@@ -317,7 +318,7 @@ TEST_P(PromotionTest, NewLevelQueuesOnePromotion) {
   rootNode()->ReflushMonthStartFloatLabelAinm();
   EXPECT_EQ(f.RoleProficiencyID, c.levelAfter);
   Queue expect;
-  if (c.queued) expect.emplace_back(f.RoleID, yearly::Promotion);
+  if (c.queued) expect.emplace_back(f.RoleID, event_id::Promotion);
   EXPECT_EQ(fixedQueue(), expect);
 }
 

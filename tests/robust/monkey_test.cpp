@@ -104,9 +104,8 @@ class Monkey : public GameFixture {
     }
     if (pick < 35) {
       std::vector<eng::Node*> members;
-      if (auto* fm = FamilyMgr::Instance())
-        for (const auto& e : fm->_DicFamily)
-          if (e.node && e.node->activeInHierarchy()) members.push_back(e.node);
+      for (const auto& e : FamilyMgr::Instance()._DicFamily)
+        if (e.node && e.node->activeInHierarchy()) members.push_back(e.node);
       if (!members.empty()) {
         s.kind = K::Tap;
         s.text = PathOf(members[static_cast<size_t>(roll(0, static_cast<int>(members.size()) - 1))]);

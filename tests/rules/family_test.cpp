@@ -1,6 +1,7 @@
 // A birth and a year of life on the save's records: no engine, no scene.
 #include <gtest/gtest.h>
 
+#include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/family/FamilyRules.h"
 #include "tests/config/ConfigFixture.h"
@@ -65,9 +66,17 @@ TEST_F(FamilyRulesTest, AYearOfLifeOnAMembersRecord) {
     std::vector<int> events;
     int expectEconomy, expectProficiency;
   } cases[] = {
-      {"school starts at six", 5, 0, 0, 100, 50, false, {10001}, 110, 0},
+      {"school starts at six", 5, 0, 0, 100, 50, false, {event_id::School1}, 110, 0},
       {"a school already in the log", 5, 0, 1, 100, 50, false, {}, 110, 0},
-      {"worker outside the family business", 30, 1, 0, 500, GC::ProficiencyIncreaseLimit, false, {}, 500,
+      {"worker outside the family business",
+       30,
+       1,
+       0,
+       500,
+       GC::ProficiencyIncreaseLimit,
+       false,
+       {},
+       500,
        GC::ProficiencyYearIncreaseMax},
       {"worker with little intelligence", 30, 1, 0, 500, 0, false, {}, 500, GC::ProficiencyYearIncreaseMin},
       {"post in the family business", 30, 1, 0, 500, 50, true, {}, 500, 0},
@@ -94,7 +103,7 @@ TEST_F(FamilyRulesTest, ASpousesPetWhoseYearsRunOutIsMourned) {
   r.RoleYear = 30;
   r.RolePet = 1;
   r.PetYear = 0;
-  EXPECT_EQ(family_rules::AgeOneYear(g->state, r, false), std::vector<int>{10246});
+  EXPECT_EQ(family_rules::AgeOneYear(g->state, r, false), std::vector<int>{event_id::PetDeath});
   EXPECT_EQ(r.PetYear, -1);
   EXPECT_EQ(r.RoleYear, 31);
 }

@@ -21,8 +21,8 @@ namespace {
 class NewFamilyTest : public GameFixture {
  protected:
   void SetUp() override { start(); }
-  PlayerPrefsMgr& prefs() { return *PlayerPrefsMgr::Instance(); }
-  LoadGameCfg& cfg() { return *LoadGameCfg::Instance(); }
+  PlayerPrefsMgr& prefs() { return PlayerPrefsMgr::Instance(); }
+  LoadGameCfg& cfg() { return LoadGameCfg::Instance(); }
   eng::Random& random() { return engine().random(); }
 };
 
@@ -242,7 +242,7 @@ TEST_F(NewFamilyTest, ThePanelStartsANewGameKeepingHeartsAndName) {
   EXPECT_EQ(prefs().ResertRoleFamilyName(), "林");
   EXPECT_TRUE(log().contains("  ResertRoleFirstGame : " + std::to_string(cfg().GetFamilyRoleFirstGold())));
   // The queue holds the new year's days only.
-  auto& queue = *EventCenter::Instance();
+  auto& queue = EventCenter::Instance();
   EXPECT_EQ(queue.triggerEventDatas.size(), save->triggerEventDatas.size());
   EXPECT_TRUE(queue._GuDingEvent.empty());
   // Written at once.
@@ -257,7 +257,7 @@ TEST_F(NewFamilyTest, ThePanelStartsANewGameKeepingHeartsAndName) {
   // The founder's id was counted while the old founder's node was still
   // registered; the next person made must not get it again.
   EXPECT_EQ(founder.RoleID, FamilyMgr::FirstRoleID + 1);
-  ASSERT_EQ(FamilyMgr::Instance()->_DicFamily.size(), 1u);
+  ASSERT_EQ(FamilyMgr::Instance()._DicFamily.size(), 1u);
   EXPECT_NE(prefs().CreaterEmptyFamily()->familyData->RoleID, founder.RoleID);
   EXPECT_FALSE(active("uiCreaterFamily"));
   EXPECT_TRUE(active("uiMain"));

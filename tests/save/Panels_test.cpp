@@ -21,7 +21,7 @@ class SavePanelsTest : public GameFixture {
     engine().prefs().setInt("ysxy", 1);
     stepUntil(
         [&] {
-          return PanelManager::Instance()->initDone && active("uiCreaterFamily") && !active("uiLoading");
+          return PanelManager::Instance().initDone && active("uiCreaterFamily") && !active("uiLoading");
         },
         900);
     step(20);  // opening animations done
@@ -65,7 +65,7 @@ TEST_F(SavePanelsTest, NewFamilyPanelDrawsBothFoundersAndTheStartButton) {
     EXPECT_TRUE(
         Inside(card->quad.dst, {part->quad.dst.x + part->quad.dst.w, part->quad.dst.y + part->quad.dst.h}));
   }
-  auto& cfg = *LoadGameCfg::Instance();
+  auto& cfg = LoadGameCfg::Instance();
   std::vector<std::string> texts;
   for (auto* t : Texts(list)) texts.push_back(t->text.utf8);
   for (const char* key : {"shiyongzhong", "shiyong"}) {

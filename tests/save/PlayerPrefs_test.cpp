@@ -51,7 +51,7 @@ std::vector<std::string> FilesStartingWith(const fs::path& dir, const std::strin
 
 class SaveStoreTest : public GameFixture {
  protected:
-  PlayerPrefsMgr& prefs() { return *PlayerPrefsMgr::Instance(); }
+  PlayerPrefsMgr& prefs() { return PlayerPrefsMgr::Instance(); }
   fs::path file(const std::string& name) { return dataDir() / name; }
   // Through the loading screen to whatever screen comes first.
   void startThroughLoading() {
@@ -59,7 +59,7 @@ class SaveStoreTest : public GameFixture {
     engine().prefs().setInt("ysxy", 1);
     stepUntil(
         [&] {
-          return PanelManager::Instance()->initDone && !active("uiLoading") &&
+          return PanelManager::Instance().initDone && !active("uiLoading") &&
                  (active("uiMain") || active("uiCreaterFamily"));
         },
         900);
@@ -67,9 +67,9 @@ class SaveStoreTest : public GameFixture {
   }
   // Everything the queue holds, dated and fixed entries alike.
   std::vector<std::shared_ptr<TriggerEventData>> queued() {
-    auto* q = EventCenter::Instance();
-    auto all = q->triggerEventDatas;
-    all.insert(all.end(), q->_GuDingEvent.begin(), q->_GuDingEvent.end());
+    EventCenter& q = EventCenter::Instance();
+    auto all = q.triggerEventDatas;
+    all.insert(all.end(), q._GuDingEvent.begin(), q._GuDingEvent.end());
     return all;
   }
 };
@@ -78,14 +78,14 @@ class SaveStoreTest : public GameFixture {
 
 TEST_F(SaveStoreTest, FirstStartMakesAFamilyWritesBothFilesAndSetsTheFirstGameKeys) {
   start();
-  auto& cfg = *LoadGameCfg::Instance();
+  auto& cfg = LoadGameCfg::Instance();
   auto save = prefs().roleSaveData;
   ASSERT_TRUE(save);
   auto& founder = *save->roleTreeNode->familyData;
   EXPECT_EQ(founder.RoleID, 10000001);
   EXPECT_EQ(founder.RoleSex, 0);
   EXPECT_EQ(save->roleTreeNode->BRoot, 1);
-  EXPECT_EQ(FamilyMgr::Instance()->roleData, save->roleTreeNode);
+  EXPECT_EQ(FamilyMgr::Instance().roleData, save->roleTreeNode);
   EXPECT_EQ(save->NowYear, cfg.GetFamilyRoleFirstTime() / 10000);
   EXPECT_GE(save->triggerYear, save->NowYear + 15);
   EXPECT_LT(save->triggerYear, save->NowYear + 30);
@@ -139,7 +139,7 @@ TEST_F(SaveStoreTest, LoadRebuildsTheQueueDroppingEntriesOfTheDead) {
   start();
   auto save = prefs().roleSaveData;
   ASSERT_TRUE(save);
-  EXPECT_EQ(FamilyMgr::Instance()->roleData, save->roleTreeNode);
+  EXPECT_EQ(FamilyMgr::Instance().roleData, save->roleTreeNode);
   // The fixture queues a draw slot, the dead daughter's promotion, the son's
   // event, a family-wide loan entry (nobody's) and the son's wife's graduation.
   std::vector<int> saved, inQueue;
@@ -190,11 +190,11 @@ TEST_F(SaveStoreTest, ASaveWhoseQueueStartsWithAFixedEventComesBackUnchanged) {
 
 TEST_F(SaveStoreTest, PanelsAreBoundOnceBothRecordsExistAfterFourTenthsOfASecond) {
   start();
-  auto* pm = PanelManager::Instance();
+  PanelManager& pm = PanelManager::Instance();
   step(11);  // 0.37 s
-  EXPECT_FALSE(pm->initDone);
+  EXPECT_FALSE(pm.initDone);
   step(2);
-  EXPECT_TRUE(pm->initDone);
+  EXPECT_TRUE(pm.initDone);
 }
 
 // ------------------------------------------------------------ damaged, empty and missing
@@ -310,7 +310,7 @@ TEST_F(SaveStoreTest, AnEmptyOrNullSaveLeadsToTheNewFamilyPanelWithoutANotice) {
     startThroughLoading();
     EXPECT_FALSE(prefs().roleSaveData);
     ASSERT_TRUE(prefs().roleSaveAcheve);  // made anew
-    EXPECT_TRUE(PanelManager::Instance()->initDone);
+    EXPECT_TRUE(PanelManager::Instance().initDone);
     EXPECT_TRUE(active("uiCreaterFamily"));
     EXPECT_FALSE(active("uiSaveNotice"));
     EXPECT_TRUE(FilesStartingWith(dataDir(), "roletreedata1.json.damaged").empty());

@@ -50,7 +50,7 @@ TEST_F(AchievementsTest, OpenedWithoutAModelItListsTheTableAgainstTheSavedCount)
   node("uiViewAcheve")->setActive(false);
   AchSystem::Instance().Show();
   step(120);
-  const auto& rows = LoadGameCfg::Instance()->gameAcheve.datas;
+  const auto& rows = LoadGameCfg::Instance().gameAcheve.datas;
   ASSERT_GT(rows.size(), 1u);
   int cards = 0;
   for (const auto& c : node(std::string(kContent).substr(0, std::string(kContent).size() - 1))->children())

@@ -16,7 +16,7 @@ class AdsTest : public DialogFixture {
   };
   Calls showReward() {
     calls_ = {};
-    AdsSDK::Instance()->ShowReward([this] { ++calls_.success; }, [this] { ++calls_.fail; });
+    AdsSDK::Instance().ShowReward([this] { ++calls_.success; }, [this] { ++calls_.fail; });
     return calls_;
   }
   bool overlayShown() { return active("uiAdOverlay/adPanel"); }
@@ -79,7 +79,7 @@ TEST_F(AdsTest, TheRewardWaitsForTheWholeCountdown) {
 TEST_F(AdsTest, AnInterstitialRunsItsActionAsItStarts) {
   engine().settings().set("Ads.Outcome", "play");
   int ran = 0;
-  AdsSDK::Instance()->ShowInter([&] { ++ran; });
+  AdsSDK::Instance().ShowInter([&] { ++ran; });
   EXPECT_EQ(ran, 1);
   step(1);
   EXPECT_TRUE(overlayShown());
@@ -92,17 +92,17 @@ TEST_F(AdsTest, ASecondToastWaitsUntilTheFirstHasSlidAway) {
   engine().settings().set("Ads.Outcome", "nofill");
   showReward();
   step(2);
-  AdsSDK::Instance()->LogError(2);
+  AdsSDK::Instance().LogError(2);
   EXPECT_EQ(label("uiAdOverlay/toast/Text"), "广告加载失败");
   step(40);
   EXPECT_FALSE(toastShown());
-  AdsSDK::Instance()->LogError(2);
+  AdsSDK::Instance().LogError(2);
   EXPECT_EQ(label("uiAdOverlay/toast/Text"), "家族里暂时没有合适的人接任这个岗位");
 }
 
 TEST_F(AdsTest, SignInSucceedsAndItsSettingsStayOutOfTheLog) {
   // startToMain reached the main screen: the loading screen's sign-in wait ended.
-  EXPECT_TRUE(AdsSDK::Instance()->isLogin);
+  EXPECT_TRUE(AdsSDK::Instance().isLogin);
   for (const char* key : {"Login.ClientId", "Login.Token", "Ads.AppId"}) {
     const std::string value = engine().settings().getString(key);
     ASSERT_FALSE(value.empty()) << key;
@@ -116,7 +116,7 @@ TEST_F(AdsTest, ARefusedSignInOffersTheLoginButtonAndATapAfterwardsSignsIn) {
   engine().prefs().setInt("ysxy", 1);
   ASSERT_TRUE(stepUntil([&] { return active("uiLoading/roleback/btnLogin"); }, 300));
   step(60);
-  EXPECT_FALSE(AdsSDK::Instance()->isLogin);
+  EXPECT_FALSE(AdsSDK::Instance().isLogin);
   EXPECT_TRUE(active("uiLoading"));
   engine().settings().set("Login.Outcome", "");
   EXPECT_TRUE(tap("uiLoading/roleback/btnLogin"));

@@ -153,7 +153,7 @@ TEST_F(EventDialogTest, ATappedButtonAnswersOnceAndSpecialButtonsReachTheirCallb
 TEST_F(EventDialogTest, APointerTapOnAnOptionReachesItAsAScriptTapWould) {
   // After an advertisement the overlay stays on the canvas: it must not catch taps.
   engine().settings().set("Ads.Outcome", "play");
-  AdsSDK::Instance()->ShowReward({}, {});
+  AdsSDK::Instance().ShowReward({}, {});
   step();
   ASSERT_TRUE(tap("uiAdOverlay/adPanel/card/btnClose"));
   std::vector<int> taps;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/model/Enums.h"
+#include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/model/RecordFields.h"
 #include "game/model/TableMapper.h"
@@ -213,8 +214,10 @@ class Checker {
   int participants(const GameEvent& e) const {
     if (e.EventType == int(EventType::EventHose)) return 0;
     if (e.Conditions != 2) return 1;
-    if (e.ID == 10050) return 3;
-    if (e.EventType == int(EventType::EventBirth) || e.ID == 10048 || e.EventType == int(EventType::EventSingle)) return 2;
+    if (e.ID == event_id::NameTheBaby) return 3;
+    if (e.EventType == int(EventType::EventBirth) || e.ID == event_id::BabyBorn ||
+        e.EventType == int(EventType::EventSingle))
+      return 2;
     return std::max(1, e.ConditionsTow);
   }
 
@@ -286,7 +289,8 @@ class Checker {
           fault("GameEvent", e.ID, "BAds[" + std::to_string(i) + "]", "must be 0, 1 or 2");
         if (i < e.Chance.size()) chanceCell(e, "Chance[" + std::to_string(i) + "]", e.Chance[i], false);
         if (i < e.EventChance.size())
-          chanceCell(e, "EventChance[" + std::to_string(i) + "]", e.EventChance[i], e.ID == 10081);
+          chanceCell(e, "EventChance[" + std::to_string(i) + "]", e.EventChance[i],
+                     e.ID == event_id::JobInterview);
         bool jump = i < e.EventSkip.size() && e.EventSkip[i] >= 1;
         if (jump) jumpTarget(e, "EventSkip[" + std::to_string(i) + "]", e.EventSkip[i]);
         if (i < 4) {
@@ -306,8 +310,8 @@ class Checker {
     } needs[] = {
         {GameConfigSetting::OldROleDeadEventID, -1, "the old-age death draw"},
         {GameConfigSetting::LoanEventID, -1, "the low-money loan notice"},
-        {10129, int(EventType::EventBroke), "bankruptcy"},
-        {10132, int(EventType::EventGameOver), "game over"},
+        {event_id::Bankruptcy, int(EventType::EventBroke), "bankruptcy"},
+        {event_id::GameOver, int(EventType::EventGameOver), "game over"},
     };
     for (const Need& n : needs) {
       auto it = events_.find(n.id);

@@ -155,9 +155,7 @@ std::vector<Shot> SampleShots() {
                                 {4, "三个孩子 / Three Children", "累计诞生 3 个孩子", 1, 3}};
                      ShowAchievements(m);
                    }});
-  shots.push_back({"ad_rewarded", [] {
-                     if (auto* ads = AdsSDK::Instance()) ads->ShowReward([] {}, [] {});
-                   }});
+  shots.push_back({"ad_rewarded", [] { AdsSDK::Instance().ShowReward([] {}, [] {}); }});
   return shots;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The job interview's buttons: what a tap does, the chance shown, the roll and
 // what a passed or failed interview changes.
+#include "game/model/EventIds.h"
 #include "game/rules/careers/InterviewOffer.h"
 #include "game/rules/outcomes/EventResult.h"
 #include "game/rules/outcomes/OutcomeState.h"
 
 namespace hl {
-
-constexpr int kInterviewEventID = 10081;
 
 enum class InterviewTap { RerollSameRow, RerollOtherRow, Decline, Apply };
 InterviewTap InterviewTapOf(const GameEvent& event, int optionIndex);

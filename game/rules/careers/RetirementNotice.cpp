@@ -67,7 +67,7 @@ AfterNotice AfterNoticeConfirmed(const EventResult& r, const std::shared_ptr<Tre
   AfterNotice a;
   if (LivingCount(tree) > 0) return a;
   a.gameOver = true;
-  a.gameOverEventID = kGameOverEventID;
+  a.gameOverEventID = event_id::GameOver;
   a.roleIds = r.RoleID;
   return a;
 }

@@ -30,7 +30,7 @@ NoticeView BuildEndNotice(const EventResult& r, OutcomeState& st);
 
 struct AfterNotice {
   bool gameOver = false;     // nobody lives: the game-over event follows
-  int gameOverEventID = 0;   // 10132
+  int gameOverEventID = 0;   // event_id::GameOver once it follows
   std::vector<int> roleIds;  // its participants
 };
 AfterNotice AfterNoticeConfirmed(const EventResult& r, const std::shared_ptr<TreeNode>& tree);

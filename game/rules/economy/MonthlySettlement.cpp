@@ -47,7 +47,7 @@ SettlementOutcome SettleMonth(GameState& state, const GameDate& date, const std:
     if (std::find(save.triggerEventDatas.begin(), save.triggerEventDatas.end(), e) == save.triggerEventDatas.end())
       save.triggerEventDatas.push_back(e);
   };
-  auto endOfFamily = [&] { queueAndKeep(entry(census.firstLiving, event_id::EndOfFamily, false)); };
+  auto endOfFamily = [&] { queueAndKeep(entry(census.firstLiving, event_id::GameOver, false)); };
 
   if (save.loanMoney) {
     LoanMoney& loan = *save.loanMoney;

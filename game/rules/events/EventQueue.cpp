@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/rules/events/EventIds.h"
+#include "game/model/EventIds.h"
 #include "game/rules/events/FamilyBuildings.h"
 #include "game/rules/events/YearlyDraw.h"
 
@@ -182,7 +182,7 @@ void ReflushRestartGameEvent(EventQueueState& q, PlayerSaveData& save, const Con
   for (const Entry& e : slots) AddEventTrigger(q, &save, &cfg, e);
   if (FirstCrowdedHome(save, cfg)) {
     auto crowded = std::make_shared<TriggerEventData>();
-    crowded->EventID = event_ids::CrowdedHome;
+    crowded->EventID = event_id::CrowdedHome;
     crowded->BGUDing = true;
     crowded->EventYMD = year * 10000 + 101;
     AddEventTrigger(q, &save, &cfg, crowded);

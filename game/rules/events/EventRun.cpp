@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "game/rules/careers/CareerPools.h"
-#include "game/rules/events/EventIds.h"
+#include "game/model/EventIds.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/events/Participants.h"
 #include "game/rules/events/YearlyDraw.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/events/EventIds.h"
+#include "game/model/EventIds.h"
 #include "game/rules/events/FamilyBuildings.h"
 
 namespace hl::rules {
@@ -35,7 +35,7 @@ Verdict Filter(const GameEvent*& ev, const Person& member, TriggerContext& ctx) 
   if (ev->Conditions == 2 && type != EventType::EventSingle &&
       ctx.roster.GetLivingPersonCount() < ev->ConditionsTow)
     return Verdict::Reject;
-  if (ev->ID == event_ids::NeedsLowEconomy && r.RoleEconomy >= 1000) return Verdict::Reject;
+  if (ev->ID == event_id::StableJobOffer && r.RoleEconomy >= 1000) return Verdict::Reject;
   const bool inBusiness = WorksInBusiness(ctx.save, ctx.cfg, r.RoleID);
   if (type == EventType::EventOccupation && inBusiness) return Verdict::Reject;
   if (type == EventType::EventBelongOccupation && ev->Conditions != 0) {

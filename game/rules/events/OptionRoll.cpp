@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "engine/core/Log.h"
-#include "game/rules/events/EventIds.h"
+#include "game/model/EventIds.h"
 
 namespace hl::rules {
 
@@ -28,10 +28,10 @@ int stat(const RoleBaseData& r, int k) {
 }
 
 bool costsPerHead(const GameEvent& ev, size_t i) {
-  using namespace event_ids;
+  using namespace event_id;
   if (static_cast<EventType>(ev.EventType) == EventType::EventAdsGold) return true;
-  return (ev.ID == RetireOutside && i == 1) || (ev.ID == Invest1 && i == 0) || (ev.ID == Invest2 && i == 0) ||
-         (ev.ID == FamilyGift && i == 0);
+  return (ev.ID == RetireOutside && i == 1) || (ev.ID == SharedInvestment && i == 0) ||
+         (ev.ID == BabyBorn && i == 0) || (ev.ID == EarlyBirth && i == 0);
 }
 
 const std::regex& slashNumber() {

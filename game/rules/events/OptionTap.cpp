@@ -1,7 +1,7 @@
 #include "game/rules/events/OptionTap.h"
 
 #include "engine/core/Log.h"
-#include "game/rules/events/EventIds.h"
+#include "game/model/EventIds.h"
 #include "game/rules/events/EventQueue.h"
 
 namespace hl::rules {
@@ -30,10 +30,10 @@ std::string schoolName(const ConfigTables& cfg, int level, size_t i) {
 bool RecordSchoolChoice(const GameEvent& ev, size_t i, FamilyData& m, const ConfigTables& cfg, int year) {
   if (static_cast<EventType>(ev.EventType) != EventType::EventImmobilization) return false;
   int level = 0;
-  if (ev.ID == event_ids::School1) level = 1;
-  if (ev.ID == event_ids::School2) level = 2;
-  if (ev.ID == event_ids::School3) level = 3;
-  if (ev.ID == event_ids::College) level = 4;
+  if (ev.ID == event_id::School1) level = 1;
+  if (ev.ID == event_id::School2) level = 2;
+  if (ev.ID == event_id::School3) level = 3;
+  if (ev.ID == event_id::College) level = 4;
   if (level == 0) return false;
   if (m.RoleSchoolID.size() < 4) m.RoleSchoolID.resize(4);
   m.RoleSchoolID.isNull = false;
@@ -83,7 +83,7 @@ TapOutcome OnBtnTipOver(TapInputs in) {
     if (i >= 3) {
       TapOutcome out{K::GiveUp, skip, nullptr};
       if (in.money < 0) {
-        out.queued = entry(event_ids::GameOver);
+        out.queued = entry(event_id::GameOver);
         in.log.push_back("结束游戏");
       } else {
         in.log.push_back("事件结束");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/rules/events/EventIds.h"
 #include "game/rules/events/EventQueue.h"
 
 namespace hl::rules {
@@ -16,12 +16,12 @@ std::vector<int> GetEventRoleList(const GameEvent& ev, const Person& member, con
   const int lineId = line.RoleID;
   const int mateId = line.mateData ? line.mateData->RoleID : 0;
   const auto type = static_cast<EventType>(ev.EventType);
-  if (type == EventType::EventBirth || ev.ID == event_ids::Invest2) {
+  if (type == EventType::EventBirth || ev.ID == event_id::BabyBorn) {
     // The family-line member's sex decides, whichever half the event landed on.
     return line.RoleSex == 1 ? std::vector<int>{lineId, mateId} : std::vector<int>{mateId, lineId};
   }
   if (type == EventType::EventSingle) return {lineId, mateId};
-  if (ev.ID == event_ids::CoupleAndNewestChild) {
+  if (ev.ID == event_id::NameTheBaby) {
     std::vector<int> list{lineId, mateId};
     const auto& kids = member.couple->Children;
     if (!kids.empty() && kids.back() && kids.back()->familyData)
@@ -58,7 +58,7 @@ std::vector<int> ExecuteRoleEvent(EventQueueState& q, PlayerSaveData& save, cons
   if (e.EventYMD == 0) e.EventYMD = today;
   save.RunEventID = ev.ID;
   std::vector<int> roles(e.RoleList.begin(), e.RoleList.end());
-  if (roles.empty() || ev.ID == event_ids::InDebt) {
+  if (roles.empty() || ev.ID == event_id::Bankruptcy) {
     roles = GetEventRoleList(ev, p, roster, rng);
     if (ev.Conditions == 2) e.RoleList = roles;
   }

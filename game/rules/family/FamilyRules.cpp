@@ -36,7 +36,7 @@ std::vector<int> AgeRecord(GameState& s, Record& r, bool inFamilyBusiness, bool 
   }
   if (r.RolePet != 0 && r.RolePetDead != 1) {
     r.PetYear = SatAdd(r.PetYear, -1);
-    if (r.PetYear < 0) events.push_back(yearly::PetDeath);
+    if (r.PetYear < 0) events.push_back(event_id::PetDeath);
   }
   int e = fixedEvent(r, s.tables.GetFamilyRoleEventImmobilizationID(r.RoleYear), inFamilyBusiness);
   if (r.RoleID != 0 && e != 0) events.push_back(e);

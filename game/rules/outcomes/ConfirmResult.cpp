@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/model/EventIds.h"
 #include "game/rules/outcomes/DebtFollowUp.h"
 #include "game/rules/outcomes/People.h"
 
@@ -43,16 +44,18 @@ void ConfirmEventResult(const EventResult& r, OutcomeState& st) {
   if (!r.gameEvent) return;
   const int type = r.gameEvent->EventType;
   if (type == static_cast<int>(EventType::EventImmobilization)) rememberFixedEvent(r, st);
-  // Event 10041's fifth result parts the couple as well; it is done here, with
-  // the marriage candidate, rather than while the dialog is being filled.
-  if (type == static_cast<int>(EventType::EventSingle) || (r.gameEvent->ID == 10041 && r.ResultID == 5))
+  // The shared investment's fifth result parts the couple as well; it is done
+  // here, with the marriage candidate, rather than while the dialog is filled.
+  if (type == static_cast<int>(EventType::EventSingle) ||
+      (r.gameEvent->ID == event_id::SharedInvestment && r.ResultID == 5))
     removeCandidateSpouse(r, st);
   st.services.WriteSave();
-  bool births = (r.gameEvent->ID == 10048 || r.gameEvent->ID == 10247) && (r.ResultID == 1 || r.ResultID == 3);
+  bool births = (r.gameEvent->ID == event_id::BabyBorn || r.gameEvent->ID == event_id::EarlyBirth) &&
+                (r.ResultID == 1 || r.ResultID == 3);
   if (births && r.RoleID.size() >= 2)
     for (int k = 0; k < r.BabyNum && 2 + k < static_cast<int>(r.RoleID.size()); ++k)
-      st.services.QueueEvent(
-          FollowUpEntry(kNamingEventID, r.RoleID[0], {r.RoleID[0], r.RoleID[1], r.RoleID[2 + k]}, st.year()));
+      st.services.QueueEvent(FollowUpEntry(event_id::NameTheBaby, r.RoleID[0],
+                                           {r.RoleID[0], r.RoleID[1], r.RoleID[2 + k]}, st.year()));
   QueueDebtFollowUp(st);
   st.services.Log("事件结束1ID:" + std::to_string(r.gameEvent->ID));
 }

@@ -1,12 +1,10 @@
 #pragma once
 // A family left in debt is sent the bankruptcy event (no loan) or the
 // game-over event (a loan already taken), dated January 1 of this year.
+#include "game/model/EventIds.h"
 #include "game/rules/outcomes/OutcomeState.h"
 
 namespace hl {
-
-constexpr int kBankruptcyEventID = 10129;
-constexpr int kGameOverEventID = 10132;
 
 // Nothing when the balance is not below 0. Bankruptcy is queued once only,
 // however many results leave the family in debt before it runs.

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/core/Random.h"
+#include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/careers/CareerPools.h"
 #include "game/rules/family/NewbornRecord.h"
@@ -109,9 +110,9 @@ void CareerChoice(OutcomeContext& c) {
   PersonRef p = c.person(0);
   if (!p) return;
   RoleBaseData& r = *p.record;
-  if (c.isEvent({10005, 10007})) {
+  if (c.isEvent({event_id::ChooseJob, event_id::FirstJob})) {
     r.RoleOccupation = rules::GetRoleProfessionNameToID(c.st.cfg, c.result.ProfessionName);
-    if (c.event.ID == 10007 && c.RI == 1)
+    if (c.event.ID == event_id::FirstJob && c.RI == 1)
       r.RoleProficiency =
           c.st.rng.range(GC::GraduationIncreasesProficiency[0], GC::GraduationIncreasesProficiency[1]);
   } else {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "game/model/EventIds.h"
 #include "game/rules/outcomes/People.h"
 #include "game/rules/outcomes/ShortMoney.h"
 #include "game/rules/outcomes/StatRules.h"
@@ -17,7 +18,8 @@ constexpr const char* kRed = "<color=#D71100>";
 constexpr const char* kGreen = "<color=#07911C>";
 
 bool isBirth(const EventResult& r) {
-  return r.gameEvent && (r.gameEvent->ID == 10048 || r.gameEvent->ID == 10247) && (r.ResultID == 1 || r.ResultID == 3);
+  return r.gameEvent && (r.gameEvent->ID == event_id::BabyBorn || r.gameEvent->ID == event_id::EarlyBirth) &&
+         (r.ResultID == 1 || r.ResultID == 3);
 }
 
 const StrList& appliedList(const EventResult& r) {
@@ -41,7 +43,8 @@ void panelOneRows(const EventResult& r, const ConfigTables& cfg, const std::shar
                   ResultView& v) {
   int n = static_cast<int>(r.RoleID.size()) - (isBirth(r) ? r.BabyNum : 0);
   const GameEvent& e = *r.gameEvent;
-  bool couple = e.EventType == static_cast<int>(EventType::EventSingle) || (e.ID == 10041 && r.ResultID == 5);
+  bool couple = e.EventType == static_cast<int>(EventType::EventSingle) ||
+                (e.ID == event_id::SharedInvestment && r.ResultID == 5);
   for (int i = 0; i < n; ++i) {
     PersonRef p = FindPersonRef(r.RoleID[i], tree);
     if (!p) continue;
@@ -58,7 +61,7 @@ void panelOneRows(const EventResult& r, const ConfigTables& cfg, const std::shar
       v.rows.push_back(statRow(p, s + 1, c, n > 1, n > 1 && first));
       first = false;
     }
-    if (e.ID == 10007 && r.ResultID == 1)  // the new proficiency is shown whole
+    if (e.ID == event_id::FirstJob && r.ResultID == 1)  // the new proficiency is shown whole
       v.rows.push_back(statRow(p, 5, p.record->RoleProficiency, false, false));
     if (n > 1 && i != n - 1) v.rows.push_back({.separator = true, .roleId = p.record->RoleID});
   }
@@ -100,7 +103,8 @@ void panelThreeMoney(const EventResult& r, ResultView& v) {
     v.moneyLine = RedAmount(r.Golde);
     return;
   }
-  bool pension = r.gameEvent && ((r.gameEvent->ID == 10117 && r.ResultID == 1) || r.gameEvent->ID == 10249);
+  bool pension = r.gameEvent && ((r.gameEvent->ID == event_id::RetireOutside && r.ResultID == 1) ||
+                                 r.gameEvent->ID == event_id::RetireFamilyBusiness);
   v.moneyLine = GreenAmount(r.Golde, pension ? "/s</color>" : "</color>");
 }
 

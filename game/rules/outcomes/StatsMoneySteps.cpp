@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/outcomes/DebtFollowUp.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
@@ -100,7 +101,8 @@ void StatChanges(OutcomeContext& c) {
 void Income(OutcomeContext& c) {
   c.result.Golde = ResolveAmount(c.element(2), c.st.cfg, c.st.rng);
   // A pension or a new salary replaces the income; anything else adds to it.
-  bool sets = c.isEvent({10117, 10249}) || (c.event.ID == 10116 && c.RI == 1);
+  bool sets = c.isEvent({event_id::RetireOutside, event_id::RetireFamilyBusiness}) ||
+              (c.event.ID == event_id::StableJobOffer && c.RI == 1);
   for (size_t i = 0; i < c.result.RoleID.size(); ++i) {
     PersonRef p = c.person(i);
     if (!p) continue;

@@ -2,6 +2,7 @@
 // route to the next dialog.
 #include <algorithm>
 
+#include "game/model/EventIds.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 
 namespace hl::steps {
@@ -41,15 +42,15 @@ void FillVacantPost(OutcomeContext& c) {
 }
 
 void RetirementRoute(OutcomeContext& c) {
-  if (c.event.ID == 10249 && c.RI == 1) {
+  if (c.event.ID == event_id::RetireFamilyBusiness && c.RI == 1) {
     c.result.buildingUnit = c.retireePost.unitID;
     c.End(NextDialog::BuildingScreen);
     return;
   }
-  if (c.RI == 3 || (c.event.ID == 10249 && c.RI == 5)) {
+  if (c.RI == 3 || (c.event.ID == event_id::RetireFamilyBusiness && c.RI == 5)) {
     if (c.coseGold >= 1) c.result.Golde = c.coseGold;
   }
-  if (c.event.ID == 10249 && c.RI == 5) FillVacantPost(c);
+  if (c.event.ID == event_id::RetireFamilyBusiness && c.RI == 5) FillVacantPost(c);
   c.OpenResult(3);
 }
 
@@ -102,7 +103,7 @@ void WriteSave(OutcomeContext& c) { c.st.services.WriteSave(); }
 void Route(OutcomeContext& c) {
   if (c.result.isDead)
     c.End(NextDialog::EndNotice);
-  else if (c.isEvent({10117, 10249}))
+  else if (c.isEvent({event_id::RetireOutside, event_id::RetireFamilyBusiness}))
     RetirementRoute(c);
   else
     c.OpenResult(1);

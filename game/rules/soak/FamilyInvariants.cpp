@@ -83,7 +83,7 @@ void checkMoney(const GameState& s, const InvariantInputs& in, Problems& out) {
   const bool owes = loan && loan->LoanGold > 0;
   if (s.values.ResertRoleFamilyGold() < 0 && !owes && economy::LivingCount(save) > 0 &&
       !rules::WhethertoIncludeEventID(s.queue, event_id::Bankruptcy) &&
-      !rules::WhethertoIncludeEventID(s.queue, event_id::EndOfFamily))
+      !rules::WhethertoIncludeEventID(s.queue, event_id::GameOver))
     out.push_back("money: " + std::to_string(s.values.ResertRoleFamilyGold()) +
                   " in debt with neither bankruptcy nor the family's end queued");
 }

@@ -52,8 +52,8 @@ void AdsSDK::ShowReward(std::function<void()> success, std::function<void()> fai
 }
 
 void AdsSDK::LogError(int v) {
-  auto* cfg = LoadGameCfg::Instance();
-  if (cfg) Backend().ShowToast(cfg->GetLanguageStr(v == 2 ? "myhscy" : "loadadserror"));
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  Backend().ShowToast(cfg.GetLanguageStr(v == 2 ? "myhscy" : "loadadserror"));
 }
 
 }  // namespace hl

@@ -14,8 +14,8 @@ void AudioManager::onCreate() {
 void AudioManager::PlayBackgroundMusic() {
   if (!audioback) return;
   if (!backClip) backClip = engine()->clip("audio/bjaudio");
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs && prefs->ResertRoleSettingMusic() != 0) {
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (prefs.ResertRoleSettingMusic() != 0) {
     audioback->clip = backClip;
     audioback->volume = GameConfigSetting::AudioBackgroundVolume;
     audioback->loop = GameConfigSetting::AudioBackgroundLoop;
@@ -32,8 +32,8 @@ void AudioManager::StopBackgroundMusic() {
 void AudioManager::PlayEffectAudio() {
   if (!audioEffect) return;
   if (!effectClip) effectClip = engine()->clip("audio/effectaudio");
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs && prefs->ResertRoleSettingAudio() != 0) {
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (prefs.ResertRoleSettingAudio() != 0) {
     audioEffect->clip = effectClip;
     audioEffect->volume = GameConfigSetting::AudioEffectVolume;
     audioEffect->loop = false;

@@ -15,13 +15,13 @@
 namespace hl {
 
 bool EventCenter::IsFixedEvent(const TriggerEventData& data) {
-  return rules::IsFixedEvent(data, LoadGameCfg::Instance());
+  return rules::IsFixedEvent(data, &LoadGameCfg::Instance());
 }
 
 void EventCenter::AddEventTrigger(std::shared_ptr<TriggerEventData> data) {
   if (!data) return;
-  auto* prefs = PlayerPrefsMgr::Instance();
-  rules::AddEventTrigger(*this, prefs ? prefs->roleSaveData.get() : nullptr, LoadGameCfg::Instance(), data);
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  rules::AddEventTrigger(*this, prefs.roleSaveData.get(), &LoadGameCfg::Instance(), data);
 }
 
 bool EventCenter::WhethertoIncludeEventID(int eventId) const {
@@ -30,25 +30,23 @@ bool EventCenter::WhethertoIncludeEventID(int eventId) const {
 
 void EventCenter::ClearAllEventData() {
   newgame::ClearQueue(GameContext::current().state());
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs && prefs->roleSaveData) prefs->SaveTreeJsonToFile();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
 void EventCenter::RegistEvent() {
   Calendar& c = GameContext::current().calendar();
-  c.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [] {
-    if (auto* ec = EventCenter::Instance()) ec->ReflushRestartGameEvent();
-  });
-  c.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure", [] {
-    if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
-  });
+  c.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent",
+             [] { EventCenter::Instance().ReflushRestartGameEvent(); });
+  c.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
+             [] { EventCenter::Instance().ChackEventTimeIsSure(); });
 }
 
 namespace {
 
 void writeSave() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs && prefs->roleSaveData) prefs->SaveTreeJsonToFile();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
 void addLog(const rules::MessageLog& lines) {
@@ -58,30 +56,30 @@ void addLog(const rules::MessageLog& lines) {
 }  // namespace
 
 void EventCenter::ReflushRestartGameEvent() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* cfg = LoadGameCfg::Instance();
-  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  if (!prefs.roleSaveData) return;
   GameContext& g = GameContext::current();
-  auto* gm = GameMgr::Instance();
+  GameMgr& gm = GameMgr::Instance();
   rules::MessageLog lines;
-  rules::ReflushRestartGameEvent(*this, *prefs->roleSaveData, *cfg, g.links().today() / 10000, g.engine().random(),
-                                 gm && gm->isTestEvent, lines);
+  rules::ReflushRestartGameEvent(*this, *prefs.roleSaveData, cfg, g.links().today() / 10000, g.engine().random(),
+                                 gm.isTestEvent, lines);
   addLog(lines);
   writeSave();
 }
 
 void EventCenter::Dispatch(bool resume) {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* cfg = LoadGameCfg::Instance();
-  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  if (!prefs.roleSaveData) return;
   SceneLinks& links = GameContext::current().links();
-  auto* gm = GameMgr::Instance();
-  rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs->roleSaveData->roleTreeNode);
+  GameMgr& gm = GameMgr::Instance();
+  rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs.roleSaveData->roleTreeNode);
   rules::MessageLog lines;
-  rules::QueueView view{*this, *prefs->roleSaveData, *cfg, roster, lines};
+  rules::QueueView view{*this, *prefs.roleSaveData, cfg, roster, lines};
   rules::Dispatch d = resume ? rules::StopEventTimeIsSure(view)
                              : rules::ChackEventTimeIsSure(view, links.today(), links.dialogOpen(),
-                                                           gm && gm->isTestEvent);
+                                                           gm.isTestEvent);
   addLog(lines);
   Carry(d);
 }
@@ -90,30 +88,30 @@ void EventCenter::ChackEventTimeIsSure() { Dispatch(false); }
 void EventCenter::StopEventTimeIsSure() { Dispatch(true); }
 
 void EventCenter::RemoveTriggerEvent() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* cfg = LoadGameCfg::Instance();
-  if (!prefs || !prefs->roleSaveData || !cfg) return;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  if (!prefs.roleSaveData) return;
   rules::MessageLog lines;
-  rules::RemoveTriggerEvent(*this, *prefs->roleSaveData, *cfg, lines);
+  rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, lines);
   addLog(lines);
   writeSave();
   ChackEventTimeIsSure();
 }
 
 void EventCenter::Discard(const std::shared_ptr<TriggerEventData>& entry) {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* cfg = LoadGameCfg::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
   rules::MessageLog lines;
-  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs->roleSaveData, *cfg, lines);
+  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, lines);
   addLog(lines);
   // The object itself leaves every list, whatever the rule matched by value:
   // the next check must not take it again.
   auto drop = [&entry](std::vector<std::shared_ptr<TriggerEventData>>& list) { std::erase(list, entry); };
   drop(triggerEventDatas);
   drop(_GuDingEvent);
-  drop(prefs->roleSaveData->triggerEventDatas);
+  drop(prefs.roleSaveData->triggerEventDatas);
   triggerEvent = nullptr;
-  prefs->roleSaveData->RunEventID = 0;
+  prefs.roleSaveData->RunEventID = 0;
   writeSave();
   ChackEventTimeIsSure();
 }

@@ -48,7 +48,7 @@ void GameMgr::InitSDK() {
     return;
   }
   if (objAds) objAds->setActive(true);
-  if (auto* ads = AdsSDK::Instance()) ads->InitSDK();
+  AdsSDK::Instance().InitSDK();
 }
 
 }  // namespace hl

@@ -91,7 +91,7 @@ bool LoadGameCfg::InitLoadGameConfig() {
   recordSlotLocks();
   ReadSaveID = 1;
   savelink::HandOver(ReadSaveID);
-  if (auto* mgr = GameMgr::Instance()) mgr->isLoadOver = true;
+  GameMgr::Instance().isLoadOver = true;
   return true;
 }
 
@@ -112,8 +112,8 @@ int LoadGameCfg::familyTime() const {
 int LoadGameCfg::buildBaby() const { return savelink::BuildBaby(); }
 
 std::string LoadGameCfg::GetLanguageStr(const std::string& key) const {
-  GameMgr* mgr = GameMgr::Instance();
-  return ConfigTables::GetLanguageStr(key, mgr ? mgr->languageType : LanguageType::CN);
+  GameMgr& mgr = GameMgr::Instance();
+  return ConfigTables::GetLanguageStr(key, mgr.languageType);
 }
 
 int LoadGameCfg::GetGameTime(DayType type) const { return ConfigTables::GetGameTime(type, familyTime()); }
@@ -151,9 +151,9 @@ int LoadGameCfg::GetRoleInitEconomy(RoleChild roleChild) const {
 }
 std::vector<SchoolLogEntry> LoadGameCfg::GetRoleBasicsLog(int roleYear, const std::vector<int>& roleSchoolID,
                                                          int roleEducational, int roleOccupation) const {
-  GameMgr* mgr = GameMgr::Instance();
+  GameMgr& mgr = GameMgr::Instance();
   return ConfigTables::GetRoleBasicsLog(roleYear, roleSchoolID, roleEducational, roleOccupation, familyTime(),
-                                        mgr ? mgr->languageType : LanguageType::CN);
+                                        mgr.languageType);
 }
 
 namespace {
@@ -164,8 +164,8 @@ std::shared_ptr<TreeNode> coupleNode(const MemberNode* node) {
   int id = 0;
   if (node->slefMateData) id = node->slefMateData->RoleID;
   else if (node->treeNode1 && node->treeNode1->familyData) id = node->treeNode1->familyData->RoleID;
-  FamilyMgr* fm = FamilyMgr::Instance();
-  std::shared_ptr<TreeNode> tree = fm ? FamilyMgr::FindTreeNode(id, fm->roleData) : nullptr;
+  FamilyMgr& fm = FamilyMgr::Instance();
+  std::shared_ptr<TreeNode> tree = FamilyMgr::FindTreeNode(id, fm.roleData);
   return tree ? tree : node->treeNode1;
 }
 

@@ -19,8 +19,8 @@ namespace {
 using GC = GameConfigSetting;
 
 int NewRoleID() {
-  auto* fm = FamilyMgr::Instance();
-  return fm ? fm->NewRoleID() : FamilyMgr::FirstRoleID;
+  FamilyMgr& fm = FamilyMgr::Instance();
+  return fm.NewRoleID();
 }
 
 NullableList<std::shared_ptr<RoleLogData>> ToLog(const std::vector<SchoolLogEntry>& entries) {
@@ -50,7 +50,7 @@ std::vector<std::shared_ptr<TriggerEventData>> PlayerPrefsMgr::GetRandEventDayLi
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterMainRoleEmptyFamily(int roleSex) {
-  LoadGameCfg& cfg = *LoadGameCfg::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
   eng::Random& random = engine()->random();
   auto node = std::make_shared<TreeNode>();
   node->BRoot = 1;
@@ -87,13 +87,13 @@ std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterMainRoleEmptyFamily(int roleSex
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterEmptyFamily() {
-  LoadGameCfg& cfg = *LoadGameCfg::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
   return MakeNewbornNode(cfg, engine()->random(), NewRoleID(), cfg.familyTime());
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree) {
   if (!tree || !tree->familyData) return tree;
-  LoadGameCfg& cfg = *LoadGameCfg::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
   eng::Random& random = engine()->random();
   FamilyData& f = *tree->familyData;
   f.RoleMate = 1;
@@ -136,7 +136,7 @@ std::shared_ptr<TreeNode> PlayerPrefsMgr::AddMainRoleEmptyFamily(const std::shar
 }
 
 void PlayerPrefsMgr::CreateInitFamily() {
-  LoadGameCfg& cfg = *LoadGameCfg::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
   eng::logInfo("  CreateInitFamily ");
   std::string prefix;
   if (engine()->prefs().getInt(RoleFirstGame) == 1) {
@@ -159,7 +159,7 @@ void PlayerPrefsMgr::CreateInitFamily() {
 }
 
 std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::StartNewSave(int founderSex) {
-  LoadGameCfg& cfg = *LoadGameCfg::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
   auto save = std::make_shared<PlayerSaveData>();
   for (const FreeUnit& unit : cfg.GetFreeUnit()) {
     auto h = std::make_shared<HoseData>();
@@ -179,11 +179,10 @@ std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::StartNewSave(int founderSex) {
   newFamilyRequested = false;
 
   for (auto& day : GetRandEventDayList()) save->triggerEventDatas.push_back(day);
-  if (auto* queue = EventCenter::Instance())
-    for (const auto& entry : save->triggerEventDatas) queue->AddEventTrigger(entry);
+  for (const auto& entry : save->triggerEventDatas) EventCenter::Instance().AddEventTrigger(entry);
 
   save->roleTreeNode = CreaterMainRoleEmptyFamily(founderSex);
-  if (auto* fm = FamilyMgr::Instance()) fm->roleData = save->roleTreeNode;
+  FamilyMgr::Instance().roleData = save->roleTreeNode;
   return save;
 }
 

@@ -24,7 +24,7 @@ void PlayerPrefsMgr::onCreate() {
     keptFiles.push_back({store.file().filename().string(), store.keptAs().filename().string(), store.keptReason(),
                          FileNotice::SettingsKept, ""});
   store.onFirstWriteFailure([file = store.file().filename().string()](const std::string& reason) {
-    if (auto* self = PlayerPrefsMgr::Instance()) self->ReportWriteFailure(file, reason);
+    PlayerPrefsMgr::Instance().ReportWriteFailure(file, reason);
   });
   _RoleIconSprite.clear();
   LoadRoleIconSprite();
@@ -36,7 +36,7 @@ void PlayerPrefsMgr::StartAdsTimer() {
   float period = GameConfigSetting::INTER_ADS_MILLISECONDS / 1000.0f;
   engine()->sequences().everyRealSeconds(node(), period, [] {
     eng::logInfo("Timer ticked every 3 minutes!");
-    if (auto* ads = AdsSDK::Instance()) ads->ShowInter();
+    AdsSDK::Instance().ShowInter();
   });
 }
 
@@ -64,7 +64,7 @@ std::string PlayerPrefsMgr::ResertRoleFamilyName() {
   std::string key = SlotKey(RoleFamilyName);
   if (prefs.getString(key).empty()) {
     std::string name;
-    if (auto* cfg = LoadGameCfg::Instance()) name = cfg->GetRandomFamilyName();
+    name = LoadGameCfg::Instance().GetRandomFamilyName();
     prefs.setString(key, name);
   }
   return prefs.getString(key);
@@ -95,6 +95,8 @@ void PlayerPrefsMgr::StoreRoleFamilyTime() {
 void PlayerPrefsMgr::onDestroy() {
   StoreRoleFamilyTime();
   FlushDueSave();
+  // The store outlives the game: a later failure has no game to tell.
+  engine()->prefs().onFirstWriteFailure({});
 }
 int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
 void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
@@ -208,7 +210,7 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
 void PlayerPrefsMgr::AdoptSave(std::shared_ptr<PlayerSaveData> save) {
   roleSaveData = std::move(save);
   newFamilyRequested = false;
-  if (auto* fm = FamilyMgr::Instance()) fm->roleData = roleSaveData->roleTreeNode;
+  FamilyMgr::Instance().roleData = roleSaveData->roleTreeNode;
   RebuildQueueFromSave();
 }
 
@@ -227,7 +229,7 @@ void PlayerPrefsMgr::RestoreBackup(const std::string& name, std::shared_ptr<Play
 }
 
 void PlayerPrefsMgr::RebuildQueueFromSave() {
-  auto* queue = EventCenter::Instance();
+  EventCenter& queue = EventCenter::Instance();
   auto& saved = roleSaveData->triggerEventDatas;
   // Walks a copy: handing an entry to the queue may mirror it into the saved list.
   std::vector<std::shared_ptr<TriggerEventData>> entries(saved.begin(), saved.end());
@@ -240,7 +242,7 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
         continue;
       }
     }
-    if (queue) queue->AddEventTrigger(entry);
+    queue.AddEventTrigger(entry);
   }
   // The queue mirrors what it takes into the saved list; an entry that is
   // already there must not come out twice.
@@ -328,12 +330,11 @@ bool PlayerPrefsMgr::WriteIfChanged(const std::string& name, const std::string& 
 
 void PlayerPrefsMgr::CreateInitAcheve() {
   auto acheve = std::make_shared<PlayerAcheve>();
-  if (auto* cfg = LoadGameCfg::Instance()) {
-    for (const auto& row : cfg->gameAcheve.datas) {
-      auto d = std::make_shared<AcheveData>();
-      d->AcheveID = row.ID;
-      acheve->acheveDatas.push_back(std::move(d));
-    }
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  for (const auto& row : cfg.gameAcheve.datas) {
+    auto d = std::make_shared<AcheveData>();
+    d->AcheveID = row.ID;
+    acheve->acheveDatas.push_back(std::move(d));
   }
   roleSaveAcheve = std::move(acheve);
 }
@@ -363,17 +364,16 @@ void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string&
 
 std::string PlayerPrefsMgr::KeptFilesMessage() const {
   std::string message;
-  auto* cfg = LoadGameCfg::Instance();
-  auto* gm = GameMgr::Instance();
-  LanguageType lang = gm ? gm->languageType : LanguageType::CN;
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  GameMgr& gm = GameMgr::Instance();
+  LanguageType lang = gm.languageType;
   eng::DataFolder& data = engine()->data();
   for (const auto& kept : keptFiles) {
     std::string where = data.pathOf(kept.keptAs.empty() ? kept.file : kept.keptAs).string();
     std::string text;
     if (kept.kind == FileNotice::SaveDamaged || kept.kind == FileNotice::AcheveDamaged) {
       // The tables' own wording when they have it.
-      text = cfg ? cfg->GetLanguageStr(kept.kind == FileNotice::SaveDamaged ? "cundangsunhuai" : "chengjiusunhuai")
-                 : "";
+      text = cfg.GetLanguageStr(kept.kind == FileNotice::SaveDamaged ? "cundangsunhuai" : "chengjiusunhuai");
       if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
     }
     if (text.empty()) {

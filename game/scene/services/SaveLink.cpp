@@ -5,21 +5,19 @@
 namespace hl::savelink {
 
 void HandOver(int slot) {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) {
-    prefs->ReadSaveID = slot;
-    prefs->LoadGameSaveFile();
-  }
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  prefs.ReadSaveID = slot;
+  prefs.LoadGameSaveFile();
 }
 
 int BuildBaby() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  return prefs && prefs->roleSaveAcheve ? prefs->roleSaveAcheve->BuildBaby : 0;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  return prefs.roleSaveAcheve ? prefs.roleSaveAcheve->BuildBaby : 0;
 }
 
 std::optional<int> FamilyTime(int slot) {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs) return std::nullopt;
-  return prefs->GetRoleFamilyTime(slot);
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  return prefs.GetRoleFamilyTime(slot);
 }
 
 }  // namespace hl::savelink

@@ -10,9 +10,8 @@ namespace hl {
 void TextLanguage::RestartText() {
   eng::Text* text = node() ? node()->getComponent<eng::Text>() : nullptr;
   if (!text || NameStr.empty()) return;
-  LoadGameCfg* cfg = LoadGameCfg::Instance();
-  if (!cfg) return;
-  std::string s = cfg->GetLanguageStr(NameStr);
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  std::string s = cfg.GetLanguageStr(NameStr);
   if (s.empty()) return;
   text->text = std::move(s);
   filled_ = true;

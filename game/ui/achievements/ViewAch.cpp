@@ -41,11 +41,10 @@ void ViewAch::onCreate() {
 
 AchievementsModel ViewAch::FromTables() const {
   AchievementsModel m;
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs && prefs->roleSaveAcheve) m.buildBaby = prefs->roleSaveAcheve->BuildBaby;
-  if (auto* cfg = LoadGameCfg::Instance())
-    for (const GameAcheve& row : cfg->gameAcheve.datas)
-      m.cards.push_back({row.ID, row.AcheveTitle, row.AcheveText, row.AcheveType, row.AcheveNum});
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (prefs.roleSaveAcheve) m.buildBaby = prefs.roleSaveAcheve->BuildBaby;
+  for (const GameAcheve& row : LoadGameCfg::Instance().gameAcheve.datas)
+    m.cards.push_back({row.ID, row.AcheveTitle, row.AcheveText, row.AcheveType, row.AcheveNum});
   return m;
 }
 

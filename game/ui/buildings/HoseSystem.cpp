@@ -26,7 +26,7 @@ void HoseSystem::TakeSaveList() {
 void HoseSystem::SaveHoseList() {
   // listHose is the save's own list, so the save already holds every change;
   // only the file needs writing.
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveTreeJsonToFile();
+  PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
 }
 
 // ---------------------------------------------------------------- panel

@@ -65,8 +65,8 @@ void ClearChildren(eng::Node* parent) {
 }
 
 std::string Lang(const std::string& key) {
-  auto* cfg = LoadGameCfg::Instance();
-  return cfg ? cfg->GetLanguageStr(key) : std::string();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  return cfg.GetLanguageStr(key);
 }
 
 std::string WithArg(std::string text, const std::string& arg) {
@@ -99,9 +99,7 @@ std::string MoneyChange(long long amount, const std::string& suffix) {
   return "<color=#07911C>+$" + MainSystem::GetCurrentAllIncomeToString(amount) + suffix + "</color>";
 }
 
-void Click() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
-}
+void Click() { AudioManager::Instance().PlayEffectAudio(); }
 
 void AnswerOnce(bool& answered, const std::function<void()>& fn) {
   Click();
@@ -132,7 +130,7 @@ void BuildOneByOne(eng::Node* owner, int count, int gap, std::function<eng::Node
     if (i >= count) return;
     eng::Node* item = make(i);
     if (!item) return;
-    if (auto* pm = PanelManager::Instance()) pm->PopInListItem(item);
+    PanelManager::Instance().PopInListItem(item);
     if (auto next = weak.lock()) anim::afterFrames(owner, gap, [next, i] { (*next)(i + 1); });
   };
   // The first item waits a frame, as the panel's parts settle first.

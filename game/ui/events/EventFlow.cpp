@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Log.h"
+#include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/buildings/FamilyWorkplaces.h"
 #include "game/rules/careers/RetirementNotice.h"
@@ -37,12 +38,12 @@ using GC = GameConfigSetting;
 // The game's side of the outcome rules, bound to the running services.
 struct EventFlow::World {
   World()
-      : purse(*PlayerPrefsMgr::Instance()),
-        observer(*FamilyMgr::Instance()),
+      : purse(PlayerPrefsMgr::Instance()),
+        observer(FamilyMgr::Instance()),
         workplaces(GameContext::current().state()),
-        outcome{*PlayerPrefsMgr::Instance()->roleSaveData,
-                *PlayerPrefsMgr::Instance()->roleSaveAcheve,
-                *LoadGameCfg::Instance(),
+        outcome{*PlayerPrefsMgr::Instance().roleSaveData,
+                *PlayerPrefsMgr::Instance().roleSaveAcheve,
+                LoadGameCfg::Instance(),
                 GameContext::current().engine().random(),
                 purse,
                 observer,
@@ -50,18 +51,18 @@ struct EventFlow::World {
                 services,
                 0,
                 LanguageType::CN,
-                [] { return FamilyMgr::Instance()->NewRoleID(); }},
+                [] { return FamilyMgr::Instance().NewRoleID(); }},
         run(GameContext::current().state(), outcome) {
     run.makeSpouse = [](int roleId) {
-      FamilyMgr* fm = FamilyMgr::Instance();
-      eng::Node* n = fm ? fm->GetRoleToSceneNode(roleId) : nullptr;
+      FamilyMgr& fm = FamilyMgr::Instance();
+      eng::Node* n = fm.GetRoleToSceneNode(roleId);
       if (Family* f = n ? n->getComponent<Family>() : nullptr) f->ShowMateToWorld();
     };
   }
   // A new family replaces the save and achievements records.
   bool Stale() const {
-    auto* prefs = PlayerPrefsMgr::Instance();
-    return &outcome.save != prefs->roleSaveData.get() || &outcome.acheve != prefs->roleSaveAcheve.get();
+    PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+    return &outcome.save != prefs.roleSaveData.get() || &outcome.acheve != prefs.roleSaveAcheve.get();
   }
   PrefsPurse purse;
   SceneFamilyObserver observer;
@@ -80,20 +81,19 @@ rules::EventRun& EventFlow::run() {
 }
 
 bool EventFlow::Start(const rules::Dispatch& d) {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !FamilyMgr::Instance() || !LoadGameCfg::Instance()) return false;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!prefs.roleSaveData) return false;
   if (!playing_ && (!world_ || world_->Stale())) world_ = std::make_unique<World>();
-  if (auto* gm = GameMgr::Instance()) {
-    world_->outcome.language = gm->languageType;
-    world_->run.testMode = gm->isTestEvent;
-  }
+  GameMgr& gm = GameMgr::Instance();
+  world_->outcome.language = gm.languageType;
+  world_->run.testMode = gm.isTestEvent;
   MainSystem& main = MainSystem::Instance();
   main.isPaused = true;
   if (!world_->run.Begin(d, main.PackedDate())) return false;
   alive_ = std::make_shared<int>(0);
   playing_ = true;
-  auto* pm = PanelManager::Instance();
-  GameContext::current().engine().sequences().start(pm ? pm->node() : nullptr, Play(alive_));
+  PanelManager& pm = PanelManager::Instance();
+  GameContext::current().engine().sequences().start(pm.node(), Play(alive_));
   return true;
 }
 
@@ -135,21 +135,20 @@ NoticeModel NoticeOf(const NoticeView& v, const EventResult& r, const std::share
 
 eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
   rules::EventRun& run = world_->run;
-  auto tree = [] { return PlayerPrefsMgr::Instance()->roleSaveData->roleTreeNode; };
+  auto tree = [] { return PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode; };
   auto stillMine = [this, alive] { return alive_ == alive; };
 
   // The camera and the pop: scene only, no draw from the game's generator.
   if (run.roleId() != 0 && run.event()) {
-    FamilyMgr* fm = FamilyMgr::Instance();
-    eng::Node* node = fm ? fm->GetRoleToSceneNode(run.roleId()) : nullptr;
-    if (ZoomCamera* cam = ZoomCamera::Instance()) {
-      Answer moved = NewAnswer();
-      cam->MoveToRolePoint(node, [moved] { *moved = 1; });
-      co_await eng::until(Answered(moved));
-    }
+    FamilyMgr& fm = FamilyMgr::Instance();
+    eng::Node* node = fm.GetRoleToSceneNode(run.roleId());
+    ZoomCamera& cam = ZoomCamera::Instance();
+    Answer moved = NewAnswer();
+    cam.MoveToRolePoint(node, [moved] { *moved = 1; });
+    co_await eng::until(Answered(moved));
     const bool pop = (GC::OpenRoleEventScaleAnim &&
                       static_cast<EventType>(run.event()->EventType) != EventType::EventSkip) ||
-                     run.event()->ID == 10050;
+                     run.event()->ID == event_id::NameTheBaby;
     if (node && pop) {
       auto& tw = GameContext::current().engine().tweens();
       auto& up = tw.scale(node, GC::RoleScaleAmount, GC::RoleScaleDuration).setEase(eng::Ease::OutQuad);
@@ -188,10 +187,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
     rules::EventStep step = run.Choose(static_cast<size_t>(*tap));
     if (step == rules::EventStep::WatchAd) {
       Answer ad = NewAnswer();
-      if (auto* ads = AdsSDK::Instance())
-        ads->ShowReward([ad] { *ad = 1; }, [ad] { *ad = 0; });
-      else
-        *ad = 0;
+      AdsSDK::Instance().ShowReward([ad] { *ad = 1; }, [ad] { *ad = 0; });
       co_await eng::until(Answered(ad));
       if (!stillMine()) co_return;
       step = run.AfterAd(*ad == 1);
@@ -204,7 +200,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
     const EventResult& r = run.result();
     Answer ok = NewAnswer();
     auto confirm = [ok] { *ok = 1; };
-    const auto& cfg = *LoadGameCfg::Instance();
+    const auto& cfg = LoadGameCfg::Instance();
     bool shown = false;
     switch (r.next) {
       case NextDialog::ResultPanel: {
@@ -245,7 +241,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
           e->EventID = after.gameOverEventID;
           e->RoleList = after.roleIds;
           e->EventYMD = MainSystem::Instance().PackedDate();
-          if (auto* ec = EventCenter::Instance()) ec->AddEventTrigger(e);
+          EventCenter::Instance().AddEventTrigger(e);
         }
       }
       run.Confirm();
@@ -255,7 +251,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
   }
 
   playing_ = false;
-  if (auto* ec = EventCenter::Instance()) ec->ChackEventTimeIsSure();
+  EventCenter::Instance().ChackEventTimeIsSure();
 }
 
 }  // namespace hl

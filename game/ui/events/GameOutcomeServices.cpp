@@ -10,21 +10,17 @@ namespace hl {
 
 void GameOutcomeServices::Log(const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); }
 
-void GameOutcomeServices::WriteSave() {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveTreeJsonToFile();
-}
+void GameOutcomeServices::WriteSave() { PlayerPrefsMgr::Instance().SaveTreeJsonToFile(); }
 
-void GameOutcomeServices::WriteAcheve() {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->SaveAcheveJsonToFile();
-}
+void GameOutcomeServices::WriteAcheve() { PlayerPrefsMgr::Instance().SaveAcheveJsonToFile(); }
 
 void GameOutcomeServices::QueueEvent(const TriggerEventData& entry) {
-  if (auto* queue = EventCenter::Instance()) queue->AddEventTrigger(std::make_shared<TriggerEventData>(entry));
+  EventCenter::Instance().AddEventTrigger(std::make_shared<TriggerEventData>(entry));
 }
 
 bool GameOutcomeServices::HasPendingEvent(int eventId) const {
-  auto* queue = EventCenter::Instance();
-  return queue && queue->WhethertoIncludeEventID(eventId);
+  EventCenter& queue = EventCenter::Instance();
+  return queue.WhethertoIncludeEventID(eventId);
 }
 
 }  // namespace hl

@@ -12,10 +12,10 @@ void HeadIcon::InitEventHeadIcon(const HeadModel& person, std::function<void(int
   eng::Node& root = *node();
   if (auto* bg = root.getComponent<eng::Image>())
     bg->setSprite(!person.alive ? "family/node_bg_dark" : person.sex == 1 ? "family/node_bg_girl" : "family/node_bg_boy");
-  if (auto* prefs = PlayerPrefsMgr::Instance())
-    if (auto* icon = eng::findComponent<eng::Image>(root, "uiIcon"))
-      if (auto sprite = prefs->GetIconSpriteIndex(person.sex, person.phase, person.icon, person.alive))
-        icon->setSprite(sprite);
+  if (auto* icon = eng::findComponent<eng::Image>(root, "uiIcon"))
+    if (auto sprite = PlayerPrefsMgr::Instance().GetIconSpriteIndex(person.sex, person.phase, person.icon,
+                                                                    person.alive))
+      icon->setSprite(sprite);
   ui::SetText(root, "uiDitu/uiName", person.name);
   ui::SetActive(root, "uiDitu", !person.name.empty());
   int id = person.roleId;

@@ -33,9 +33,8 @@ void WorkResultChildStats::InitChildStats(const StatRowModel& row) {
   if (row.showHead) {
     const HeadModel& p = row.person;
     ui::SetSprite(root, "rolebg", !p.alive ? "family/node_bg_dark" : p.sex == 1 ? "family/node_bg_girl" : "family/node_bg_boy");
-    if (auto* prefs = PlayerPrefsMgr::Instance())
-      if (auto sprite = prefs->GetIconSpriteIndex(p.sex, p.phase, p.icon, p.alive))
-        if (auto* icon = eng::findComponent<eng::Image>(root, "rolebg/roleIcon")) icon->setSprite(sprite);
+    if (auto sprite = PlayerPrefsMgr::Instance().GetIconSpriteIndex(p.sex, p.phase, p.icon, p.alive))
+      if (auto* icon = eng::findComponent<eng::Image>(root, "rolebg/roleIcon")) icon->setSprite(sprite);
   }
 }
 

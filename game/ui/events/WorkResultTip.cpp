@@ -65,8 +65,7 @@ void WorkResultTip::InitPanel() {
   if (n == 5) FillGains(*panel);
   FillMoney(*panel);
   if (n == 1 && !model_.rows.empty()) PlayStatsAnim();
-  if (model_.celebrate)
-    if (auto* pm = PanelManager::Instance()) pm->PlayEffect({});
+  if (model_.celebrate) PanelManager::Instance().PlayEffect({});
 }
 
 void WorkResultTip::FillRows(eng::Node& panel) {
@@ -97,7 +96,7 @@ void WorkResultTip::FillGains(eng::Node& panel) {
     ui::SetText(*r, "txtAdd", gain.amount > 0 ? "<color=#07911C>+" + std::to_string(gain.amount) + "</color>"
                                               : "<color=#D71100>" + std::to_string(gain.amount) + "</color>");
     _child.push_back(r);
-    if (auto* pm = PanelManager::Instance()) pm->PopInListItem(r);
+    PanelManager::Instance().PopInListItem(r);
   }
 }
 

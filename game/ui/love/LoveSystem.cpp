@@ -8,14 +8,14 @@
 namespace hl {
 
 void LoveSystem::ReflushLoveEvent() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* cfg = LoadGameCfg::Instance();
-  if (!prefs || !prefs->roleSaveData || !cfg) return;
-  PlayerSaveData& save = *prefs->roleSaveData;
-  LoveOffers offers = DrawLoveOffers(*cfg, GameContext::current().engine().random(), save.roleTreeNode,
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  if (!prefs.roleSaveData) return;
+  PlayerSaveData& save = *prefs.roleSaveData;
+  LoveOffers offers = DrawLoveOffers(cfg, GameContext::current().engine().random(), save.roleTreeNode,
                                      MainSystem::Instance().Timeyear);
   save.loveEvent = NullableList<std::shared_ptr<LoveEvent>>(offers.begin(), offers.end());
-  prefs->SaveTreeJsonToFile();
+  prefs.SaveTreeJsonToFile();
 }
 
 }  // namespace hl

@@ -21,9 +21,9 @@ constexpr const char* kNoMembers = "Current Being Alive role number is 0 !";
 
 // The save whose family the income is read from; none before a family exists.
 const PlayerSaveData* familySave() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->roleTreeNode) return nullptr;
-  return prefs->roleSaveData.get();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!prefs.roleSaveData || !prefs.roleSaveData->roleTreeNode) return nullptr;
+  return prefs.roleSaveData.get();
 }
 
 }  // namespace
@@ -36,13 +36,13 @@ int MainSystem::GetCurrentAllIncome() {
   }
   int sum = economy::EarnersIncome(*save);
   int business = buildings::GetNoHoseUnitGold(GameContext::current().state());
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !prefs->roleSaveData->loanMoney) return SatAdd(sum, business);
-  LoanMoney& loan = *prefs->roleSaveData->loanMoney;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!prefs.roleSaveData || !prefs.roleSaveData->loanMoney) return SatAdd(sum, business);
+  LoanMoney& loan = *prefs.roleSaveData->loanMoney;
   if (loan.LoadMonth == 0 && loan.LoanGold > 0) {
     loan.LoadMonth = 24;
     loan.MonthGold = loan.LoanGold / 24;
-    prefs->SaveTreeJsonToFile();
+    prefs.SaveTreeJsonToFile();
   }
   if (loan.LoadMonth > 0) return SatAdd(SatAdd(sum, business), -static_cast<long long>(loan.MonthGold));
   return SatAdd(sum, business);
@@ -62,20 +62,19 @@ int MainSystem::GetCurrentBeingAliveNumber() const {
 
 bool MainSystem::IsLiquidation() {
   int income = GetCurrentAllIncome();
-  auto* prefs = PlayerPrefsMgr::Instance();
-  return hl::IsLiquidation(income, prefs ? prefs->ResertRoleFamilyGold() : 0);
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  return hl::IsLiquidation(income, prefs.ResertRoleFamilyGold());
 }
 
 void MainSystem::ReflushStatsInfo(int stats, int addnum) {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs) return;
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (stats == static_cast<int>(AdsAddStats::Love)) {
-    prefs->SetResertRoleFamilyLove(SatAdd(prefs->ResertRoleFamilyLove(), addnum));
+    prefs.SetResertRoleFamilyLove(SatAdd(prefs.ResertRoleFamilyLove(), addnum));
   } else if (stats == static_cast<int>(AdsAddStats::Gold)) {
-    int balance = prefs->ResertRoleFamilyGold();
+    int balance = prefs.ResertRoleFamilyGold();
     SetMainGoldTxt("事件 Main 1  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
                    " ,简化: " + GetCurrentAllIncomeToString(balance));
-    prefs->SetResertRoleFamilyGold(SatAdd(balance, addnum));
+    prefs.SetResertRoleFamilyGold(SatAdd(balance, addnum));
   }
   ReflushMainPanel();
 }

@@ -16,7 +16,7 @@ void LoadSystem::Show() {
   if (!uiPanel) return;
   uiPanel->setActive(true);
   if (baseView) baseView->InitPanel();
-  if (auto* audio = AudioManager::Instance()) audio->PlayBackgroundMusic();
+  AudioManager::Instance().PlayBackgroundMusic();
 }
 
 void LoadSystem::Hide() {

@@ -17,13 +17,12 @@ namespace hl {
 void MainSystem::InitData(eng::Node* panel) {
   if (!BindPanel(panel)) return;
   isTouchStop = false;
-  if (auto* cfg = LoadGameCfg::Instance()) {
-    Timeyear = cfg->GetGameTime(DayType::Year);
-    Timemonst = cfg->GetGameTime(DayType::Month);
-    Timeday = cfg->GetGameTime(DayType::Day);
-  }
-  auto* prefs = PlayerPrefsMgr::Instance();
-  isPaused = prefs && prefs->roleSaveData && prefs->roleSaveData->RunEventID != 0;
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  Timeyear = cfg.GetGameTime(DayType::Year);
+  Timemonst = cfg.GetGameTime(DayType::Month);
+  Timeday = cfg.GetGameTime(DayType::Day);
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  isPaused = prefs.roleSaveData && prefs.roleSaveData->RunEventID != 0;
 }
 
 void MainSystem::RegistEvent() {
@@ -50,21 +49,21 @@ void MainSystem::AdvanceDay() {
 }
 
 void MainSystem::Show() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!prefs || !prefs->roleSaveData) {
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!prefs.roleSaveData) {
     CreaterFamilySystem::Instance().Show();
     return;
   }
   if (!uiPanel) return;
   uiPanel->setActive(true);
   isPaused = true;
-  auto* family = FamilyMgr::Instance();
-  if (family && family->roleData && family->_DicFamily.empty()) family->SetFamilyRoleRootData();
-  auto* pm = PanelManager::Instance();
-  anim::afterFrames(pm ? pm->node() : uiPanel, 3, [this] {
-    auto* p = PlayerPrefsMgr::Instance();
-    if (p && p->roleSaveData && p->roleSaveData->RunEventID != 0) {
-      if (auto* ec = EventCenter::Instance()) ec->StopEventTimeIsSure();
+  FamilyMgr& family = FamilyMgr::Instance();
+  if (family.roleData && family._DicFamily.empty()) family.SetFamilyRoleRootData();
+  PanelManager& pm = PanelManager::Instance();
+  anim::afterFrames(pm.node(), 3, [this] {
+    PlayerPrefsMgr& p = PlayerPrefsMgr::Instance();
+    if (p.roleSaveData && p.roleSaveData->RunEventID != 0) {
+      EventCenter::Instance().StopEventTimeIsSure();
     } else {
       isPaused = false;
       isTouchStop = false;
@@ -83,12 +82,12 @@ ViewMain* MainSystem::view() const { return uiPanel ? uiPanel->getComponent<View
 
 void MainSystem::ReflushPausedState() {
   if (!isPaused) return;
-  auto* pm = PanelManager::Instance();
-  bool other = pm && pm->ShowOtherUI();
+  PanelManager& pm = PanelManager::Instance();
+  bool other = pm.ShowOtherUI();
   eng::logInfo(std::string("ReflushPausedState other panel open: ") + (other ? "true" : "false") +
                " ,isEventStop: " + (isEventStop ? "true" : "false"));
-  auto* ec = EventCenter::Instance();
-  bool eventRunning = ec && ec->triggerEvent;
+  EventCenter& ec = EventCenter::Instance();
+  bool eventRunning = ec.triggerEvent != nullptr;
   if (!other && !eventRunning && !isTouchStop) isPaused = false;
   if (uiPanel && uiPanel->activeSelf())
     if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
@@ -99,23 +98,15 @@ void MainSystem::ReflushMainPanel() {
     if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
 }
 
-void MainSystem::KeepFamilyTime() const {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->KeepRoleFamilyTime(PackedDate());
-}
+void MainSystem::KeepFamilyTime() const { PlayerPrefsMgr::Instance().KeepRoleFamilyTime(PackedDate()); }
 
-void MainSystem::StoreFamilyTime() const {
-  if (auto* prefs = PlayerPrefsMgr::Instance()) prefs->StoreRoleFamilyTime();
-}
+void MainSystem::StoreFamilyTime() const { PlayerPrefsMgr::Instance().StoreRoleFamilyTime(); }
 
 std::string MainSystem::GetCurrentAllIncomeToString(long long count) { return ShortMoneyText(count); }
 
-void MainSystem::RefushRoleYearEvent() {
-  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->YearPass();
-}
+void MainSystem::RefushRoleYearEvent() { FamilyMgr::Instance().YearPass(); }
 
-void MainSystem::ReflushRoleMonthEvent() {
-  if (FamilyMgr* fm = FamilyMgr::Instance()) fm->MonthPass();
-}
+void MainSystem::ReflushRoleMonthEvent() { FamilyMgr::Instance().MonthPass(); }
 
 void MainSystem::SetMainGoldTxt(const std::string& txt) {
   if (ViewMain* v = view()) v->ReflushMoneyLog(txt);

@@ -45,7 +45,7 @@ void ViewLoad::InitPanel() {
   if (uiLogin) uiLogin->setActive(false);
   if (engine()->prefs().getInt("ysxy") == 1 || GameContext::current().options().assumePrivacyAccepted) {
     if (uiPanelYsxy) uiPanelYsxy->setActive(false);
-    if (auto* gm = GameMgr::Instance()) gm->InitSDK();
+    GameMgr::Instance().InitSDK();
     StartLoading();
   } else if (uiPanelYsxy) {
     uiPanelYsxy->setActive(true);
@@ -54,15 +54,15 @@ void ViewLoad::InitPanel() {
 }
 
 void ViewLoad::OnBtnAgree() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+  AudioManager::Instance().PlayEffectAudio();
   engine()->prefs().setInt("ysxy", 1);
   if (uiPanelYsxy) uiPanelYsxy->setActive(false);
-  if (auto* gm = GameMgr::Instance()) gm->InitSDK();
+  GameMgr::Instance().InitSDK();
   StartLoading();
 }
 
 void ViewLoad::OnBtnNoAgree() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+  AudioManager::Instance().PlayEffectAudio();
   engine()->requestQuit(0);
 }
 
@@ -71,23 +71,23 @@ void ViewLoad::RestartLogin() {
 }
 
 void ViewLoad::OnBtnClickLogin() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+  AudioManager::Instance().PlayEffectAudio();
   if (uiLogin) uiLogin->setActive(false);
-  if (auto* ads = AdsSDK::Instance()) ads->Login();
+  AdsSDK::Instance().Login();
 }
 
 void ViewLoad::StartLoading() {
-  auto* ads = AdsSDK::Instance();
-  if (!ads) eng::logError("AdsSDK is null: the advertising facade is missing");
-  else ads->Login();
+  AdsSDK::Instance().Login();
   WaitForLogin();
 }
 
 void ViewLoad::WaitForLogin() {
   anim::afterSeconds(node(), 0.2f, [this] {
-    auto* ads = AdsSDK::Instance();
-    if (ads && ads->isLogin) FillStep();
-    else WaitForLogin();
+    AdsSDK& ads = AdsSDK::Instance();
+    if (ads.isLogin)
+      FillStep();
+    else
+      WaitForLogin();
   });
 }
 
@@ -101,9 +101,10 @@ void ViewLoad::FillStep() {
   }
   anim::afterSeconds(node(), 0.1f, [this] {
     LoadSystem& s = LoadSystem::Instance();
-    auto* gm = GameMgr::Instance();
+    GameMgr& gm = GameMgr::Instance();
     if (s.paneProgress < 0.8f) s.paneProgress += 0.05f;
-    else if (gm && gm->isLoadOver) s.paneProgress += 0.1f;
+    else if (gm.isLoadOver)
+      s.paneProgress += 0.1f;
     // Float steps of 0.05 land a hair under 0.8; snap so the count of steps is exact.
     s.paneProgress = std::round(s.paneProgress * 100.0f) / 100.0f;
     SetFill(s.paneProgress);

@@ -63,7 +63,7 @@ void ViewMain::TickClock(float dt) {
 void ViewMain::UpdataScrollMaxOrMin(float value) {
   iScrollMaxOrMin = static_cast<int>(value * 100);
   if (uiMaxOrMinProgress) uiMaxOrMinProgress->text = std::to_string(iScrollMaxOrMin) + "%";
-  if (auto* cam = ZoomCamera::Instance()) cam->ResettingCameraFieldOfView(static_cast<float>(iScrollMaxOrMin));
+  ZoomCamera::Instance().ResettingCameraFieldOfView(static_cast<float>(iScrollMaxOrMin));
 }
 
 void ViewMain::RefreshDateLabel() {
@@ -73,7 +73,7 @@ void ViewMain::RefreshDateLabel() {
 }
 
 void ViewMain::OnBtnClickStopDay() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+  AudioManager::Instance().PlayEffectAudio();
   MainSystem& m = MainSystem::Instance();
   if (m.isPaused) {
     m.isPaused = false;
@@ -87,9 +87,9 @@ void ViewMain::OnBtnClickStopDay() {
 }
 
 void ViewMain::WriteBalanceLabel() {
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (!txtGold || !prefs) return;
-  long long balance = prefs->ResertRoleFamilyGold();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!txtGold) return;
+  long long balance = prefs.ResertRoleFamilyGold();
   txtGold->text = balance <= 0
                       ? "<color=#D71100> -" + MainSystem::GetCurrentAllIncomeToString(-balance) + "</color>"
                       : "<color=#07911C> " + MainSystem::GetCurrentAllIncomeToString(balance) + "</color>";
@@ -107,11 +107,9 @@ void ViewMain::ReflushAddFamilyMoney() {
 void ViewMain::WriteMoneyLabels() {
   MainSystem& m = MainSystem::Instance();
   if (stopMark) stopMark->setActive(m.isPaused);
-  auto* prefs = PlayerPrefsMgr::Instance();
-  if (prefs) {
-    if (input) input->text = prefs->ResertRoleFamilyName();
-    if (uiLoveCount) uiLoveCount->text = std::to_string(prefs->ResertRoleFamilyLove());
-  }
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (input) input->text = prefs.ResertRoleFamilyName();
+  if (uiLoveCount) uiLoveCount->text = std::to_string(prefs.ResertRoleFamilyLove());
   int income = m.GetCurrentAllIncome();
   if (monIncome) {
     monIncome->outline.enabled = true;
@@ -130,16 +128,16 @@ void ViewMain::StartFloatLabelAinm() {
   MainSystem& m = MainSystem::Instance();
   if (dqMonth == m.Timemonst) return;
   dqMonth = m.Timemonst;
-  auto* prefs = PlayerPrefsMgr::Instance();
-  auto* family = FamilyMgr::Instance();
-  if (!prefs || !prefs->roleSaveData || !family || !EventCenter::Instance()) return;
-  const FamilyCensus census{family->GetFirstLivingRole(), family->GetRoleToMaxYearLiving(),
-                            family->GetLivingPersonCount()};
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  FamilyMgr& family = FamilyMgr::Instance();
+  if (!prefs.roleSaveData) return;
+  const FamilyCensus census{family.GetFirstLivingRole(), family.GetRoleToMaxYearLiving(),
+                            family.GetLivingPersonCount()};
   SettlementOutcome out = SettleMonth(GameContext::current().state(), {m.Timeyear, m.Timemonst, m.Timeday},
                                       [&m] { return m.GetCurrentAllIncome(); }, census);
   WriteBalanceLabel();
   if (out.loanRepaid) WorkResultTipSystem::Instance().Show(4);
-  if (out.saveChanged) prefs->SaveTreeJsonToFile();
+  if (out.saveChanged) prefs.SaveTreeJsonToFile();
 }
 
 void ViewMain::ReflushMoneyLog(const std::string& txt) {

@@ -11,7 +11,7 @@ eng::Node* ImageEventHide::HideRoot() {
 }
 
 void ImageEventHide::pointerDown(const eng::PointerEvent&) {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+  AudioManager::Instance().PlayEffectAudio();
   if (eng::Node* n = HideRoot()) n->setActive(false);
 }
 

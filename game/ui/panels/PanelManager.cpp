@@ -34,7 +34,7 @@ void PanelManager::InitPanelMgr() {
 }
 
 void PanelManager::RegistEvent() {
-  if (auto* ec = EventCenter::Instance()) ec->RegistEvent();
+  EventCenter::Instance().RegistEvent();
   MainSystem::Instance().RegistEvent();
   LoveSystem::Instance().RegistEvent();
   HoseSystem::Instance().RegistEvent();

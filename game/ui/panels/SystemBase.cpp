@@ -33,11 +33,9 @@ bool SystemBase::OpenPanel(bool popup, std::function<void()> continuation, bool 
   uiPanel->setAsLastSibling();
   if (baseView) baseView->InitPanel();
   if (popup) {
-    if (auto* pm = PanelManager::Instance())
-      pm->StartPanelAnimator(rectPanel, GC::OpenStartMin, GC::OpenEndMin, GC::OpenUIAnimTime,
-                             GC::isOpenUIAnimation, std::move(continuation));
-    else if (continuation)
-      continuation();
+    PanelManager::Instance().StartPanelAnimator(rectPanel, GC::OpenStartMin, GC::OpenEndMin,
+                                                GC::OpenUIAnimTime, GC::isOpenUIAnimation,
+                                                std::move(continuation));
   } else if (continuation) {
     continuation();
   }
@@ -50,13 +48,12 @@ void SystemBase::ClosePopup(std::function<void()> action, bool resume) {
   auto completion = [this, action = std::move(action), resume] {
     if (baseView) baseView->Hide();
     if (uiPanel) uiPanel->setActive(false);
-    if (auto* pm = PanelManager::Instance()) pm->RestartUIColor();
+    PanelManager::Instance().RestartUIColor();
     if (resume) MainSystem::Instance().ReflushPausedState();
     if (action) action();
     isShow = false;
   };
-  if (auto* pm = PanelManager::Instance()) pm->UIHideFadeIn(uiPanel, completion);
-  else completion();
+  PanelManager::Instance().UIHideFadeIn(uiPanel, completion);
 }
 
 void SystemBase::CloseFullScreen(bool resume) {

@@ -21,8 +21,8 @@ namespace hl {
 namespace {
 
 std::string Lang(const char* key) {
-  auto* cfg = LoadGameCfg::Instance();
-  return cfg ? cfg->GetLanguageStr(key) : std::string();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  return cfg.GetLanguageStr(key);
 }
 
 void OnClick(eng::Node* root, const char* path, std::function<void()> fn) {
@@ -40,9 +40,7 @@ eng::Text* TextAt(eng::Node* root, const char* path) {
   return n ? n->getComponent<eng::Text>() : nullptr;
 }
 
-void PlayClick() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
-}
+void PlayClick() { AudioManager::Instance().PlayEffectAudio(); }
 
 }  // namespace
 
@@ -120,8 +118,8 @@ void CreaterFamily::OnBtnSelectGirl() {
 
 void CreaterFamily::OnBtnRestartGame() {
   PlayClick();
-  LoadGameCfg& cfg = *LoadGameCfg::Instance();
-  PlayerPrefsMgr& prefs = *PlayerPrefsMgr::Instance();
+  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   MainSystem& main = MainSystem::Instance();
 
   // The rules start the family; the screens follow the new date, queue and save.
@@ -130,7 +128,7 @@ void CreaterFamily::OnBtnRestartGame() {
   main.Timeyear = cfg.GetGameTime(DayType::Year);
   main.Timemonst = cfg.GetGameTime(DayType::Month);
   main.Timeday = cfg.GetGameTime(DayType::Day);
-  if (auto* pm = PanelManager::Instance()) pm->RegistEvent();
+  PanelManager::Instance().RegistEvent();
 
   // The buildings forget the old game's list and the founder moves into a home.
   HoseSystem& hose = HoseSystem::Instance();
@@ -139,10 +137,9 @@ void CreaterFamily::OnBtnRestartGame() {
 
   prefs.SaveTreeJsonToFile();
 
-  if (FamilyMgr* family = FamilyMgr::Instance()) {
-    family->DeleteChildFamily();
-    family->SetFamilyRoleRootData();
-  }
+  FamilyMgr& family = FamilyMgr::Instance();
+  family.DeleteChildFamily();
+  family.SetFamilyRoleRootData();
 
   CreaterFamilySystem::Instance().Hide([] {
     MainSystem& m = MainSystem::Instance();
@@ -150,7 +147,7 @@ void CreaterFamily::OnBtnRestartGame() {
     m.isTouchStop = false;
     m.Show();
     // The main view's camera reset: back over the new founder.
-    if (auto* camera = ZoomCamera::Instance()) camera->ResettingCameraInitialPoint();
+    ZoomCamera::Instance().ResettingCameraInitialPoint();
   });
 }
 

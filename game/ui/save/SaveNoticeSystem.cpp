@@ -14,7 +14,7 @@ void SaveNoticeSystem::InitData(eng::Node* panel) {
   if (eng::Node* n = panel->find("roleback/btnConfirm"))
     if (auto* b = n->getComponent<eng::Button>())
       b->onClick.push_back([this] {
-        if (auto* audio = AudioManager::Instance()) audio->PlayEffectAudio();
+        AudioManager::Instance().PlayEffectAudio();
         Hide();
       });
 }

@@ -9,7 +9,7 @@ namespace {
 class InterviewTest : public RulesFixture {
  protected:
   std::map<std::string, std::string> Tables() const override { return CareersTables(); }
-  const GameEvent& Interview(int id = kInterviewEventID) {
+  const GameEvent& Interview(int id = event_id::JobInterview) {
     return *cfg.GetEventTypeToConfig(EventType::EventFindWork, id);
   }
 };

@@ -1,4 +1,5 @@
 // The death and end notices, and the game-over route once nobody is left.
+#include "game/model/EventIds.h"
 #include "game/rules/careers/RetirementNotice.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "tests/rules/RulesFixture.h"
@@ -28,7 +29,8 @@ TEST_F(NoticeTest, DeathNoticeNamesMoneyAndTheLastChangedStat) {
   } cases[] = {{-1500, true, "<color=#D71100>-$1.5K</color>"}, {0, false, ""}, {800, true, "<color=#07911C>$800</color>"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.golde);
-    NoticeView v = BuildDeathNotice(Result(10121, {kFather, kMother}, c.golde), cfg, save.roleTreeNode);
+    NoticeView v =
+        BuildDeathNotice(Result(event_id::OldAgeDeath, {kFather, kMother}, c.golde), cfg, save.roleTreeNode);
     EXPECT_EQ(v.moneyShown, c.shown);
     EXPECT_EQ(v.moneyLine, c.line);
     EXPECT_EQ(v.text, "P1走了，P2很难过");
@@ -42,7 +44,7 @@ TEST_F(NoticeTest, EndNoticeTextAndPetDeath) {
   EXPECT_EQ(v.text, "P1和P2都累了");
 
   P(kFather).RolePet = 1, P(kFather).PetYear = 3, P(kFather).RolePetDead = 1;
-  NoticeView pet = BuildEndNotice(Result(10246, {kFather}), state);
+  NoticeView pet = BuildEndNotice(Result(event_id::PetDeath, {kFather}), state);
   EXPECT_EQ(pet.text, "P1的宠物走了");
   EXPECT_EQ(P(kFather).RolePet, 0);
   EXPECT_EQ(P(kFather).PetYear, 0);
@@ -54,14 +56,14 @@ TEST_F(NoticeTest, LastDeathLeadsToGameOver) {
   P(kMother).RoleDead = 1;
   P(kChild).RoleDead = 1;
   std::vector<int> ids{kFather};
-  EventResult r = ApplyResultList(*Result(10121, {}).gameEvent, 1, ids, {}, state);
+  EventResult r = ApplyResultList(*Result(event_id::OldAgeDeath, {}).gameEvent, 1, ids, {}, state);
   EXPECT_EQ(r.next, NextDialog::DeathNotice);
   P(kFather).RoleDead = 0;  // one still alive: the queue goes on
   EXPECT_FALSE(AfterNoticeConfirmed(r, save.roleTreeNode).gameOver);
   P(kFather).RoleDead = 1;
   AfterNotice after = AfterNoticeConfirmed(r, save.roleTreeNode);
   EXPECT_TRUE(after.gameOver);
-  EXPECT_EQ(after.gameOverEventID, 10132);
+  EXPECT_EQ(after.gameOverEventID, event_id::GameOver);
   EXPECT_EQ(after.roleIds, std::vector<int>{kFather});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/model/EventIds.h"
 #include "game/rules/events/EventTrigger.h"
 #include "game/rules/events/YearlyDraw.h"
 #include "tests/rules/events/FamilyBuild.h"
@@ -25,7 +26,7 @@ class DrawTest : public ::testing::Test {
       chances.push_back(static_cast<int>(100 * (i + 1) / rowTypes.size()));
     cfg_ = std::make_unique<ConfigTables>();
     LoadTables(*cfg_,
-               {{"GameEvent", EventTable({Ev(10121, 13), Ev(kGeneral, 8), Ev(kBirth, 7, 2, 2),
+               {{"GameEvent", EventTable({Ev(event_id::OldAgeDeath, 13), Ev(kGeneral, 8), Ev(kBirth, 7, 2, 2),
                                           Ev(kHappyLow, 16), Ev(kHealthLow, 17), Ev(kAccident, 27, 2, 3)})},
                 {"GameTriggerChance", TriggerTable({{1, 0, 200, rowTypes, chances}})}});
   }
@@ -114,7 +115,7 @@ TEST_F(DrawTest, OldAgeDeathNeedsBothDrawsAndHappensAtMostOnceAYear) {
     line({80, 30, 30, 30, 30, 30});
     plan(c.draws);
     DrawResult r = draw();
-    EXPECT_EQ(r.kind == DrawResult::Kind::Start && r.event->ID == 10121, c.dies);
+    EXPECT_EQ(r.kind == DrawResult::Kind::Start && r.event->ID == event_id::OldAgeDeath, c.dies);
     EXPECT_EQ(save_.OldYearDead, 1);
     EXPECT_EQ(rng_.plannedLeft(), 0u);
     // The same year again: the first draw is a phase draw, not a death draw.
@@ -224,7 +225,7 @@ TEST_F(DrawTest, OverManyYearsTheDeadAreNeverDrawnAndOneDeathDrawAYear) {
       }
       if (r.kind != DrawResult::Kind::Start) continue;
       EXPECT_EQ(r.member->record().RoleDead, 0);
-      if (r.event->ID == 10121)
+      if (r.event->ID == event_id::OldAgeDeath)
         ++deaths;
       else
         ++picks[rules::GetEventRolePhase(r.member->record().RoleYear)];

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/model/EventIds.h"
 #include "tests/rules/events/FamilyBuild.h"
 
 namespace hl::test {
@@ -69,7 +70,7 @@ TEST_F(ParticipantsTest, TheCoupleAndTheirNewestChild) {
   const MateData& wife = fam_.marry(root_, 28, 1);
   fam_.child(root_, 3);
   auto newest = fam_.child(root_, 0);
-  EXPECT_EQ(roles(event(10050, EventType::EventGeneral, 2), wife.RoleID),
+  EXPECT_EQ(roles(event(event_id::NameTheBaby, EventType::EventGeneral, 2), wife.RoleID),
             (std::vector<int>{root_->familyData->RoleID, wife.RoleID, newest->familyData->RoleID}));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/model/EventIds.h"
 #include "game/rules/events/DailyCheck.h"
 #include "game/rules/events/EventQueue.h"
 #include "tests/rules/events/FamilyBuild.h"
@@ -11,8 +12,8 @@ namespace {
 using rules::Dispatch;
 using K = rules::Dispatch::Kind;
 
-constexpr int kSchool = 10001, kJump = 30005, kGameOver = 10132, kBroke = 30018, kCrowded = 10133,
-              kGeneral = 20008;
+constexpr int kSchool = event_id::School1, kJump = 30005, kGameOver = event_id::GameOver, kBroke = 30018,
+              kCrowded = event_id::CrowdedHome, kGeneral = 20008;
 
 class QueueRulesTest : public ::testing::Test {
  protected:

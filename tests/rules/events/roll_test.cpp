@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/model/EventIds.h"
 #include "game/rules/events/OptionRoll.h"
 #include "game/rules/events/OptionTap.h"
 #include "tests/rules/support/RuleTables.h"
@@ -50,14 +51,14 @@ TEST(BtnChance, ChanceFollowsTheFirstParticipantsStats) {
 class OptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventRow invest = Ev(10041, 8);
+    EventRow invest = Ev(event_id::SharedInvestment, 8);
     invest.options = {"投资/1001/", "算了"};
     invest.eventChance = {150, 0};
     invest.chance = {0, 40};
     invest.results = {{"1", "ok"}, {"1", "bad"}, {"1", "x"}, {"0"}};
     EventRow missing = Ev(20001, 8);
     missing.eventChance = {999, 30};
-    EventRow school = Ev(10002, 1);
+    EventRow school = Ev(event_id::School2, 1);
     school.options = {"一中", "二中", "三中"};
     EventRow jump = Ev(20002, 8);
     jump.options = {"跳/1001/", "找工作", "看广告", "广告解锁"};
@@ -90,7 +91,8 @@ class OptionTest : public ::testing::Test {
 
 TEST_F(OptionTest, AnOptionShowsItsChanceAndItsCostPerHead) {
   rng_.planInt(-400);
-  rules::OptionView o = rules::InitEventOption(ev(10041), 0, cfg_, &member_, 4, rng_, log_);
+  rules::OptionView o =
+      rules::InitEventOption(ev(event_id::SharedInvestment), 0, cfg_, &member_, 4, rng_, log_);
   EXPECT_TRUE(o.showChance);
   EXPECT_EQ(o.btnLv, 100);       // 6500, shown as 100
   EXPECT_EQ(o.coseGold, -1600);  // one draw, four living
@@ -98,7 +100,8 @@ TEST_F(OptionTest, AnOptionShowsItsChanceAndItsCostPerHead) {
             "投资<color=#D71100> -$1600</color>");
   EXPECT_EQ(rules::OptionMoneyText("卖/1002/", 300, plainMoney), "卖<color=#07911C> +$300</color>");
 
-  rules::OptionView plain = rules::InitEventOption(ev(10041), 1, cfg_, &member_, 4, rng_, log_);
+  rules::OptionView plain =
+      rules::InitEventOption(ev(event_id::SharedInvestment), 1, cfg_, &member_, 4, rng_, log_);
   EXPECT_FALSE(plain.showChance);
   EXPECT_EQ(plain.coseGold, 0);
 
@@ -120,7 +123,8 @@ TEST_F(OptionTest, TheRollPicksTheSecondListOnlyAboveTheChance) {
   };
   for (const Case& c : cases) {
     for (int d : c.draws) rng_.planInt(d);
-    rules::RollResult r = rules::WorkIndexBtnOver(ev(10041), c.option, c.btnLv, cfg_, &member_, rng_, log_);
+    rules::RollResult r = rules::WorkIndexBtnOver(ev(event_id::SharedInvestment), c.option, c.btnLv, cfg_,
+                                                  &member_, rng_, log_);
     EXPECT_EQ(r.ResultIndex, c.result) << c.option << "/" << c.btnLv;
     EXPECT_EQ(rng_.plannedLeft(), 0u);
   }
@@ -139,7 +143,7 @@ TEST_F(OptionTest, TappingAdvertisementOptionsWaitsForTheAdvertisement) {
   using K = rules::TapOutcome::Kind;
   EXPECT_EQ(tap(20002, 2, 0, money).kind, K::AdThenReopen);
   EXPECT_EQ(tap(20002, 3, 0, money).kind, K::AdThenResolve);
-  EXPECT_EQ(tap(10041, 1, 0, money).kind, K::Resolve);
+  EXPECT_EQ(tap(event_id::SharedInvestment, 1, 0, money).kind, K::Resolve);
   EXPECT_EQ(rules::AfterRewardedAd(K::AdThenReopen, true), rules::AdFollowUp::Reopen);
   EXPECT_EQ(rules::AfterRewardedAd(K::AdThenResolve, true), rules::AdFollowUp::Resolve);
   EXPECT_EQ(rules::AfterRewardedAd(K::AdThenResolve, false), rules::AdFollowUp::StayOpen);
@@ -171,7 +175,7 @@ TEST_F(OptionTest, BankruptcyBorrowsOrGivesUp) {
   rules::TapOutcome quit = tap(30018, 3, 0, money);
   EXPECT_EQ(quit.kind, rules::TapOutcome::Kind::GiveUp);
   ASSERT_TRUE(quit.queued);
-  EXPECT_EQ(quit.queued->EventID, 10132);
+  EXPECT_EQ(quit.queued->EventID, event_id::GameOver);
   money = 10;
   EXPECT_FALSE(tap(30018, 3, 0, money).queued);
 }
@@ -179,13 +183,14 @@ TEST_F(OptionTest, BankruptcyBorrowsOrGivesUp) {
 TEST_F(OptionTest, ASchoolChoiceIsRecordedOnTheMember) {
   FamilyData kid;
   kid.RoleSchoolID = {1, 0, 0, 0};
-  ASSERT_TRUE(rules::RecordSchoolChoice(ev(10002), 2, kid, cfg_, 1990));
+  ASSERT_TRUE(rules::RecordSchoolChoice(ev(event_id::School2), 2, kid, cfg_, 1990));
   EXPECT_EQ(kid.RoleSchoolID[1], 3);
   ASSERT_EQ(kid.roleLogData.size(), 1u);
   EXPECT_EQ(kid.roleLogData[0]->text1.str(), "三中");
   EXPECT_EQ(kid.roleLogData[0]->LogTime.str(), "1990-1-1");
-  EXPECT_EQ(std::vector<int>(kid.RoleEvenID.begin(), kid.RoleEvenID.end()), std::vector<int>{10002});
-  EXPECT_FALSE(rules::RecordSchoolChoice(ev(10041), 0, kid, cfg_, 1990));
+  EXPECT_EQ(std::vector<int>(kid.RoleEvenID.begin(), kid.RoleEvenID.end()),
+            std::vector<int>{event_id::School2});
+  EXPECT_FALSE(rules::RecordSchoolChoice(ev(event_id::SharedInvestment), 0, kid, cfg_, 1990));
 }
 
 }  // namespace

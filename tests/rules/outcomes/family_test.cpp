@@ -1,6 +1,7 @@
 // Births with twins and triplets, the newborn's name, pets, schooling and jobs.
 #include <set>
 
+#include "game/model/EventIds.h"
 #include "tests/rules/outcomes/OutcomeTest.h"
 
 namespace hl::test {
@@ -27,7 +28,7 @@ TEST_F(OutcomeTest, BirthsGiveTwinsAndTripletsOnceUnlocked) {
     purse.SetHearts(5);
     if (c.plannedRoll >= 0) rng.planInt(c.plannedRoll);
     // The mother (a spouse) first: the babies still go under the father's node.
-    EventResult r = Apply(10048, 1, {kMother, kFather});
+    EventResult r = Apply(event_id::BabyBorn, 1, {kMother, kFather});
     EXPECT_EQ(rng.plannedLeft(), 0u);
     EXPECT_EQ(r.BabyNum, c.babies);
     ASSERT_EQ(participants.size(), 2u + c.babies);
@@ -51,7 +52,7 @@ TEST_F(OutcomeTest, BirthsGiveTwinsAndTripletsOnceUnlocked) {
 TEST_F(OutcomeTest, BabiesGetIdsNobodyHas) {
   rng.planInt(90);
   acheve.BuildBaby = 6;
-  Apply(10048, 1, {kFather, kMother});
+  Apply(event_id::BabyBorn, 1, {kFather, kMother});
   std::set<int> ids;
   int people = 0;
   ForEachPerson(save.roleTreeNode, [&](PersonRef p) {
@@ -62,7 +63,7 @@ TEST_F(OutcomeTest, BabiesGetIdsNobodyHas) {
 }
 
 TEST_F(OutcomeTest, NamingGivesTheButtonsNameAndCostsNothing) {
-  EventResult r = Apply(10050, 3, {kFather, kMother, kChild}, {-500, "小明", ""});
+  EventResult r = Apply(event_id::NameTheBaby, 3, {kFather, kMother, kChild}, {-500, "小明", ""});
   EXPECT_EQ(P(kChild).Name, "小明");
   EXPECT_EQ(r.Golde, 0);
   EXPECT_EQ(purse.Gold(), 1000);
@@ -74,7 +75,7 @@ TEST_F(OutcomeTest, PetLivesTwoToFourYearsAndKeepsTheOldDeathMark) {
   P(kFather).RolePetDead = 1;
   for (int years : {2, 4}) {
     rng.planInt(years);
-    Apply(10123, 1, {kFather});
+    Apply(event_id::PuppyGift, 1, {kFather});
     EXPECT_EQ(P(kFather).RolePet, 1);
     EXPECT_EQ(P(kFather).PetYear, years);
     EXPECT_EQ(P(kFather).RolePetDead, 1);
@@ -83,24 +84,24 @@ TEST_F(OutcomeTest, PetLivesTwoToFourYearsAndKeepsTheOldDeathMark) {
 
 TEST_F(OutcomeTest, CareerChoicesSetOccupationMajorAndProficiency) {
   // Occupation by the drawn profession's name.
-  Apply(10005, 1, {kChild}, {0, "", "教师"});
+  Apply(event_id::ChooseJob, 1, {kChild}, {0, "", "教师"});
   EXPECT_EQ(P(kChild).RoleOccupation, 2);
   // Graduation replaces the proficiency with 1..19, even when it was higher.
   rng.planInt(19);
-  Apply(10007, 1, {kFather}, {0, "", "律师"});
+  Apply(event_id::FirstJob, 1, {kFather}, {0, "", "律师"});
   EXPECT_EQ(P(kFather).RoleOccupation, 3);
   EXPECT_EQ(P(kFather).RoleProficiency, 19);
   // A major by its name; the fourth log entry names it.
   auto& log = P(kChild).roleLogData;
   for (int i = 0; i < 4; ++i) log.push_back(std::make_shared<RoleLogData>());
-  Apply(10006, 1, {kChild}, {0, "数学", ""});
+  Apply(event_id::ChooseMajor, 1, {kChild}, {0, "数学", ""});
   EXPECT_EQ(P(kChild).RoleEducational, 202);
   EXPECT_EQ(log.back()->text2, "专业：数学");
 }
 
 TEST_F(OutcomeTest, JobLossLeavesTheBasicIncome) {
   rng.planInt(-20);  // BasicMoney of occupation 1 is [-35, -15)
-  Apply(10080, 3, {kFather});
+  Apply(event_id::LaidOff, 3, {kFather});
   EXPECT_EQ(P(kFather).RoleWork, 0);
   EXPECT_EQ(P(kFather).RoleEconomy, -20);
 }

@@ -1,4 +1,5 @@
 // What the result dialog shows: rows per changed stat, heads, money, income and loan lines.
+#include "game/model/EventIds.h"
 #include "game/rules/outcomes/ConfirmResult.h"
 #include "game/rules/outcomes/ResultRows.h"
 #include "tests/rules/outcomes/OutcomeTest.h"
@@ -31,7 +32,7 @@ TEST_F(ResultRowsTest, OnePersonGetsRowsWithoutIconFromOldToNewValue) {
 TEST_F(ResultRowsTest, TwinsShowFourHeadsAndRowsForTheParentsOnly) {
   acheve.BuildBaby = 3;
   rng.planInt(85);
-  EventResult r = Apply(10048, 1, {kMother, kFather});
+  EventResult r = Apply(event_id::BabyBorn, 1, {kMother, kFather});
   ASSERT_EQ(r.BabyNum, 2);
   // The birth's stats row changes nothing: the parents get only their separator,
   // the babies heads only.
@@ -41,7 +42,7 @@ TEST_F(ResultRowsTest, TwinsShowFourHeadsAndRowsForTheParentsOnly) {
   EXPECT_TRUE(v.rows[0].separator);
 
   ConfirmEventResult(r, state);
-  ASSERT_EQ(world.queuedCount(kNamingEventID), 2);
+  ASSERT_EQ(world.queuedCount(event_id::NameTheBaby), 2);
   EXPECT_EQ(std::vector<int>(world.queued[0].RoleList), (std::vector<int>{kMother, kFather, r.RoleID[2]}));
   EXPECT_EQ(std::vector<int>(world.queued[1].RoleList), (std::vector<int>{kMother, kFather, r.RoleID[3]}));
 }
@@ -81,8 +82,8 @@ TEST_F(ResultRowsTest, IncomeLineFollowsTheFirstPersonsIncome) {
 
 TEST_F(ResultRowsTest, MoneyPanelsForLoansPensionsAndRepayment) {
   save.loanMoney->LoanGold = 100000;
-  EXPECT_EQ(View(Apply(10130, 1, {kFather})).moneyLine, "<color=#07911C>+$100K</color>");
-  EXPECT_EQ(View(Apply(10117, 1, {kFather})).moneyLine, "<color=#07911C>+$200/s</color>");
+  EXPECT_EQ(View(Apply(event_id::LoanTerms, 1, {kFather})).moneyLine, "<color=#07911C>+$100K</color>");
+  EXPECT_EQ(View(Apply(event_id::RetireOutside, 1, {kFather})).moneyLine, "<color=#07911C>+$200/s</color>");
   EventResult repaid = Apply(20019, 1, {kFather});
   ResultView v = View(repaid);
   EXPECT_EQ(v.panel, 4);
@@ -93,10 +94,10 @@ TEST_F(ResultRowsTest, ConfirmingADebtResultQueuesItsFollowUp) {
   purse.SetGold(-1);
   EventResult r = Apply(20001, 1, {kFather}, {0, "", ""});
   ConfirmEventResult(r, state);
-  EXPECT_EQ(world.queuedCount(10129), 1);
+  EXPECT_EQ(world.queuedCount(event_id::Bankruptcy), 1);
   save.loanMoney->LoanGold = 10;
   ConfirmEventResult(r, state);
-  EXPECT_EQ(world.queuedCount(10132), 1);
+  EXPECT_EQ(world.queuedCount(event_id::GameOver), 1);
 }
 
 TEST_F(ResultRowsTest, ConfirmingAMarriageSendsTheCandidateAway) {

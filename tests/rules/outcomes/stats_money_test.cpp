@@ -1,4 +1,5 @@
 // Stat changes and clamps, deaths, income and money, the routes without effects.
+#include "game/model/EventIds.h"
 #include "tests/rules/outcomes/OutcomeTest.h"
 
 namespace hl::test {
@@ -63,7 +64,7 @@ TEST_F(OutcomeTest, SixthAndSeventhParticipantsUseTheirOwnLists) {
 }
 
 TEST_F(OutcomeTest, OldAgeDeathKillsTheParticipantAndTheFamilyMourns) {
-  EventResult r = Apply(10121, 1, {kFather});
+  EventResult r = Apply(event_id::OldAgeDeath, 1, {kFather});
   EXPECT_EQ(P(kFather).RoleDead, 1);
   EXPECT_EQ(P(kFather).RoleEconomy, 0);
   EXPECT_EQ(P(kFather).RoleHappy, 43);
@@ -80,15 +81,15 @@ TEST_F(OutcomeTest, ResultWithoutEffectsPaysAndQueuesBankruptcyOnce) {
   EventResult r = Apply(20001, 4, {kFather}, {-2000, "", ""});
   EXPECT_EQ(r.next, NextDialog::Closed);
   EXPECT_EQ(purse.Gold(), -1000);
-  ASSERT_EQ(world.queuedCount(10129), 1);
+  ASSERT_EQ(world.queuedCount(event_id::Bankruptcy), 1);
   EXPECT_EQ(world.queued[0].RoleID, kFather);  // the oldest living
   EXPECT_EQ(world.queued[0].EventYMD, 20260101);
   Apply(20001, 4, {kFather}, {-10, "", ""});
-  EXPECT_EQ(world.queuedCount(10129), 1);
+  EXPECT_EQ(world.queuedCount(event_id::Bankruptcy), 1);
 
   save.loanMoney->LoanGold = 5000;
   Apply(20001, 4, {kFather}, {-10, "", ""});
-  EXPECT_EQ(world.queuedCount(10132), 1);
+  EXPECT_EQ(world.queuedCount(event_id::GameOver), 1);
 }
 
 TEST_F(OutcomeTest, JumpPaysThenQueuesItsTarget) {

@@ -1,4 +1,5 @@
 // Loans and instalments, advertisement money, retirement and the vacant post.
+#include "game/model/EventIds.h"
 #include "tests/rules/outcomes/OutcomeTest.h"
 
 namespace hl::test {
@@ -11,7 +12,7 @@ TEST_F(OutcomeTest, LoanTermsSetTheInstalments) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ri);
     save.loanMoney->LoanGold = 100000;
-    EventResult r = Apply(10130, c.ri, {kFather});
+    EventResult r = Apply(event_id::LoanTerms, c.ri, {kFather});
     EXPECT_EQ(save.loanMoney->LoadMonth, c.months);
     EXPECT_EQ(save.loanMoney->LoanTIme, c.years);
     EXPECT_EQ(save.loanMoney->MonthGold, c.instalment);
@@ -65,7 +66,7 @@ class RetirementTest : public OutcomeTest {
 
 TEST_F(RetirementTest, RetireeLeavesWorkOnAPension) {
   shop.holder = kFather;
-  EventResult r = Retire(10117, 1);
+  EventResult r = Retire(event_id::RetireOutside, 1);
   EXPECT_EQ(P(kFather).RoleWork, 2);
   EXPECT_EQ(P(kFather).RoleEconomy, 200);  // the pension replaces the salary
   EXPECT_EQ(shop.holder, 0);
@@ -76,7 +77,7 @@ TEST_F(RetirementTest, VacantPostGoesToTheBestPlacedCandidate) {
   shop.holder = kFather;
   P(kMother).RoleCharm = 150;
   P(kChild).RoleOccupation = 0;  // charm 195, but no occupation: no candidate
-  EventResult r = Retire(10249, 5, {300, "", ""});
+  EventResult r = Retire(event_id::RetireFamilyBusiness, 5, {300, "", ""});
   EXPECT_EQ(shop.filledBy, kMother);
   EXPECT_EQ(P(kMother).RoleWork, 1);
   EXPECT_EQ(P(kMother).RoleEconomy, 999);
@@ -88,19 +89,19 @@ TEST_F(RetirementTest, VacantPostGoesToTheBestPlacedCandidate) {
   shop.holder = kFather;
   P(kMother).RoleYear = 60;
   P(kChild).RoleOccupation = 0;
-  EXPECT_TRUE(Retire(10249, 5).noSuccessorToast);
+  EXPECT_TRUE(Retire(event_id::RetireFamilyBusiness, 5).noSuccessorToast);
 }
 
 TEST_F(RetirementTest, FirstResultOpensTheFormerBusiness) {
   shop.holder = kFather;
-  EventResult r = Retire(10249, 1);
+  EventResult r = Retire(event_id::RetireFamilyBusiness, 1);
   EXPECT_EQ(r.next, NextDialog::BuildingScreen);
   EXPECT_EQ(r.buildingUnit, 7);
 }
 
 TEST_F(OutcomeTest, BackToWorkTakesTheNewSalary) {
   P(kFather).RoleWork = 2;
-  Apply(10116, 1, {kFather});
+  Apply(event_id::StableJobOffer, 1, {kFather});
   EXPECT_EQ(P(kFather).RoleWork, 1);
   EXPECT_EQ(P(kFather).RoleEconomy, 300);
 }

@@ -10,7 +10,7 @@
 namespace hl::report {
 namespace {
 
-constexpr int kOldAgeEvent = 10121;  // of the old-age death type in the fixture tables
+constexpr int kOldAgeEvent = event_id::OldAgeDeath;  // of the old-age death type in the fixture tables
 
 std::shared_ptr<TreeNode> Member(int id, int occupation = 0) {
   auto n = std::make_shared<TreeNode>();
@@ -96,7 +96,7 @@ TEST(BalanceCsvTest, HeaderAndRowsWithTheColumnsOfAnyYear) {
   a.deaths = {{DeathCause::Accident, 2}};
   a.money = -5;
   a.jobs = {{4, 2}};
-  a.events = {{10121, 1}};
+  a.events = {{event_id::OldAgeDeath, 1}};
   BalanceYear b;
   b.year = 1992;
   b.income = 70;

@@ -108,7 +108,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
        {},
        "run by 10000003"},
       {"an event current with no dialog",
-       [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(10001); },
+       [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(event_id::School1); },
        {},
        "event 10001 for 10000001 is current with no dialog"},
       {"an income apart from the records",
@@ -145,7 +145,7 @@ TEST_F(InvariantsTest, WhatIsAllowedIsNotAProblem) {
   };
   const Case cases[] = {
       {"the current event's dialog is showing",
-       [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(10001); },
+       [](InvariantsTest& t) { t.g->queue.triggerEvent = t.entry(event_id::School1); },
        {.dialogOpen = true, .reportedIncome = {}}},
       {"debt with bankruptcy queued",
        [](InvariantsTest& t) {

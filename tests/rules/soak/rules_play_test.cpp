@@ -2,6 +2,7 @@
 // run that stops at the first year whose checks fail.
 #include <gtest/gtest.h>
 
+#include "game/model/EventIds.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/rules/soak/FamilyInvariants.h"
@@ -71,7 +72,7 @@ TEST_F(RulesPlayTest, ABirthDuringTheYearIsSeenByTheDailyCheck) {
       family_rules::AddChild(s, kFounder, child);
       auto e = std::make_shared<TriggerEventData>();
       e->RoleID = 10000003;
-      e->EventID = 10121;
+      e->EventID = event_id::OldAgeDeath;
       e->EventYMD = s.values.ResertRoleFamilyTime();
       e->BGUDing = true;
       s.queue._GuDingEvent.push_back(e);
@@ -81,7 +82,7 @@ TEST_F(RulesPlayTest, ABirthDuringTheYearIsSeenByTheDailyCheck) {
   std::vector<int> played;
   play.eventPlayed = [&](int id) { played.push_back(id); };
   play.PlayYear();
-  EXPECT_NE(std::find(played.begin(), played.end(), 10121), played.end())
+  EXPECT_NE(std::find(played.begin(), played.end(), event_id::OldAgeDeath), played.end())
       << "the child's entry was started, not dropped";
 }
 
