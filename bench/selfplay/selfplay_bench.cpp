@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/model/TreeLookups.h"
 #include "game/rules/soak/DetachedState.h"
+#include "game/rules/soak/RoadPlayer.h"
 #include "game/rules/soak/RulesPlay.h"
 #include "game/rules/soak/SelfPlayRun.h"
 #include "game/shell/HeadlessFamily.h"
@@ -26,7 +27,9 @@ struct BenchFamily {
 // The year alone: calendar, queue, yearly update, settlement.
 void BM_RulesYear(benchmark::State& state) {
   BenchFamily f(static_cast<int>(state.range(0)));
-  hl::soak::RulesPlay play(f.s->state);
+  hl::soak::RoadPlayer player(f.s->state, hl::rules::AutoChoice::Greedy, 1);
+  hl::soak::RulesPlay play(f.s->state,
+                           [&](hl::GameState&, const hl::rules::Dispatch& d) { return player.Play(d); });
   int years = 0;
   for (auto _ : state) {
     play.PlayYear();
@@ -42,7 +45,7 @@ void BM_SelfPlayYear(benchmark::State& state) {
   auto& s = f.s;
   int years = 0;
   for (auto _ : state) {
-    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1);
+    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1, hl::rules::AutoChoice::Greedy, 1);
     if (!r.ok()) state.SkipWithError(r.problems.front().c_str());
     ++years;
   }

@@ -2,10 +2,11 @@
 
 #include "game/rules/report/BalanceCollector.h"
 #include "game/rules/soak/FamilyInvariants.h"
+#include "game/rules/soak/RoadPlayer.h"
 
 namespace hl::soak {
 
-SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player) {
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended) {
   SelfPlayResult out;
   report::BalanceCollector collector(s);
   RulesPlay play(s, std::move(player));
@@ -19,9 +20,20 @@ SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player) {
       out.failedYear = i;
       break;
     }
+    if (ended && ended()) {
+      out.endedYear = play.date().year - 1;
+      break;
+    }
   }
   out.years = collector.years();
   return out;
+}
+
+SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed) {
+  RoadPlayer player(s, choice, seed);
+  return PlaySelf(
+      s, years, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); },
+      [&player] { return player.gameOver(); });
 }
 
 }  // namespace hl::soak
