@@ -4,6 +4,7 @@
 // draws in the same order, no screen. Rewarded advertisements succeed, as the
 // game's own advertisements do by default.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -61,6 +62,10 @@ class RoadPlayer {
 
   // An `EventPlayer`: the entry from its dispatch to its finish.
   int Play(const rules::Dispatch& d);
+  // The driver's roster of the family, kept current as the family changes.
+  void UseRoster(std::function<const rules::FamilyRoster*()> roster) {
+    run_.sharedRoster = std::move(roster);
+  }
   // Nobody of the family is left: the game-over dialog was reached.
   bool gameOver() const { return gameOver_; }
 

@@ -31,14 +31,15 @@ class RulesPlay : private FamilyObserver {
   void PlayYear();
   GameDate date() const { return date_; }
 
+  // The family as it stands; built again only when a child or a spouse joined or left.
+  const rules::FamilyRoster& roster();
+
   // Told the id of every event played (the balance report counts them).
   std::function<void(int eventId)> eventPlayed;
 
  private:
   void dailyCheck();
   void ageEveryone();
-  // Built again only when a child or a spouse joined the tree.
-  const rules::FamilyRoster& roster();
   void ChildAdded(int parentId, int childId) override;
   void SpouseChanged(int memberId) override;
   void PersonChanged(int personId) override { next_->PersonChanged(personId); }

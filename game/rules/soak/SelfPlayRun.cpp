@@ -6,10 +6,11 @@
 
 namespace hl::soak {
 
-SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended) {
+namespace {
+
+SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& collector, RulesPlay& play,
+                         const std::function<bool()>& ended) {
   SelfPlayResult out;
-  report::BalanceCollector collector(s);
-  RulesPlay play(s, std::move(player));
   play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId); };
   for (int i = 1; i <= years; ++i) {
     // The year that ends is the one the calendar was in on its last day.
@@ -29,11 +30,20 @@ SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::
   return out;
 }
 
+}  // namespace
+
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended) {
+  report::BalanceCollector collector(s);
+  RulesPlay play(s, std::move(player));
+  return PlayYears(s, years, collector, play, ended);
+}
+
 SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed) {
+  report::BalanceCollector collector(s);
   RoadPlayer player(s, choice, seed);
-  return PlaySelf(
-      s, years, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); },
-      [&player] { return player.gameOver(); });
+  RulesPlay play(s, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); });
+  player.UseRoster([&play] { return &play.roster(); });
+  return PlayYears(s, years, collector, play, [&player] { return player.gameOver(); });
 }
 
 }  // namespace hl::soak
