@@ -2,12 +2,12 @@
 // and the save file follow the rules.
 #include "engine/world/SpriteRenderer.h"
 #include "game/rules/buildings/FamilyWorkplaces.h"
-#include "game/scene/services/LoadGameCfg.h"
-#include "game/ui/events/GameOutcomeServices.h"
-#include "game/scene/SceneFamilyObserver.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
+#include "game/scene/SceneFamilyObserver.h"
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PrefsPurse.h"
+#include "game/ui/events/GameOutcomeServices.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {
@@ -18,10 +18,21 @@ class OutcomesInGame : public LiveFamily {
   // The game's side of the rules, bound once the game is up.
   struct World {
     explicit World(OutcomesInGame& t)
-        : purse(t.prefs()), observer(t.fm()), workplaces(GameContext::current().state()),
-          state{t.save(), *t.prefs().roleSaveAcheve, *LoadGameCfg::Instance(), t.engine().random(), purse, observer,
-                workplaces, services, MainSystem::Instance().PackedDate(), LanguageType::CN,
-                [&t] { return t.fm().NewRoleID(); }} {}
+        : purse(t.prefs()),
+          observer(t.fm()),
+          workplaces(GameContext::current().state()),
+          state{t.save(),
+                *t.prefs().roleSaveAcheve,
+                *LoadGameCfg::Instance(),
+                t.engine().random(),
+                purse,
+                observer,
+                workplaces,
+                services,
+                MainSystem::Instance().PackedDate(),
+                LanguageType::CN,
+                [&t] { return t.fm().NewRoleID(); },
+                nullptr} {}
     PrefsPurse purse;
     SceneFamilyObserver observer;
     buildings::FamilyWorkplaces workplaces;
@@ -36,7 +47,8 @@ class OutcomesInGame : public LiveFamily {
 
   EventResult Apply(int eventId, int ri, std::vector<int> ids) {
     LoadGameCfg& cfg = *LoadGameCfg::Instance();
-    const GameEvent* e = cfg.GetEventTypeToConfig(static_cast<EventType>(cfg.GetEventTypeToConfig(eventId)), eventId);
+    const GameEvent* e =
+        cfg.GetEventTypeToConfig(static_cast<EventType>(cfg.GetEventTypeToConfig(eventId)), eventId);
     if (!e) throw std::runtime_error("no event " + std::to_string(eventId));
     participants = std::move(ids);
     return ApplyResultList(*e, ri, participants, {}, world->state);

@@ -33,10 +33,18 @@ RoadPlayer::RoadPlayer(GameState& s, rules::AutoChoice choice, uint64_t seed)
       observer_(s),
       workplaces_(s),
       services_(s),
-      outcome_{*s.save,     *s.acheve, s.tables, s.random,         purse_, observer_,
-               workplaces_, services_, 0,        LanguageType::CN, nullptr},
+      outcome_{*s.save,     *s.acheve, s.tables, s.random,         purse_,  observer_,
+               workplaces_, services_, 0,        LanguageType::CN, nullptr, nullptr},
       run_(s, outcome_) {
   run_.makeSpouse = [this](int roleId) { MakeSpouse(roleId); };
+}
+
+void RoadPlayer::UseRoster(std::function<const rules::FamilyRoster*()> roster) {
+  run_.sharedRoster = roster;
+  outcome_.findPerson = [roster = std::move(roster)](int roleId) -> PersonRef {
+    const rules::Person* p = roster()->find(roleId);
+    return p ? PersonRef{&p->record(), p->couple, p->isMate} : PersonRef{};
+  };
 }
 
 void RoadPlayer::MakeSpouse(int roleId) {
@@ -84,9 +92,10 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
   for (int answers = 0; run_.running() && answers < kMaxAnswers; ++answers) {
     switch (run_.form()) {
       case rules::EventForm::GameOver:
+        // As in the window: the entry stays current under the game-over
+        // dialog, whose only way on is a new family.
         gameOver_ = true;
-        run_.Finish();
-        break;
+        return played;
       case rules::EventForm::PetDeath:
         ShowResult();
         break;

@@ -63,9 +63,7 @@ class RoadPlayer {
   // An `EventPlayer`: the entry from its dispatch to its finish.
   int Play(const rules::Dispatch& d);
   // The driver's roster of the family, kept current as the family changes.
-  void UseRoster(std::function<const rules::FamilyRoster*()> roster) {
-    run_.sharedRoster = std::move(roster);
-  }
+  void UseRoster(std::function<const rules::FamilyRoster*()> roster);
   // Nobody of the family is left: the game-over dialog was reached.
   bool gameOver() const { return gameOver_; }
 

@@ -81,7 +81,7 @@ const rules::FamilyRoster& RulesPlay::roster() {
 }
 
 void RulesPlay::PlayYear() {
-  for (int day = 0; day < 360; ++day) calendar_.AdvanceDay(date_);
+  for (int day = 0; day < 360 && !(halted && halted()); ++day) calendar_.AdvanceDay(date_);
 }
 
 void RulesPlay::ageEveryone() {

@@ -27,8 +27,9 @@ class RulesPlay : private FamilyObserver {
   RulesPlay(const RulesPlay&) = delete;
   RulesPlay& operator=(const RulesPlay&) = delete;
 
-  // 360 days on from the state's date.
+  // 360 days on from the state's date, or fewer once `halted` says the clock stopped.
   void PlayYear();
+  std::function<bool()> halted;
   GameDate date() const { return date_; }
 
   // The family as it stands; built again only when a child or a spouse joined or left.

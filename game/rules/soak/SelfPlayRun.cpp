@@ -16,13 +16,15 @@ SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& coll
     // The year that ends is the one the calendar was in on its last day.
     play.PlayYear();
     collector.CloseYear(s, play.date().year - 1);
-    out.problems = CheckFamilyInvariants(s);
+    // The game-over dialog holds the last entry current: that is no stuck queue.
+    const bool over = ended && ended();
+    out.problems = CheckFamilyInvariants(s, {.dialogOpen = over, .reportedIncome = std::nullopt});
     if (!out.problems.empty()) {
       out.failedYear = i;
       break;
     }
-    if (ended && ended()) {
-      out.endedYear = play.date().year - 1;
+    if (over) {
+      out.endedYear = play.date().year;
       break;
     }
   }
@@ -43,6 +45,7 @@ SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint6
   RoadPlayer player(s, choice, seed);
   RulesPlay play(s, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); });
   player.UseRoster([&play] { return &play.roster(); });
+  play.halted = [&player] { return player.gameOver(); };
   return PlayYears(s, years, collector, play, [&player] { return player.gameOver(); });
 }
 
