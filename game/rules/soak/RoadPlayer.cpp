@@ -66,6 +66,8 @@ void RoadPlayer::ShowResult() {
       break;
     case NextDialog::DeathNotice:
     case NextDialog::EndNotice: {
+      // Building the end notice is where a dead pet leaves its owner.
+      if (r.next == NextDialog::EndNotice) BuildEndNotice(r, outcome_);
       // With nobody left alive the game-over event follows.
       AfterNotice after = AfterNoticeConfirmed(r, s_.save->roleTreeNode);
       if (after.gameOver) {
