@@ -29,7 +29,8 @@ const CLI::Validator kDemoSize(
     [](std::string& text) -> std::string {
       if (!kWholeNumber(text).empty()) return kWholeNumber(text);
       if (std::stoi(text) > kMaxDemoFamily)
-        return text + " people is more than a demo family can have (at most " + std::to_string(kMaxDemoFamily) + ")";
+        return text + " people is more than a demo family can have (at most " +
+               std::to_string(kMaxDemoFamily) + ")";
       return "";
     },
     "");
@@ -76,11 +77,18 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
       ->type_name("DIR");
   cli.add_option("--font", o.font, "CJK font file (default: the fontPath setting, then fontconfig)")
       ->type_name("FILE");
-  cli.add_option("--autoplay", o.autoplay, "Answer every dialog by tapping its first or a random (seeded) button")
-      ->check(quiet(CLI::IsMember({"first", "random"})))
-      ->type_name("first|random");
-  cli.add_option("--demo-family", o.demoFamily,
-                 "Developer option: start with a family of N people (at most " + std::to_string(kMaxDemoFamily) + ")")
+  cli.add_option("--autoplay", o.autoplay,
+                 "Answer every dialog with its first, a random (seeded) or the greedy choice (best expected "
+                 "outcome for the family); with --years, the choices of the self-played years")
+      ->check(quiet(CLI::IsMember({"first", "random", "greedy"})))
+      ->type_name("first|random|greedy");
+  cli.add_option("--log", o.log,
+                 "info: show every log line (self-played and autoplayed runs are quiet otherwise)")
+      ->check(quiet(CLI::IsMember({"info"})))
+      ->type_name("info");
+  cli.add_option(
+         "--demo-family", o.demoFamily,
+         "Developer option: start with a family of N people (at most " + std::to_string(kMaxDemoFamily) + ")")
       ->check(kDemoSize)
       ->type_name("N");
   CLI::Option* years =

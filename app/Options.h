@@ -28,7 +28,8 @@ struct AppOptions {
   int years = 0;                 // > 0: play this many game years by itself, headless, and stop
   int seeds = 1;                 // self-played runs, from the seed on
   std::filesystem::path report;  // the balance report's folder (CSV and pictures); empty: none
-  std::string autoplay;          // "first", "random" or "" (a player answers the dialogs)
+  std::string autoplay;          // "first", "random", "greedy" or "" (a player answers the dialogs)
+  std::string log;               // "info" or "" (the run's default)
 
   // Frames a headless run plays when nothing else says when to stop.
   int effectiveFrames() const { return frames > 0 ? frames : (headless && script.empty() ? 1 : 0); }

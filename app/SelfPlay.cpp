@@ -7,6 +7,7 @@
 
 #include "app/BalanceReport.h"
 #include "engine/core/Log.h"
+#include "game/rules/events/OptionChoice.h"
 #include "game/rules/soak/DetachedState.h"
 #include "game/rules/soak/SelfPlayRun.h"
 #include "game/shell/HeadlessFamily.h"
@@ -22,7 +23,9 @@ void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", tex
 int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
                 const std::filesystem::path& font) {
   // The rules log every month; a thousand years of that is noise unless asked for.
-  eng::setLogEcho(std::getenv("HEARTHLINE_LOG") != nullptr);
+  eng::setLogEcho(options.log == "info" || std::getenv("HEARTHLINE_LOG") != nullptr);
+  hl::rules::AutoChoice choice = hl::rules::AutoChoice::Greedy;
+  if (!options.autoplay.empty()) hl::rules::ParseAutoChoice(options.autoplay, choice);
   const uint64_t first = options.effectiveSeed(1);
   const auto start = std::chrono::steady_clock::now();
   std::vector<SeedRun> runs;
@@ -37,15 +40,15 @@ int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
       return 1;
     }
     const auto s = hl::soak::DetachFromServices(booted->state(), seed);
-    // Seam: whole years on the rules with the events finished unplayed, until
-    // events play through their dialogs' rules without a screen.
-    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, options.years);
+    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, options.years, choice, seed);
+    if (r.endedYear) say("seed " + std::to_string(seed) + ": nobody left in " + std::to_string(r.endedYear));
     if (!r.ok()) {
       ++failed;
       say("seed " + std::to_string(seed) + ", year " + std::to_string(r.failedYear) + ":");
       for (const std::string& p : r.problems) say("  " + p);
-      say("replay: hearthline --headless --years " + std::to_string(options.years) + " --seed " +
-          std::to_string(seed));
+      say("replay: hearthline --headless --autoplay " +
+          (options.autoplay.empty() ? "greedy" : options.autoplay) + " --years " +
+          std::to_string(options.years) + " --seed " + std::to_string(seed));
     }
     runs.push_back({seed, std::move(r.years)});
     tables = &booted->state().tables;

@@ -44,7 +44,7 @@ void ApplyOutcome(benchmark::State& state, bool withSave) {
   OutcomeServices none;
   OutcomeServices& services = withSave ? static_cast<OutcomeServices&>(disk) : none;
   OutcomeState st{save,     acheve,           cfg, rng, purse, observer, workplaces, services,
-                  20300101, LanguageType::CN, {}};
+                  20300101, LanguageType::CN, {},  {}};
   // A member deep in the tree, with the spouse beside it.
   int member = save.roleTreeNode->Children.back()->Children.back()->familyData->RoleID;
   for (auto _ : state) {

@@ -2,10 +2,14 @@
 // included, for a family of the given size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "MakeTree.h"
 #include "engine/core/Log.h"
 #include "game/model/TreeLookups.h"
+#include "game/rules/economy/FamilyIncome.h"
 #include "game/rules/soak/DetachedState.h"
+#include "game/rules/soak/RoadPlayer.h"
 #include "game/rules/soak/RulesPlay.h"
 #include "game/rules/soak/SelfPlayRun.h"
 #include "game/shell/HeadlessFamily.h"
@@ -23,18 +27,42 @@ struct BenchFamily {
   std::unique_ptr<hl::StandaloneGameState> s;
 };
 
-// The year alone: calendar, queue, yearly update, settlement.
-void BM_RulesYear(benchmark::State& state) {
-  BenchFamily f(static_cast<int>(state.range(0)));
-  hl::soak::RulesPlay play(f.s->state);
-  int years = 0;
-  for (auto _ : state) {
-    play.PlayYear();
-    ++years;
+// Everyone in middling health and spirits, so the family lives through the block.
+void Revive(hl::TreeNode& n) {
+  auto fit = [](hl::RoleBaseData& r) {
+    r.RoleHealth = r.RoleHappy = r.RoleIntelligence = r.RoleCharm = 60;
+    r.RoleDead = 0;
+  };
+  fit(*n.familyData);
+  if (n.familyData->RoleMate == 1) fit(*n.familyData->mateData);
+  for (auto& c : n.Children) Revive(*c);
+}
+
+// Autoplay itself: calendar, queue, yearly update, settlement and every event
+// played through its run with the greedy choice. The family is made anew every
+// kBlock years (untimed) so that it keeps its size while it is measured.
+void BM_AutoplayYears(benchmark::State& state) {
+  constexpr int kBlock = 10;
+  const int people = static_cast<int>(state.range(0));
+  BenchFamily f(people);
+  int years = 0, living = 0;
+  while (state.KeepRunningBatch(kBlock)) {
+    state.PauseTiming();
+    f.s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
+    Revive(*f.s->save->roleTreeNode);
+    state.ResumeTiming();
+    hl::soak::RoadPlayer player(f.s->state, hl::rules::AutoChoice::Greedy, 1);
+    hl::soak::RulesPlay play(f.s->state,
+                             [&](hl::GameState&, const hl::rules::Dispatch& d) { return player.Play(d); });
+    player.UseRoster([&play] { return &play.roster(); });
+    for (int y = 0; y < kBlock; ++y) play.PlayYear();
+    years += kBlock;
+    living += hl::economy::LivingCount(*f.s->save);
   }
   state.counters["years/s"] = benchmark::Counter(years, benchmark::Counter::kIsRate);
+  state.counters["living"] = static_cast<double>(living) / std::max(1, years / kBlock);
 }
-BENCHMARK(BM_RulesYear)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoplayYears)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // With the year's checks (the save written, read back and written again) and its report row.
 void BM_SelfPlayYear(benchmark::State& state) {
@@ -42,7 +70,7 @@ void BM_SelfPlayYear(benchmark::State& state) {
   auto& s = f.s;
   int years = 0;
   for (auto _ : state) {
-    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1);
+    hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1, hl::rules::AutoChoice::Greedy, 1);
     if (!r.ok()) state.SkipWithError(r.problems.front().c_str());
     ++years;
   }

@@ -32,7 +32,8 @@ class OutcomesInGame : public LiveFamily {
                 services,
                 MainSystem::Instance().PackedDate(),
                 LanguageType::CN,
-                [&t] { return t.fm().NewRoleID(); }} {}
+                [&t] { return t.fm().NewRoleID(); },
+                nullptr} {}
     PrefsPurse purse;
     SceneFamilyObserver observer;
     buildings::FamilyWorkplaces workplaces;
@@ -47,7 +48,8 @@ class OutcomesInGame : public LiveFamily {
 
   EventResult Apply(int eventId, int ri, std::vector<int> ids) {
     LoadGameCfg& cfg = LoadGameCfg::Instance();
-    const GameEvent* e = cfg.GetEventTypeToConfig(static_cast<EventType>(cfg.GetEventTypeToConfig(eventId)), eventId);
+    const GameEvent* e =
+        cfg.GetEventTypeToConfig(static_cast<EventType>(cfg.GetEventTypeToConfig(eventId)), eventId);
     if (!e) throw std::runtime_error("no event " + std::to_string(eventId));
     participants = std::move(ids);
     return ApplyResultList(*e, ri, participants, {}, world->state);

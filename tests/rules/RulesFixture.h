@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/rules/tables/ConfigTables.h"
 #include "game/rules/outcomes/OutcomeState.h"
 #include "game/rules/outcomes/People.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace hl::test {
 
@@ -113,7 +113,8 @@ class RulesFixture : public ::testing::Test {
   RecordingWorld world;
   PlayerSaveData save;
   PlayerAcheve acheve;
-  OutcomeState state{save, acheve, cfg, rng, purse, world, workplaces, world, 20260101, LanguageType::CN, {}};
+  OutcomeState state{save,     acheve,           cfg, rng, purse, world, workplaces, world,
+                     20260101, LanguageType::CN, {},  {}};
 };
 
 }  // namespace hl::test

@@ -85,7 +85,7 @@ EventResult ApplyInterview(const GameEvent& event, const InterviewRollResult& ro
   const StrList& list = roll.list ? *roll.list : empty;
   int statsId = list.size() > 3 ? ConfigTables::ParseDecimal(list[3]).value_or(0) : 0;
   const GameEventStats* stats = st.cfg.GetEventStatsConfig(statsId);
-  PersonRef p = FindPersonRef(roleId, st.save.roleTreeNode);
+  PersonRef p = st.Find(roleId);
   if (!stats || !p) return r;
   RoleBaseData& m = *p.record;
   ApplyStatsList(m, stats->RoleStatsOne);

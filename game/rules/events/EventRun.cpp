@@ -23,8 +23,11 @@ const GameEvent* findEvent(const ConfigTables& cfg, int id) {
 
 }  // namespace
 
-FamilyRoster EventRun::Roster() const {
-  return gs_.save ? FamilyRoster::FromTree(gs_.save->roleTreeNode) : FamilyRoster{};
+const FamilyRoster& EventRun::Roster(FamilyRoster& own) const {
+  if (sharedRoster)
+    if (const FamilyRoster* r = sharedRoster()) return *r;
+  own = gs_.save ? FamilyRoster::FromTree(gs_.save->roleTreeNode) : FamilyRoster{};
+  return own;
 }
 
 void EventRun::FlushLog(MessageLog& lines) {
@@ -33,15 +36,18 @@ void EventRun::FlushLog(MessageLog& lines) {
 }
 
 Dispatch EventRun::Check(int today, bool dialogOpen) {
-  FamilyRoster roster = Roster();
+  FamilyRoster own;
+  const FamilyRoster& roster = Roster(own);
   MessageLog lines;
-  Dispatch d = ChackEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines}, today, dialogOpen, testMode);
+  Dispatch d =
+      ChackEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines}, today, dialogOpen, testMode);
   FlushLog(lines);
   return d;
 }
 
 Dispatch EventRun::Resume() {
-  FamilyRoster roster = Roster();
+  FamilyRoster own;
+  const FamilyRoster& roster = Roster(own);
   MessageLog lines;
   Dispatch d = StopEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines});
   FlushLog(lines);
@@ -69,10 +75,11 @@ bool EventRun::Begin(const Dispatch& d, int today) {
       Finish();
       return false;
     case K::RunDraw: {
-      FamilyRoster roster = Roster();
+      FamilyRoster own;
+      const FamilyRoster& roster = Roster(own);
       MessageLog lines;
-      DrawResult r =
-          RandomYearPhaseFamilyEvent({gs_.tables, os_.rng, *gs_.save, roster, d.entry ? d.entry->EventYMD : today, lines});
+      DrawResult r = RandomYearPhaseFamilyEvent(
+          {gs_.tables, os_.rng, *gs_.save, roster, d.entry ? d.entry->EventYMD : today, lines});
       FlushLog(lines);
       if (r.kind == DrawResult::Kind::DropSlot || !r.member || !r.event) {
         Finish();
@@ -87,7 +94,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
     case K::ShowWithoutMember:
       if (!event_) break;
       form_ = static_cast<EventType>(event_->EventType) == EventType::EventHose ? EventForm::CrowdedHome
-                                                                                 : EventForm::Options;
+                                                                                : EventForm::Options;
       if (form_ == EventForm::Options) BuildOptions();
       return true;
     case K::StartRandom:
@@ -102,11 +109,13 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   }
   const auto type = static_cast<EventType>(event_->EventType);
   if (event_->Conditions == 2 && type == EventType::EventSingle) {
-    FamilyRoster roster = Roster();
+    FamilyRoster own;
+    const FamilyRoster& roster = Roster(own);
     const Person* p = roster.find(roleId_);
     if (p && !p->isMate && p->couple->familyData->RoleMate == 0) makeSpouse(roleId_);
   }
-  FamilyRoster roster = Roster();
+  FamilyRoster own;
+  const FamilyRoster& roster = Roster(own);
   const Person* p = roster.find(roleId_);
   if (!p) {
     gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
@@ -134,7 +143,8 @@ bool EventRun::Begin(const Dispatch& d, int today) {
 void EventRun::BuildOptions() {
   options_.clear();
   if (!event_) return;
-  FamilyRoster roster = Roster();
+  FamilyRoster own;
+  const FamilyRoster& roster = Roster(own);
   const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
   const RoleBaseData* firstRecord = first ? &first->record() : nullptr;
   const Person* third = participants_.size() > 2 ? roster.find(participants_[2]) : nullptr;
@@ -144,11 +154,12 @@ void EventRun::BuildOptions() {
   MessageLog lines;
   for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i) {
     EventOption o;
-    o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, roster.GetLivingPersonCount(), os_.rng, lines);
+    o.view =
+        InitEventOption(*event_, i, gs_.tables, firstRecord, roster.GetLivingPersonCount(), os_.rng, lines);
     o.label = OptionMoneyText(event_->EventOptions[i], o.view.coseGold, &ShortMoney);
-    OptionName name = DrawOptionName(o.label, {gs_.tables, pools, os_.rng, i,
-                                               first && !first->isMate ? firstRecord : nullptr,
-                                               third ? &third->record() : nullptr});
+    OptionName name = DrawOptionName(
+        o.label, {gs_.tables, pools, os_.rng, i, first && !first->isMate ? firstRecord : nullptr,
+                  third ? &third->record() : nullptr});
     if (name.drawn) {
       o.label = name.text;
       o.drawnName = name.text;
@@ -161,7 +172,8 @@ void EventRun::BuildOptions() {
 
 EventStep EventRun::Choose(size_t index) {
   if (form_ != EventForm::Options || !event_ || index >= options_.size()) return EventStep::StayOpen;
-  FamilyRoster roster = Roster();
+  FamilyRoster own;
+  const FamilyRoster& roster = Roster(own);
   if (!participants_.empty()) {
     const Person* p = roster.find(participants_.front());
     if (p && !p->isMate) RecordSchoolChoice(*event_, index, *p->couple->familyData, gs_.tables, os_.year());
@@ -214,7 +226,8 @@ EventStep EventRun::AfterAd(bool success) {
 }
 
 EventStep EventRun::Resolve(size_t index) {
-  FamilyRoster roster = Roster();
+  FamilyRoster own;
+  const FamilyRoster& roster = Roster(own);
   const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
   MessageLog lines;
   RollResult roll = WorkIndexBtnOver(*event_, index, options_[index].view.btnLv, gs_.tables,

@@ -35,11 +35,11 @@ struct EventOption {
 
 // What a tap leads to.
 enum class EventStep {
-  Result,     // `result` is to be shown (its `next` says by which dialog)
-  WatchAd,    // a rewarded advertisement first; then AfterAd
-  Reopen,     // the same event dialog again (fresh amounts)
-  StayOpen,   // nothing happened: the dialog keeps its buttons
-  Finished,   // the event is over (a jump or nothing to apply): look for the next
+  Result,    // `result` is to be shown (its `next` says by which dialog)
+  WatchAd,   // a rewarded advertisement first; then AfterAd
+  Reopen,    // the same event dialog again (fresh amounts)
+  StayOpen,  // nothing happened: the dialog keeps its buttons
+  Finished,  // the event is over (a jump or nothing to apply): look for the next
 };
 
 class EventRun {
@@ -50,6 +50,9 @@ class EventRun {
   // person ids and the tree's nodes; it must exist before the participants.
   std::function<void(int roleId)> makeSpouse = [](int) {};
   bool testMode = false;
+  // A roster of the tree its owner keeps current (rebuilt when a child or a
+  // spouse joins or leaves); without it each step reads the tree anew.
+  std::function<const FamilyRoster*()> sharedRoster;
 
   // The queue's daily check and the resume after loading, over the state.
   Dispatch Check(int today, bool dialogOpen);
@@ -78,7 +81,7 @@ class EventRun {
  private:
   void BuildOptions();
   EventStep Resolve(size_t index);
-  FamilyRoster Roster() const;
+  const FamilyRoster& Roster(FamilyRoster& own) const;
   void FlushLog(MessageLog& lines);
 
   GameState& gs_;

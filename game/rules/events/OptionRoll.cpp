@@ -1,7 +1,5 @@
 #include "game/rules/events/OptionRoll.h"
 
-#include <regex>
-
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
 
@@ -34,9 +32,18 @@ bool costsPerHead(const GameEvent& ev, size_t i) {
          (ev.ID == BabyBorn && i == 0) || (ev.ID == EarlyBirth && i == 0);
 }
 
-const std::regex& slashNumber() {
-  static const std::regex re("/(\\d+)/");
-  return re;
+// The next "/digits/" at or after `from`, as a regular expression would find
+// it (leftmost first), without building one for every option shown.
+struct SlashNumber {
+  size_t pos = std::string::npos, len = 0;
+};
+SlashNumber findSlashNumber(const std::string& text, size_t from = 0) {
+  for (size_t at = text.find('/', from); at != std::string::npos; at = text.find('/', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end > at + 1 && end < text.size() && text[end] == '/') return {at, end + 1 - at};
+  }
+  return {};
 }
 
 bool realList(const StrList& l) {
@@ -70,13 +77,13 @@ int GetEventOptionsIndexGold(const GameEvent* ev, size_t i, const ConfigTables& 
     eng::logError("GameEvent Config Error!");
     return 0;
   }
-  std::smatch m;
   const std::string text = at(ev->EventOptions, i);
-  if (!std::regex_search(text, m, slashNumber())) {
+  const SlashNumber m = findSlashNumber(text);
+  if (m.pos == std::string::npos) {
     eng::logError("没有找到匹配的数字。");
     return 0;
   }
-  const int id = std::stoi(m[1].str());
+  const int id = std::stoi(text.substr(m.pos + 1, m.len - 2));
   const GameEventCost* row = cfg.GetEventCostGoldConfig(id);
   if (!row || row->Section.size() < 2) {
     eng::logError("GameEventCost 配置表异常，id ：" + std::to_string(id));
@@ -117,10 +124,15 @@ std::string OptionMoneyText(const std::string& text, int coseGold, std::string (
   std::string tag;
   if (coseGold < 0) tag = "<color=#D71100> -$" + money(-static_cast<long long>(coseGold)) + "</color>";
   if (coseGold > 0) tag = "<color=#07911C> +$" + money(coseGold) + "</color>";
-  // "$" is special in a replacement format.
-  std::string format;
-  for (char c : tag) format += c == '$' ? std::string("$$") : std::string(1, c);
-  return std::regex_replace(text, std::regex("/\\d+/"), format);
+  std::string out;
+  size_t from = 0;
+  for (SlashNumber m = findSlashNumber(text); m.pos != std::string::npos; m = findSlashNumber(text, from)) {
+    out.append(text, from, m.pos - from);
+    out += tag;
+    from = m.pos + m.len;
+  }
+  out.append(text, from, std::string::npos);
+  return out;
 }
 
 RollResult WorkIndexBtnOver(const GameEvent& ev, size_t i, int btnLv, const ConfigTables& cfg,

@@ -14,7 +14,7 @@ namespace {
 void rememberFixedEvent(const EventResult& r, OutcomeState& st) {
   int id = r.gameEvent->ID;
   for (int roleId : r.RoleID) {
-    PersonRef p = FindPersonRef(roleId, st.save.roleTreeNode);
+    PersonRef p = st.Find(roleId);
     if (!p) continue;
     auto& seen = p.record->RoleEvenID;
     if (std::find(seen.begin(), seen.end(), id) != seen.end())
@@ -27,7 +27,7 @@ void rememberFixedEvent(const EventResult& r, OutcomeState& st) {
 // The candidate spouse of a marriage event was only there to be chosen.
 void removeCandidateSpouse(const EventResult& r, OutcomeState& st) {
   if (r.RoleID.empty()) return;
-  PersonRef p = FindPersonRef(r.RoleID[0], st.save.roleTreeNode);
+  PersonRef p = st.Find(r.RoleID[0]);
   if (!p) return;
   FamilyData& member = *p.node->familyData;
   if (member.RoleMate != 1) return;

@@ -29,7 +29,7 @@ int OutcomeContext::element(size_t i) const {
 
 PersonRef OutcomeContext::person(size_t i) const {
   if (i >= result.RoleID.size()) return {};
-  return FindPersonRef(result.RoleID[i], st.save.roleTreeNode);
+  return st.Find(result.RoleID[i]);
 }
 
 void OutcomeContext::Pay(int m, const char* logPrefix) {

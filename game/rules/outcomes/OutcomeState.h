@@ -6,9 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "game/rules/tables/ConfigTables.h"
 #include "game/model/SaveRecords.h"
 #include "game/rules/FamilyObserver.h"
+#include "game/rules/outcomes/People.h"
+#include "game/rules/tables/ConfigTables.h"
 
 namespace eng {
 class Random;
@@ -89,6 +90,11 @@ struct OutcomeState {
   LanguageType language = LanguageType::CN;
   // A new person id; by default the next one nobody in the tree holds.
   std::function<int()> newRoleId;
+  // A person by id from an index its owner keeps current; by default the tree is searched.
+  std::function<PersonRef(int)> findPerson;
+  PersonRef Find(int roleId) const {
+    return findPerson ? findPerson(roleId) : FindPersonRef(roleId, save.roleTreeNode);
+  }
 };
 
 }  // namespace hl

@@ -4,7 +4,7 @@
 
 #include "game/model/EventIds.h"
 #include "game/rules/events/EventQueue.h"
-#include "game/rules/soak/RulesPlay.h"
+#include "game/rules/buildings/FamilyMonthIncome.h"
 
 namespace hl::report {
 
@@ -109,7 +109,7 @@ const BalanceYear& BalanceCollector::CloseYear(const GameState& s, int year) {
       if (r.RoleWork == 1) ++row.jobs[r.RoleOccupation];
     });
     row.generations = static_cast<int>(livingGenerations.size());
-    row.income = soak::RulesMonthIncome(*s.save);
+    row.income = buildings::IncomeAsScheduled(s);
     row.loan = s.save->loanMoney ? std::max(0, s.save->loanMoney->LoanGold) : 0;
   }
   row.year = year;

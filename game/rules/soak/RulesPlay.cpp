@@ -2,13 +2,15 @@
 
 #include <memory>
 
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/buildings/FamilyMonthIncome.h"
+#include "game/rules/buildings/HomeEffects.h"
 #include "game/rules/economy/MonthlySettlement.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/events/FamilyBuildings.h"
 #include "game/rules/events/FamilyRoster.h"
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/family/FamilyRules.h"
+#include "game/rules/love/YearlyOffers.h"
 
 namespace hl::soak {
 
@@ -32,30 +34,6 @@ auto withLines(GameState& s, F&& f) {
 
 }  // namespace
 
-int RulesMonthIncome(const PlayerSaveData& save) {
-  int income = economy::EarnersIncome(save);
-  if (save.loanMoney && save.loanMoney->LoadMonth > 0) income -= save.loanMoney->MonthGold;
-  return income;
-}
-
-int FinishUnplayed(GameState& s, const rules::Dispatch& d) {
-  // A dropped entry was never started: it counts as no event.
-  int played = d.event && d.kind != rules::Dispatch::Kind::Drop ? d.event->ID : 0;
-  if (d.kind == rules::Dispatch::Kind::RunDraw) {
-    const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(s.save->roleTreeNode);
-    rules::DrawResult r = withLines(s, [&](rules::MessageLog& lines) {
-      return rules::RandomYearPhaseFamilyEvent(
-          {s.tables, s.random, *s.save, roster, d.entry ? d.entry->EventYMD : 0, lines});
-    });
-    played = r.kind == rules::DrawResult::Kind::Start && r.event ? r.event->ID : 0;
-  }
-  withLines(s, [&](rules::MessageLog& lines) {
-    rules::RemoveTriggerEvent(s.queue, *s.save, s.tables, lines);
-    return 0;
-  });
-  return played;
-}
-
 RulesPlay::RulesPlay(GameState& state, EventPlayer player)
     : s_(state),
       next_(&state.observer()),
@@ -69,13 +47,17 @@ RulesPlay::RulesPlay(GameState& state, EventPlayer player)
       return 0;
     });
   });
+  calendar_.Register(ClockPeriod::Year, clock_order::LoveOffers, "ReflushLoveEvent",
+                     [this] { ReflushLoveEvent(s_, date_.year); });
+  calendar_.Register(ClockPeriod::Year, clock_order::HomeEffects, "ReflushFamilyStats",
+                     [this] { buildings::ReflushFamilyStats(s_); });
   calendar_.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent",
                      [this] { ageEveryone(); });
   calendar_.Register(ClockPeriod::Month, clock_order::MoneySettlement, "RefushMonthEvent", [this] {
     const rules::FamilyRoster& r = roster();
     const FamilyCensus census{r.GetFirstLivingRole(), r.GetRoleToMaxYearLiving(), r.GetLivingPersonCount()};
     SettleMonth(
-        s_, date_, [this] { return RulesMonthIncome(*s_.save); }, census);
+        s_, date_, [this] { return buildings::GetCurrentAllIncome(s_).income; }, census);
   });
   calendar_.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
                      [this] { dailyCheck(); });
@@ -99,7 +81,7 @@ const rules::FamilyRoster& RulesPlay::roster() {
 }
 
 void RulesPlay::PlayYear() {
-  for (int day = 0; day < 360; ++day) calendar_.AdvanceDay(date_);
+  for (int day = 0; day < 360 && !(halted && halted()); ++day) calendar_.AdvanceDay(date_);
 }
 
 void RulesPlay::ageEveryone() {

@@ -2,26 +2,51 @@
 
 #include "game/rules/report/BalanceCollector.h"
 #include "game/rules/soak/FamilyInvariants.h"
+#include "game/rules/soak/RoadPlayer.h"
 
 namespace hl::soak {
 
-SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player) {
+namespace {
+
+SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& collector, RulesPlay& play,
+                         const std::function<bool()>& ended) {
   SelfPlayResult out;
-  report::BalanceCollector collector(s);
-  RulesPlay play(s, std::move(player));
   play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId); };
   for (int i = 1; i <= years; ++i) {
     // The year that ends is the one the calendar was in on its last day.
     play.PlayYear();
     collector.CloseYear(s, play.date().year - 1);
-    out.problems = CheckFamilyInvariants(s);
+    // The game-over dialog holds the last entry current: that is no stuck queue.
+    const bool over = ended && ended();
+    out.problems = CheckFamilyInvariants(s, {.dialogOpen = over, .reportedIncome = std::nullopt});
     if (!out.problems.empty()) {
       out.failedYear = i;
+      break;
+    }
+    if (over) {
+      out.endedYear = play.date().year;
       break;
     }
   }
   out.years = collector.years();
   return out;
+}
+
+}  // namespace
+
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended) {
+  report::BalanceCollector collector(s);
+  RulesPlay play(s, std::move(player));
+  return PlayYears(s, years, collector, play, ended);
+}
+
+SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed) {
+  report::BalanceCollector collector(s);
+  RoadPlayer player(s, choice, seed);
+  RulesPlay play(s, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); });
+  player.UseRoster([&play] { return &play.roster(); });
+  play.halted = [&player] { return player.gameOver(); };
+  return PlayYears(s, years, collector, play, [&player] { return player.gameOver(); });
 }
 
 }  // namespace hl::soak

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/rules/GameState.h"
+#include "game/rules/events/OptionChoice.h"
 #include "game/rules/report/BalanceYear.h"
 #include "game/rules/soak/RulesPlay.h"
 
@@ -14,10 +15,14 @@ struct SelfPlayResult {
   std::vector<report::BalanceYear> years;  // one per year played
   int failedYear = 0;                      // the first year whose checks failed; 0: none
   std::vector<std::string> problems;       // what they found
+  int endedYear = 0;                       // the year nobody was left (the run stops there); 0: none
   bool ok() const { return failedYear == 0; }
 };
 
-// Plays up to `years` game years, stopping after the first whose checks fail.
-SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player = FinishUnplayed);
+// Plays up to `years` game years, stopping after the first whose checks fail
+// or once `ended` says the family is over.
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended = {});
+// The events played through their run, options picked by `choice` (its own generator seeded with `seed`).
+SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed);
 
 }  // namespace hl::soak

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/events/YearlyDraw.h"
+#include "game/rules/family/MateRecord.h"
 #include "game/rules/family/NewbornRecord.h"
+#include "game/scene/services/GameMgr.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/LoadGameCfg.h"
@@ -23,25 +25,9 @@ int NewRoleID() {
   return fm.NewRoleID();
 }
 
-NullableList<std::shared_ptr<RoleLogData>> ToLog(const std::vector<SchoolLogEntry>& entries) {
-  NullableList<std::shared_ptr<RoleLogData>> log;
-  for (const auto& e : entries) {
-    auto d = std::make_shared<RoleLogData>();
-    d->LogType = e.LogType;
-    d->LogTime = e.LogTime;
-    d->text1 = e.text1;
-    d->text2 = e.text2;
-    d->text3 = e.text3;
-    log.push_back(std::move(d));
-  }
-  return log;
-}
-
-NullableList<int> ToList(const std::array<int, 4>& a) {
-  return NullableList<int>(std::vector<int>(a.begin(), a.end()));
-}
-
-int ProficiencyLevel(int proficiency) { return proficiency < 20 ? 0 : proficiency / 20; }
+using family_rules::ProficiencyLevel;
+using family_rules::ToList;
+using family_rules::ToLog;
 
 }  // namespace
 
@@ -93,45 +79,9 @@ std::shared_ptr<TreeNode> PlayerPrefsMgr::CreaterEmptyFamily() {
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree) {
   if (!tree || !tree->familyData) return tree;
-  LoadGameCfg& cfg = LoadGameCfg::Instance();
-  eng::Random& random = engine()->random();
-  FamilyData& f = *tree->familyData;
-  f.RoleMate = 1;
-  if (!f.mateData) f.mateData = std::make_shared<MateData>();
-  MateData& m = *f.mateData;
-  int otherSex = f.RoleSex == 0 ? 1 : 0;
-  m.Name = cfg.GetFamilyRoleName(otherSex);
-  m.RoleID = NewRoleID();
-  m.RoleIcon = random.range(1, 6);
-  m.RoleSex = otherSex;
-  m.RoleYear = cfg.GetInitRoleYear(RoleChild::Mate, f.RoleYear < 23 ? 22 : f.RoleYear);
-  m.RoleDead = 0;
-  m.RoleOccupation = cfg.GetInitRoleOccupation();
-  m.RoleEducational = cfg.GetInitRoleSpecialty(m.RoleOccupation);
-  m.RoleWork = random.range(0, 10) < 9 ? 1 : 0;
-  m.RoleSchoolID = ToList(cfg.GetSchoolID(m.RoleEducational));
-  m.RoleEvenID = {};
-  m.EventRoleID = {};
-  m.RoleIntelligence = cfg.GetRoleIntelligence(RoleChild::Mate);
-  m.RoleCharm = cfg.GetRoleCharm(RoleChild::Mate);
-  m.RoleHealth = cfg.GetRoleHealth(RoleChild::Mate);
-  m.RoleHappy = cfg.GetRoleHappy(RoleChild::Mate);
-  m.RoleProficiency = cfg.GetRoleProficiency(RoleChild::Mate, m.RoleYear, m.RoleEducational, m.RoleWork);
-  m.RoleProficiencyID = ProficiencyLevel(m.RoleProficiency);
-  m.RoleRewardMoney = 0;
-  m.RoleEconomy = cfg.GetRoleEconomy(RoleChild::Mate, m.RoleProficiency, m.RoleWork, m.RoleOccupation);
-  if (m.RoleWork == 1 && m.RoleProficiencyID > 0) {
-    // The job title's bonus for the spouse's proficiency level.
-    if (const GameOccupation* occ = cfg.GetGameOccupation(m.RoleOccupation)) {
-      auto level = static_cast<size_t>(m.RoleProficiencyID);
-      if (level < occ->RoleProficiency.size())
-        m.RoleEconomy += std::atoi(occ->RoleProficiency[level].c_str());
-    }
-  }
-  m.RolePet = 0;
-  m.RolePetDead = 0;
-  m.roleLogData =
-      ToLog(cfg.GetRoleBasicsLog(m.RoleYear, m.RoleSchoolID, m.RoleEducational, m.RoleOccupation));
+  GameMgr& mgr = GameMgr::Instance();
+  family_rules::AddMainRoleEmptyFamily(GameContext::current().state(), *tree->familyData, NewRoleID(),
+                                       mgr.languageType);
   return tree;
 }
 

@@ -30,7 +30,6 @@
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 
-
 namespace hl {
 
 using GC = GameConfigSetting;
@@ -51,7 +50,8 @@ struct EventFlow::World {
                 services,
                 0,
                 LanguageType::CN,
-                [] { return FamilyMgr::Instance().NewRoleID(); }},
+                [] { return FamilyMgr::Instance().NewRoleID(); },
+                nullptr},
         run(GameContext::current().state(), outcome) {
     run.makeSpouse = [](int roleId) {
       FamilyMgr& fm = FamilyMgr::Instance();

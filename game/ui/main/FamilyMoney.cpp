@@ -6,7 +6,7 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
-#include "game/rules/buildings/BusinessIncome.h"
+#include "game/rules/buildings/FamilyMonthIncome.h"
 #include "game/rules/economy/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
 #include "game/scene/FamilyMgr.h"
@@ -29,23 +29,14 @@ const PlayerSaveData* familySave() {
 }  // namespace
 
 int MainSystem::GetCurrentAllIncome() {
-  const PlayerSaveData* save = familySave();
-  if (!save) {
+  if (!familySave()) {
     eng::logError(kNoMembers);
     return 0;
   }
-  int sum = economy::EarnersIncome(*save);
-  int business = buildings::GetNoHoseUnitGold(GameContext::current().state());
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (!prefs.roleSaveData || !prefs.roleSaveData->loanMoney) return SatAdd(sum, business);
-  LoanMoney& loan = *prefs.roleSaveData->loanMoney;
-  if (loan.LoadMonth == 0 && loan.LoanGold > 0) {
-    loan.LoadMonth = 24;
-    loan.MonthGold = loan.LoanGold / 24;
-    prefs.SaveTreeJsonToFile();
-  }
-  if (loan.LoadMonth > 0) return SatAdd(SatAdd(sum, business), -static_cast<long long>(loan.MonthGold));
-  return SatAdd(sum, business);
+  buildings::MonthIncome m = buildings::GetCurrentAllIncome(GameContext::current().state());
+  if (m.saveChanged)
+    PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
+  return m.income;
 }
 
 int MainSystem::GetCurrentFirmAllIncome() const {

@@ -6,6 +6,7 @@
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/rules/soak/FamilyInvariants.h"
+#include "game/rules/soak/RoadPlayer.h"
 #include "game/rules/soak/RulesPlay.h"
 #include "game/rules/soak/SelfPlayRun.h"
 #include "tests/rules/support/RuleTables.h"
@@ -46,7 +47,8 @@ class RulesPlayTest : public ::testing::Test {
 };
 
 TEST_F(RulesPlayTest, AYearAgesTheFamilySettlesTwelveMonthsAndEmptiesItsDueEntries) {
-  soak::RulesPlay play(g->state);
+  soak::RoadPlayer player(g->state, rules::AutoChoice::First, 1);
+  soak::RulesPlay play(g->state, [&](GameState&, const rules::Dispatch& d) { return player.Play(d); });
   play.PlayYear();
 
   EXPECT_EQ(g->values.time, 19910101);
@@ -65,6 +67,7 @@ TEST_F(RulesPlayTest, ABirthDuringTheYearIsSeenByTheDailyCheck) {
   // A player that brings a child on the first event: entries of the child must
   // then find it in the family (or they would be dropped as unknown).
   int calls = 0;
+  soak::RoadPlayer player(g->state, rules::AutoChoice::First, 1);
   soak::RulesPlay play(g->state, [&](GameState& s, const rules::Dispatch& d) {
     if (calls++ == 0) {
       auto child = std::make_shared<TreeNode>();
@@ -77,7 +80,7 @@ TEST_F(RulesPlayTest, ABirthDuringTheYearIsSeenByTheDailyCheck) {
       e->BGUDing = true;
       s.queue._GuDingEvent.push_back(e);
     }
-    return soak::FinishUnplayed(s, d);
+    return player.Play(d);
   });
   std::vector<int> played;
   play.eventPlayed = [&](int id) { played.push_back(id); };
@@ -96,7 +99,7 @@ TEST_F(RulesPlayTest, ARunStopsAtTheFirstYearWhoseChecksFail) {
   EXPECT_EQ(stuck.years.size(), 1u);
 
   SetUp();
-  const soak::SelfPlayResult fine = soak::PlaySelf(g->state, 5);
+  const soak::SelfPlayResult fine = soak::PlaySelf(g->state, 5, rules::AutoChoice::First, 1);
   EXPECT_TRUE(fine.ok()) << ::testing::PrintToString(fine.problems);
   ASSERT_EQ(fine.years.size(), 5u);
   EXPECT_EQ(fine.years.front().year, 1990);

@@ -1,0 +1,36 @@
+#pragma once
+// How a player without a screen picks an event option: the first, a seeded
+// random one, or the one with the best expected outcome for the family.
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/rules/events/EventRun.h"
+
+namespace hl::rules {
+
+enum class AutoChoice { First, Random, Greedy };
+
+// "first", "random" or "greedy"; false for anything else.
+bool ParseAutoChoice(const std::string& text, AutoChoice& out);
+
+// The greedy score of one result list: every participant's stat changes count
+// kStatPoint each, a death costs kDeath, the income change counts a year of it, the money change
+// itself; amounts drawn from a cost row count as the row's middle. No draw is
+// made, so scoring leaves the game's generator alone.
+inline constexpr double kStatPoint = 100.0;
+inline constexpr double kDeath = 1e6;
+double ResultListScore(const StrList& list, const ConfigTables& cfg);
+
+// Option i's expected score: its shown money plus its two result lists
+// weighted by the chance of each (the chance shown or rolled, 0..100).
+double ExpectedOptionScore(const GameEvent& event, size_t i, const EventOption& option,
+                           const ConfigTables& cfg);
+
+// The option to tap among `options`, skipping those in `tried` (options that
+// left the dialog open). Returns options.size() when none is left.
+size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<EventOption>& options,
+                  const std::vector<bool>& tried, const ConfigTables& cfg, std::mt19937_64& rng);
+
+}  // namespace hl::rules

@@ -1,0 +1,129 @@
+#include "game/rules/soak/RoadPlayer.h"
+
+#include "game/model/TreeLookups.h"
+#include "game/rules/buildings/Residents.h"
+#include "game/rules/careers/RetirementNotice.h"
+#include "game/rules/events/EventQueue.h"
+#include "game/rules/family/MateRecord.h"
+#include "game/rules/outcomes/People.h"
+
+namespace hl::soak {
+
+namespace {
+
+// A dialog answered this many times without ending is given up: the tables
+// would otherwise hold the run on one event for good.
+constexpr int kMaxAnswers = 32;
+
+}  // namespace
+
+void StateOutcomeServices::QueueEvent(const TriggerEventData& entry) {
+  rules::AddEventTrigger(s_.queue, s_.save.get(), &s_.tables, std::make_shared<TriggerEventData>(entry));
+}
+
+bool StateOutcomeServices::HasPendingEvent(int eventId) const {
+  return rules::WhethertoIncludeEventID(s_.queue, eventId);
+}
+
+RoadPlayer::RoadPlayer(GameState& s, rules::AutoChoice choice, uint64_t seed)
+    : s_(s),
+      choice_(choice),
+      rng_(seed),
+      purse_(s.values),
+      observer_(s),
+      workplaces_(s),
+      services_(s),
+      outcome_{*s.save,     *s.acheve, s.tables, s.random,         purse_,  observer_,
+               workplaces_, services_, 0,        LanguageType::CN, nullptr, nullptr},
+      run_(s, outcome_) {
+  run_.makeSpouse = [this](int roleId) { MakeSpouse(roleId); };
+}
+
+void RoadPlayer::UseRoster(std::function<const rules::FamilyRoster*()> roster) {
+  run_.sharedRoster = roster;
+  outcome_.findPerson = [roster = std::move(roster)](int roleId) -> PersonRef {
+    const rules::Person* p = roster()->find(roleId);
+    return p ? PersonRef{&p->record(), p->couple, p->isMate} : PersonRef{};
+  };
+}
+
+void RoadPlayer::MakeSpouse(int roleId) {
+  std::shared_ptr<TreeNode> node = tree::FindNode(roleId, s_.save->roleTreeNode);
+  if (!node || !node->familyData) return;
+  FamilyData& me = *node->familyData;
+  family_rules::AddMainRoleEmptyFamily(s_, me, NextFreeRoleID(s_.save->roleTreeNode), outcome_.language);
+  if (me.mateData) me.mateData->RoleCreater = 0;
+  s_.log.Add("创建配偶 主角年龄:" + std::to_string(me.RoleYear) +
+             ",配偶:" + std::to_string(me.mateData ? me.mateData->RoleYear : 0));
+  if (me.RoleMate == 1 && me.mateData) buildings::HoseAddHomeRoleID(s_, me.mateData->RoleID, true);
+  s_.observer().SpouseChanged(roleId);
+}
+
+void RoadPlayer::ShowResult() {
+  const EventResult& r = run_.result();
+  switch (r.next) {
+    case NextDialog::ResultPanel:
+      break;
+    case NextDialog::DeathNotice:
+    case NextDialog::EndNotice: {
+      // Building the end notice is where a dead pet leaves its owner.
+      if (r.next == NextDialog::EndNotice) BuildEndNotice(r, outcome_);
+      // With nobody left alive the game-over event follows.
+      AfterNotice after = AfterNoticeConfirmed(r, s_.save->roleTreeNode);
+      if (after.gameOver) {
+        auto e = std::make_shared<TriggerEventData>();
+        e->EventID = after.gameOverEventID;
+        e->RoleList = after.roleIds;
+        e->EventYMD = s_.values.ResertRoleFamilyTime();
+        rules::AddEventTrigger(s_.queue, s_.save.get(), &s_.tables, e);
+      }
+      break;
+    }
+    default:
+      run_.Finish();
+      return;
+  }
+  run_.Confirm();
+}
+
+int RoadPlayer::Play(const rules::Dispatch& d) {
+  const int today = s_.values.ResertRoleFamilyTime();
+  if (!run_.Begin(d, today)) return 0;
+  const int played = run_.event() ? run_.event()->ID : 0;
+  std::vector<bool> tried;
+  for (int answers = 0; run_.running() && answers < kMaxAnswers; ++answers) {
+    switch (run_.form()) {
+      case rules::EventForm::GameOver:
+        // As in the window: the entry stays current under the game-over
+        // dialog, whose only way on is a new family.
+        gameOver_ = true;
+        return played;
+      case rules::EventForm::PetDeath:
+        ShowResult();
+        break;
+      case rules::EventForm::CrowdedHome:
+        run_.Finish();
+        break;
+      case rules::EventForm::Options: {
+        tried.resize(run_.options().size());
+        const size_t i = rules::PickOption(choice_, *run_.event(), run_.options(), tried, s_.tables, rng_);
+        if (i >= run_.options().size()) {
+          run_.Finish();
+          break;
+        }
+        rules::EventStep step = run_.Choose(i);
+        if (step == rules::EventStep::WatchAd) step = run_.AfterAd(true);
+        if (step == rules::EventStep::Result) ShowResult();
+        if (step == rules::EventStep::StayOpen) tried[i] = true;
+        if (step == rules::EventStep::Reopen) tried.assign(run_.options().size(), false);
+        break;
+      }
+      case rules::EventForm::None:
+        break;
+    }
+  }
+  if (run_.running()) run_.Finish();
+  return played;
+}
+
+}  // namespace hl::soak
