@@ -146,6 +146,9 @@ TEST_F(EventFormsTest, ALovePurchaseIsShownByTheResultDialogAndTooFewHeartsAreRe
   ASSERT_TRUE(dialogOpens(WorkResultTipSystem::Instance()));
   EXPECT_TRUE(active("uiWorkResultTip/roleback/uiPanel5"));
   EXPECT_EQ(label("uiWorkResultTip/roleback/uiPanel5/title/uiTitle5"), "全家野餐");
+  EXPECT_EQ(label("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2/txtAdd"),
+            "<color=#07911C>+3</color>")
+      << "the gains are listed, happiness second";
   EXPECT_EQ(purse.Hearts(), 2);
   EXPECT_EQ(me().RoleHappy, 53);
   ASSERT_TRUE(tapWhenShown("uiWorkResultTip/roleback/uiPanel5/btnSure5"));

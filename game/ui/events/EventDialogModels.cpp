@@ -44,10 +44,18 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
   const GameEvent* ev = run.event();
   using F = rules::EventForm;
   switch (run.form()) {
-    case F::GameOver: m.form = EventDialogForm::GameOver; break;
-    case F::CrowdedHome: m.form = EventDialogForm::CrowdedHome; break;
-    case F::Promotion: m.form = EventDialogForm::Promotion; break;
-    default: m.form = EventDialogForm::Options; break;
+    case F::GameOver:
+      m.form = EventDialogForm::GameOver;
+      break;
+    case F::CrowdedHome:
+      m.form = EventDialogForm::CrowdedHome;
+      break;
+    case F::Promotion:
+      m.form = EventDialogForm::Promotion;
+      break;
+    default:
+      m.form = EventDialogForm::Options;
+      break;
   }
   if (!ev) return m;
   m.title = ev->Title;
@@ -110,6 +118,11 @@ ResultDialogModel BuildResultDialogModel(const EventResult& r, const ConfigTable
   for (const auto& row : v.rows) {
     if (row.separator) {
       if (!m.rows.empty()) m.rows.back().separatorAfter = true;
+      continue;
+    }
+    if (m.panel == 5) {
+      // A love offer's gains apply to the whole family: one row per stat, no person.
+      m.gains.push_back({row.statType, row.change});
       continue;
     }
     StatRowModel s;
