@@ -45,6 +45,10 @@ TEST_F(EventFormsTest, APromotionShowsItsNoticeAndRaisesTheIncomeOnceIntoTheSave
   EXPECT_EQ(me().RoleEconomy, 7786);
   EXPECT_NE(savedText().find("\"RoleEconomy\":7786"), std::string::npos)
       << "the raise is saved when it opens";
+  start();  // closed with the notice open: it comes back without a second raise
+  ASSERT_TRUE(stepUntil([&] { return open(WorkJiLieTipSystem::Instance()); }, 900));
+  EXPECT_EQ(label(kJiLie + "uiPanel7/uiMoneyRoot/uimoney7"), "<color=#07911C>+$7786/s(+$15/s)</color>");
+  EXPECT_EQ(me().RoleEconomy, 7786);
   ASSERT_TRUE(tapWhenShown(kJiLie + "uiPanel7/uiBtn7"));
   EXPECT_TRUE(clockRuns());
   EXPECT_EQ(me().RoleEconomy, 7786) << "closing the notice adds nothing more";

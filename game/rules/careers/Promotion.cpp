@@ -18,7 +18,7 @@ const std::string& entry(const StrList& list, int level) {
 
 }  // namespace
 
-PromotionRaise ApplyPromotion(RoleBaseData& member, const ConfigTables& cfg) {
+PromotionRaise PromotionOf(const RoleBaseData& member, const ConfigTables& cfg) {
   PromotionRaise p;
   p.proficiency = member.RoleProficiency;
   p.economy = member.RoleEconomy;
@@ -37,9 +37,14 @@ PromotionRaise ApplyPromotion(RoleBaseData& member, const ConfigTables& cfg) {
   // Level 0 has no lower post: the old name is the new one.
   p.oldOccupation = entry(row->OccupationName, std::max(level - 1, 0));
   p.newOccupation = entry(row->OccupationName, level);
-  member.RoleEconomy = static_cast<int>(
+  p.economy = static_cast<int>(
       std::clamp<long long>(static_cast<long long>(member.RoleEconomy) + p.raise, INT_MIN, INT_MAX));
-  p.economy = member.RoleEconomy;
+  return p;
+}
+
+PromotionRaise ApplyPromotion(RoleBaseData& member, const ConfigTables& cfg) {
+  PromotionRaise p = PromotionOf(member, cfg);
+  member.RoleEconomy = p.economy;
   return p;
 }
 

@@ -16,7 +16,9 @@ struct PromotionRaise {
 };
 
 // level = proficiency / 20; raise = the occupation's ProficiencyMoney of that
-// level, added to RoleEconomy. An occupation without a row changes nothing (logged).
+// level. `economy` is the income with the raise. No row: no raise (logged).
+PromotionRaise PromotionOf(const RoleBaseData& member, const ConfigTables& cfg);
+// Adds the raise to RoleEconomy.
 PromotionRaise ApplyPromotion(RoleBaseData& member, const ConfigTables& cfg);
 
 }  // namespace hl

@@ -136,11 +136,16 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   if (type == EventType::EventPromotion) {
     form_ = EventForm::Promotion;
     const int promoted = participants_.empty() ? roleId_ : participants_.front();
-    if (PersonRef m = FindPersonRef(promoted, gs_.save->roleTreeNode)) {
+    PersonRef m = FindPersonRef(promoted, gs_.save->roleTreeNode);
+    if (m && d.resumed) {
+      // Saved with the raise when it first opened: shown again, not paid again.
+      promotion_ = PromotionOf(*m.record, gs_.tables);
+      promotion_.economy = m.record->RoleEconomy;
+    } else if (m) {
       promotion_ = ApplyPromotion(*m.record, gs_.tables);
       os_.observer.PersonChanged(m.record->RoleID);
+      os_.services.WriteSave();
     }
-    os_.services.WriteSave();
     return true;
   }
   form_ = type == EventType::EventHose ? EventForm::CrowdedHome : EventForm::Options;

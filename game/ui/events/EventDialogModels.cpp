@@ -44,18 +44,10 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
   const GameEvent* ev = run.event();
   using F = rules::EventForm;
   switch (run.form()) {
-    case F::GameOver:
-      m.form = EventDialogForm::GameOver;
-      break;
-    case F::CrowdedHome:
-      m.form = EventDialogForm::CrowdedHome;
-      break;
-    case F::Promotion:
-      m.form = EventDialogForm::Promotion;
-      break;
-    default:
-      m.form = EventDialogForm::Options;
-      break;
+    case F::GameOver: m.form = EventDialogForm::GameOver; break;
+    case F::CrowdedHome: m.form = EventDialogForm::CrowdedHome; break;
+    case F::Promotion: m.form = EventDialogForm::Promotion; break;
+    default: m.form = EventDialogForm::Options; break;
   }
   if (!ev) return m;
   m.title = ev->Title;
