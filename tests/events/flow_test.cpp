@@ -3,14 +3,12 @@
 // restart; and the end of a family.
 #include <gtest/gtest.h>
 
-#include "game/scene/services/EventCenter.h"
-#include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTipSystem.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/save/CreaterFamilySystem.h"
-#include "tests/support/GameFixture.h"
+#include "tests/events/EventFlowFixture.h"
 
 namespace hl::test {
 namespace {
@@ -19,34 +17,6 @@ constexpr int kSquareDance = 10481;  // two options, no money, a result dialog
 constexpr int kOldAgeDeath = 10121;
 const char* kOption1 = "uiWorkJiLieTip/roleback/uiPanel1/uiscrollBtnCenter1/option1";
 const char* kConfirm1 = "uiWorkResultTip/roleback/uiPanel1/btnSure1";
-
-class EventFlowTest : public GameFixture {
- protected:
-  void SetUp() override {
-    startToMain();
-    EventCenter::Instance().ClearAllEventData();
-  }
-  PlayerSaveData& save() { return *PlayerPrefsMgr::Instance().roleSaveData; }
-  int founder() { return save().roleTreeNode->familyData->RoleID; }
-  MainSystem& main() { return MainSystem::Instance(); }
-  // Queues `event` on the founder for today: it comes due at the next day's check.
-  void queueForFounder(int event) {
-    auto e = std::make_shared<TriggerEventData>();
-    e->RoleID = founder();
-    e->EventID = event;
-    e->EventYMD = main().PackedDate();
-    EventCenter::Instance().AddEventTrigger(e);
-  }
-  bool open(SystemBase& s) { return s.panelActive() && !s.isShow; }
-  // Waits for the button to be there (lists pop in), then taps it.
-  bool tapWhenShown(const std::string& path) {
-    return stepUntil([&] { return active(path); }, 300) && tap(path);
-  }
-  bool clockRuns() {
-    int before = main().PackedDate();
-    return stepUntil([&] { return main().PackedDate() != before; }, 120);
-  }
-};
 
 TEST_F(EventFlowTest, AnEventFromItsDialogToItsResultLetsTheClockRunAgain) {
   queueForFounder(kSquareDance);

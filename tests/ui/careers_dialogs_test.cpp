@@ -18,7 +18,14 @@ InterviewModel Interview() {
   m.title = "求职面试";
   m.text = "xx 收到了面试邀请。";
   m.member = kMing;
-  m.offer = {"医疗", "医生", 5400, 40, true, false, "临床医学", false, false, "重点大学", true};
+  m.offer.dincHy = 3;
+  m.offer.professionLine = "行业：医疗";
+  m.offer.postLine = "职位：医生";
+  m.offer.salaryLine = "薪资：$5.4K/s";
+  m.offer.requirementsHeading = "要求";
+  m.offer.proficiency = {"<color=#2E6FD8>熟练度达到 40</color>", true};
+  m.offer.specialty = {"<color=#D71100>专业：临床医学</color>", false};
+  m.offer.college = {"<color=#2E6FD8>院校：重点大学及以上</color>", true};
   m.options = {{"参加面试", 72, 0, false}, {"放弃", -1, 0, false}, {"看广告换一份", -1, 0, true}};
   return m;
 }
@@ -29,8 +36,7 @@ TEST_F(CareersDialogsTest, TheOfferShowsItsSalaryAndColoursEachRequirement) {
   ASSERT_TRUE(ShowInterviewDialog(Interview()));
   step(20);
   EXPECT_EQ(label(std::string(kInterview) + "uieventTextRoot/uieventText"), "小明 收到了面试邀请。");
-  EXPECT_EQ(label(std::string(kInterview) + "uiMoneyRoot/uiMoney"),
-            "薪资：$" + MainSystem::GetCurrentAllIncomeToString(5400) + "/s");
+  EXPECT_EQ(label(std::string(kInterview) + "uiMoneyRoot/uiMoney"), "薪资：$5.4K/s");
   struct Case {
     const char* line;
     std::string text;
@@ -60,8 +66,8 @@ TEST_F(CareersDialogsTest, AnAdvertisementReRollKeepsTheButtonsAndAnAnswerComesO
   const std::string buttons = std::string(kInterview) + "uiBtnRoot/";
   EXPECT_TRUE(tap(buttons + "option3"));
   InterviewOffer other = m.offer;
-  other.postName = "护士";
-  other.anySpecialty = true;
+  other.postLine = "职位：护士";
+  other.specialty = {"<color=#2E6FD8>专业：不限</color>", true};
   EXPECT_TRUE(RefreshInterviewOffer(other));
   EXPECT_EQ(label(std::string(kInterview) + "uiWorkRoot/uiWork"), "职位：护士");
   EXPECT_EQ(label(std::string(kInterview) + "uiZhuanyeRoot/uiZhuanye"), "<color=#2E6FD8>专业：不限</color>");

@@ -120,8 +120,14 @@ std::vector<Shot> SampleShots() {
                      m.title = "求职面试 / Job Interview";
                      m.text = "xx 收到了一家医院的面试邀请。xx was invited to an interview at the city hospital.";
                      m.member = kWife;
-                     m.offer = {"医疗 Medicine", "主治医生 Attending Physician", 5400, 40, true, false,
-                                "临床医学 Clinical Medicine", false, false, "重点大学 Top University", true};
+                     m.offer.dincHy = 3;
+                     m.offer.professionLine = "行业 Industry: 医疗 Medicine";
+                     m.offer.postLine = "职位 Post: 主治医生 Attending Physician";
+                     m.offer.salaryLine = "薪资 Salary: $5.4K/s";
+                     m.offer.requirementsHeading = "要求 Requirements";
+                     m.offer.proficiency = {"<color=#2E6FD8>熟练度 Proficiency 40</color>", true};
+                     m.offer.specialty = {"<color=#D71100>专业 Major: 临床医学 Clinical Medicine</color>", false};
+                     m.offer.college = {"<color=#2E6FD8>院校 College: 重点大学 Top University</color>", true};
                      m.options = {{"参加面试 / Go to the interview", 72, 0, false},
                                   {"放弃 / Decline", -1, 0, false},
                                   {"看广告换一份工作 / Watch an ad for another offer", -1, 0, true}};

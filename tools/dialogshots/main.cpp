@@ -10,7 +10,7 @@
 #include "engine/sdl/SdlGraphics.h"
 #include "game/shell/Game.h"
 #include "game/ui/main/MainSystem.h"
-#include "tools/dialogshots/SampleDialogs.h"
+#include "tools/dialogshots/LiveDialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,9 @@ int Shoot(const fs::path& out, const std::string& lang) {
        ++i)
     Steps(engine, 1);
   Steps(engine, 10);
-  for (const auto& shot : shots::SampleShots()) {
+  std::vector<shots::Shot> all = shots::SampleShots();
+  for (auto& live : shots::LiveShots()) all.push_back(std::move(live));
+  for (const auto& shot : all) {
     CloseAll(engine);
     shot.open();
     Steps(engine, 40);  // buttons built, rows counted up, opening animation done

@@ -102,7 +102,9 @@ Dispatch ChackEventTimeIsSure(QueueView v, int today, bool dialogOpen, bool test
   return d;
 }
 
-Dispatch StopEventTimeIsSure(QueueView v) {
+namespace {
+
+Dispatch resumeRunning(QueueView v) {
   EventQueueState& q = v.q;
   if (q.triggerEvent) return {K::Hold, q.triggerEvent, 0, nullptr};
   const int id = v.save.RunEventID;
@@ -133,6 +135,14 @@ Dispatch StopEventTimeIsSure(QueueView v) {
   }
   v.save.RunEventID = 0;
   return {};
+}
+
+}  // namespace
+
+Dispatch StopEventTimeIsSure(QueueView v) {
+  Dispatch d = resumeRunning(v);
+  d.resumed = d.kind != K::Hold && d.kind != K::Nothing;
+  return d;
 }
 
 }  // namespace hl::rules

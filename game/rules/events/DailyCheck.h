@@ -30,6 +30,9 @@ struct Dispatch {
   std::shared_ptr<TriggerEventData> entry;  // the current entry, when one was taken
   int roleId = 0;
   const GameEvent* event = nullptr;
+  // Taken up again after loading: what the event did when it first opened is
+  // already in the save (a promotion's raise) and is not done twice.
+  bool resumed = false;
 };
 
 struct QueueView {

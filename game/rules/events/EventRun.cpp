@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/Log.h"
 #include "game/rules/careers/CareerPools.h"
 #include "game/model/EventIds.h"
+#include "game/rules/careers/InterviewRoll.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/events/Participants.h"
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
+#include "game/rules/outcomes/People.h"
 #include "game/rules/outcomes/ShortMoney.h"
 
 namespace hl::rules {
@@ -63,6 +66,9 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   participants_.clear();
   options_.clear();
   result_ = {};
+  promotion_ = {};
+  offer_ = {};
+  pendingReroll_ = 0;
   Dispatch start = d;
   switch (d.kind) {
     case K::Nothing:
@@ -135,9 +141,72 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   } else {
     participants_ = ExecuteRoleEvent(gs_.queue, *gs_.save, *event_, *p, roster, today, os_.rng);
   }
+  if (event_->ID == event_id::JobInterview) return BeginInterview();
+  if (type == EventType::EventPromotion) {
+    form_ = EventForm::Promotion;
+    const int promoted = participants_.empty() ? roleId_ : participants_.front();
+    PersonRef m = FindPersonRef(promoted, gs_.save->roleTreeNode);
+    if (m && d.resumed) {
+      // Saved with the raise when it first opened: shown again, not paid again.
+      promotion_ = PromotionOf(*m.record, gs_.tables);
+      promotion_.economy = m.record->RoleEconomy;
+    } else if (m) {
+      promotion_ = ApplyPromotion(*m.record, gs_.tables);
+      os_.observer.PersonChanged(m.record->RoleID);
+      os_.services.WriteSave();
+    }
+    return true;
+  }
   form_ = type == EventType::EventHose ? EventForm::CrowdedHome : EventForm::Options;
   if (form_ == EventForm::Options) BuildOptions();
   return true;
+}
+
+bool EventRun::BeginInterview() {
+  PersonRef m = FindPersonRef(roleId_, gs_.save->roleTreeNode);
+  if (m) offer_ = FirstInterviewOffer(*m.record, gs_.tables, os_.rng, os_.language);
+  if (!offer_) {
+    // No post to offer: the entry ends rather than leaving an empty interview open.
+    gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
+    Finish();
+    return false;
+  }
+  form_ = EventForm::Interview;
+  return true;
+}
+
+EventStep EventRun::ChooseInterview(size_t index) {
+  PersonRef m = FindPersonRef(roleId_, gs_.save->roleTreeNode);
+  if (index >= event_->EventOptions.size()) return EventStep::StayOpen;
+  if (!m) {
+    Finish();
+    return EventStep::Finished;
+  }
+  const int i = static_cast<int>(index);
+  switch (InterviewTapOf(*event_, i)) {
+    case InterviewTap::RerollSameRow:
+      pendingReroll_ = 1;
+      return EventStep::WatchAd;
+    case InterviewTap::RerollOtherRow:
+      pendingReroll_ = 2;
+      return EventStep::WatchAd;
+    case InterviewTap::Decline:
+      Finish();
+      return EventStep::Finished;
+    case InterviewTap::Apply:
+      break;
+  }
+  const int btnLv = std::max(InterviewButtonChance(*event_, i, *m.record, gs_.tables), 0);
+  InterviewRollResult roll = RollInterview(*event_, i, btnLv, *m.record, os_);
+  if (roll.ResultIndex != 0) result_ = ApplyInterview(*event_, roll, roleId_, offer_, os_);
+  if (roll.ResultIndex == 0 || result_.next == NextDialog::StayOpen) {
+    // Nothing to apply (a broken row): its buttons are spent, so the entry ends
+    // instead of stopping the clock behind a dialog that can no longer answer.
+    gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
+    Finish();
+    return EventStep::Finished;
+  }
+  return EventStep::Result;
 }
 
 void EventRun::BuildOptions() {
@@ -171,6 +240,7 @@ void EventRun::BuildOptions() {
 }
 
 EventStep EventRun::Choose(size_t index) {
+  if (form_ == EventForm::Interview && event_) return ChooseInterview(index);
   if (form_ != EventForm::Options || !event_ || index >= options_.size()) return EventStep::StayOpen;
   FamilyRoster own;
   const FamilyRoster& roster = Roster(own);
@@ -213,6 +283,18 @@ EventStep EventRun::Choose(size_t index) {
 }
 
 EventStep EventRun::AfterAd(bool success) {
+  if (form_ == EventForm::Interview && pendingReroll_ != 0) {
+    const int reroll = pendingReroll_;
+    pendingReroll_ = 0;
+    PersonRef m = FindPersonRef(roleId_, gs_.save->roleTreeNode);
+    if (!success || !m) {
+      eng::logError(" 广告异常 ！");
+      return EventStep::StayOpen;
+    }
+    RerollInterviewOffer(offer_, reroll, *m.record, gs_.tables, os_.rng, gs_.acheve ? gs_.acheve->BuildBaby : 0,
+                         os_.language);
+    return EventStep::Reopen;
+  }
   switch (AfterRewardedAd(pendingAd_, success)) {
     case AdFollowUp::Reopen:
       BuildOptions();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/rules/GameState.h"
+#include "game/rules/careers/InterviewOffer.h"
+#include "game/rules/careers/Promotion.h"
 #include "game/rules/events/DailyCheck.h"
 #include "game/rules/events/OptionRoll.h"
 #include "game/rules/events/OptionTap.h"
@@ -24,6 +26,8 @@ enum class EventForm {
   CrowdedHome,  // go to the building screen, or stay
   GameOver,     // its only button starts a new family
   PetDeath,     // the end notice of a pet
+  Promotion,    // the promotion notice: the raise is applied when it opens
+  Interview,    // the job interview: an offer to apply for, decline or swap by an advertisement
 };
 
 struct EventOption {
@@ -68,6 +72,10 @@ class EventRun {
   const std::vector<int>& participants() const { return participants_; }
   const std::vector<EventOption>& options() const { return options_; }
   const EventResult& result() const { return result_; }
+  // The raise a promotion notice shows (form Promotion).
+  const PromotionRaise& promotion() const { return promotion_; }
+  // The current offer of a job interview (form Interview).
+  const InterviewOffer& interviewOffer() const { return offer_; }
   // Whether the current entry is still running (a jump to a job search keeps it).
   bool running() const { return form_ != EventForm::None; }
 
@@ -80,6 +88,8 @@ class EventRun {
 
  private:
   void BuildOptions();
+  bool BeginInterview();
+  EventStep ChooseInterview(size_t index);
   EventStep Resolve(size_t index);
   const FamilyRoster& Roster(FamilyRoster& own) const;
   void FlushLog(MessageLog& lines);
@@ -94,6 +104,9 @@ class EventRun {
   TapOutcome::Kind pendingAd_ = TapOutcome::Kind::Resolve;
   size_t pendingIndex_ = 0;
   EventResult result_;
+  PromotionRaise promotion_;
+  InterviewOffer offer_;
+  int pendingReroll_ = 0;  // the interview's advertisement: 1 the same row again, 2 another row
 };
 
 }  // namespace hl::rules

@@ -102,8 +102,10 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
         ShowResult();
         break;
       case rules::EventForm::CrowdedHome:
+      case rules::EventForm::Promotion:  // the raise came with the notice; its button closes it
         run_.Finish();
         break;
+      case rules::EventForm::Interview:  // its buttons are the event's options, as in the window
       case rules::EventForm::Options: {
         tried.resize(run_.options().size());
         const size_t i = rules::PickOption(choice_, *run_.event(), run_.options(), tried, s_.tables, rng_);

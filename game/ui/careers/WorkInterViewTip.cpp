@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
-#include "game/ui/main/MainSystem.h"
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/events/OptionButton.h"
 
@@ -11,10 +10,10 @@ namespace hl {
 namespace {
 const char* const kPanel = "roleback/uiPanel";
 
-void Requirement(eng::Node& panel, const std::string& name, const std::string& text, bool met) {
-  ui::SetText(panel, name + "Root/" + name, text);
-  ui::SetActive(panel, name + "Root/" + name + "Ok", met);
-  ui::SetActive(panel, name + "Root/" + name + "No", !met);
+void Requirement(eng::Node& panel, const std::string& name, const InterviewRequirement& r) {
+  ui::SetText(panel, name + "Root/" + name, r.text);
+  ui::SetActive(panel, name + "Root/" + name + "Ok", r.met);
+  ui::SetActive(panel, name + "Root/" + name + "No", !r.met);
 }
 
 WorkInterViewTip* View() {
@@ -49,25 +48,13 @@ void WorkInterViewTip::ReflushWorkData(const InterviewOffer& offer) {
   model_.offer = offer;
   eng::Node* panel = node()->find(kPanel);
   if (!panel) return;
-  ui::SetText(*panel, "uiHangyeRoot/uiHangye", ui::Lang("hangyezgz") + offer.professionName);
-  ui::SetText(*panel, "uiWorkRoot/uiWork", ui::Lang("zgzwork") + offer.postName);
-  ui::SetText(*panel, "uiMoneyRoot/uiMoney",
-              ui::WithArg(ui::Lang("zgzgongzi"), MainSystem::GetCurrentAllIncomeToString(offer.salary)));
-  ui::SetText(*panel, "uiYaoqiuRoot/uiYaoqiu", ui::Lang("zgzyaoqiu"));
-  Requirement(*panel, "uiShulian",
-              ui::WithArg(ui::Lang(offer.proficiencyMet ? "zgzshuliandublue" : "zgzshuliandured"),
-                          std::to_string(offer.requiredProficiency)),
-              offer.proficiencyMet);
-  Requirement(*panel, "uiZhuanye",
-              offer.anySpecialty ? ui::Lang("zgzzhuanye")
-                                 : ui::WithArg(ui::Lang(offer.specialtyMet ? "zgzzhuanyeblue" : "zgzzhuanyered"),
-                                               offer.specialtyName),
-              offer.anySpecialty || offer.specialtyMet);
-  Requirement(*panel, "uiDaxue",
-              offer.anyCollege ? ui::Lang("zgzdaxue")
-                               : ui::WithArg(ui::Lang(offer.collegeMet ? "zgzdaxueblue" : "zgzdaxuered"),
-                                             offer.collegeName),
-              offer.anyCollege || offer.collegeMet);
+  ui::SetText(*panel, "uiHangyeRoot/uiHangye", offer.professionLine);
+  ui::SetText(*panel, "uiWorkRoot/uiWork", offer.postLine);
+  ui::SetText(*panel, "uiMoneyRoot/uiMoney", offer.salaryLine);
+  ui::SetText(*panel, "uiYaoqiuRoot/uiYaoqiu", offer.requirementsHeading);
+  Requirement(*panel, "uiShulian", offer.proficiency);
+  Requirement(*panel, "uiZhuanye", offer.specialty);
+  Requirement(*panel, "uiDaxue", offer.college);
 }
 
 void WorkInterViewTip::InitChildBtn() {

@@ -1,7 +1,9 @@
 #include "game/ui/events/EventDialogModels.h"
 
 #include "game/model/TreeLookups.h"
+#include "game/rules/careers/InterviewRoll.h"
 #include "game/rules/events/FamilyRoster.h"
+#include "game/rules/love/LoveOffers.h"
 #include "game/rules/outcomes/ResultRows.h"
 #include "game/rules/outcomes/TextMarkers.h"
 
@@ -44,6 +46,7 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
   switch (run.form()) {
     case F::GameOver: m.form = EventDialogForm::GameOver; break;
     case F::CrowdedHome: m.form = EventDialogForm::CrowdedHome; break;
+    case F::Promotion: m.form = EventDialogForm::Promotion; break;
     default: m.form = EventDialogForm::Options; break;
   }
   if (!ev) return m;
@@ -61,6 +64,12 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
       om.ad = o.view.showAds;
       m.options.push_back(std::move(om));
     }
+  } else if (m.form == EventDialogForm::Promotion) {
+    m.text = FillNameMarkers(ev->EventText, ids, tree);
+    m.participants = HeadsOf(ids, tree);
+    const PromotionRaise& p = run.promotion();
+    m.promotion = {p.oldOccupation, p.newOccupation, p.economy, p.raise, p.proficiency};
+    for (const auto& label : ev->EventOptions) m.options.push_back({label});
   } else {
     // The special forms show their text as it is and their option texts as button labels.
     m.text = ev->EventText;
@@ -69,9 +78,30 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
   return m;
 }
 
+InterviewModel BuildInterviewModel(const rules::EventRun& run, const ConfigTables& cfg,
+                                   const std::shared_ptr<TreeNode>& tree) {
+  InterviewModel m;
+  const GameEvent* ev = run.event();
+  if (!ev) return m;
+  m.title = ev->Title;
+  m.text = ev->EventText;
+  m.member = HeadOf(run.roleId(), tree);
+  m.offer = run.interviewOffer();
+  const RoleBaseData* member = recordOf(run.roleId(), tree);
+  for (size_t i = 0; i < ev->EventOptions.size(); ++i) {
+    EventOptionModel om;
+    om.label = ev->EventOptions[i];
+    om.chance = member ? InterviewButtonChance(*ev, static_cast<int>(i), *member, cfg) : -1;
+    om.ad = i < ev->BAds.size() && ev->BAds[i] >= 1;
+    m.options.push_back(std::move(om));
+  }
+  return m;
+}
+
 ResultDialogModel BuildResultDialogModel(const EventResult& r, const ConfigTables& cfg,
                                          const std::shared_ptr<TreeNode>& tree, LanguageType language) {
-  ResultView v = BuildResultView(r, cfg, tree, language);
+  // A bought love offer shows in the same dialog, from its own row.
+  ResultView v = r.loveEvent ? BuildLoveResultView(r, tree) : BuildResultView(r, cfg, tree, language);
   ResultDialogModel m;
   m.panel = v.panel;
   m.title = v.title;
@@ -80,6 +110,11 @@ ResultDialogModel BuildResultDialogModel(const EventResult& r, const ConfigTable
   for (const auto& row : v.rows) {
     if (row.separator) {
       if (!m.rows.empty()) m.rows.back().separatorAfter = true;
+      continue;
+    }
+    if (m.panel == 5) {
+      // A love offer's gains apply to the whole family: one row per stat, no person.
+      m.gains.push_back({row.statType, row.change});
       continue;
     }
     StatRowModel s;

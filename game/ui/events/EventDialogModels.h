@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/rules/events/EventRun.h"
+#include "game/ui/careers/InterviewModel.h"
 #include "game/ui/careers/NoticeModel.h"
 #include "game/ui/events/EventDialogModel.h"
 #include "game/ui/events/ResultDialogModel.h"
@@ -15,6 +16,9 @@ HeadModel HeadOf(int roleId, const std::shared_ptr<TreeNode>& tree);
 std::vector<HeadModel> HeadsOf(const std::vector<int>& roleIds, const std::shared_ptr<TreeNode>& tree);
 
 EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::shared_ptr<TreeNode>& tree);
+// The job interview of the run (form Interview): its member, offer and options with their chances.
+InterviewModel BuildInterviewModel(const rules::EventRun& run, const ConfigTables& cfg,
+                                   const std::shared_ptr<TreeNode>& tree);
 ResultDialogModel BuildResultDialogModel(const EventResult& r, const ConfigTables& cfg,
                                          const std::shared_ptr<TreeNode>& tree, LanguageType language);
 

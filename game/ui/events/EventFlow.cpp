@@ -18,6 +18,8 @@
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/scene/services/PrefsPurse.h"
 #include "game/ui/buildings/HoseSystem.h"
+#include "game/ui/careers/WorkInterViewTip.h"
+#include "game/ui/careers/WorkInterViewTipSystem.h"
 #include "game/ui/careers/WorkTuiXiuTip.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
 #include "game/ui/events/EventDialogModels.h"
@@ -80,6 +82,18 @@ rules::EventRun& EventFlow::run() {
   return world_->run;
 }
 
+LovePurchase EventFlow::BuyLoveOffer(LoveEvent& offer) {
+  if (!playing_ && (!world_ || world_->Stale())) world_ = std::make_unique<World>();
+  world_->outcome.language = GameMgr::Instance().languageType;
+  LovePurchase bought = hl::BuyLoveOffer(offer, world_->outcome);
+  if (!bought) return bought;
+  auto tree = PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode;
+  ResultDialogModel m = BuildResultDialogModel(bought.result, LoadGameCfg::Instance(), tree, world_->outcome.language);
+  m.onConfirm = [] { WorkResultTipSystem::Instance().Hide(); };
+  ShowResultDialog(std::move(m));
+  return bought;
+}
+
 bool EventFlow::Start(const rules::Dispatch& d) {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (!prefs.roleSaveData) return false;
@@ -112,6 +126,12 @@ auto Answered(const Answer& a) {
 eng::WaitAwaitable Close(SystemBase& dialog) {
   dialog.Hide();
   return eng::until([&dialog] { return !dialog.panelActive(); });
+}
+
+Answer WatchRewardedAd() {
+  Answer ad = NewAnswer();
+  AdsSDK::Instance().ShowReward([ad] { *ad = 1; }, [ad] { *ad = 0; });
+  return ad;
 }
 
 NoticeModel NoticeOf(const NoticeView& v, const EventResult& r, const std::shared_ptr<TreeNode>& tree) {
@@ -161,6 +181,34 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
   bool showResult = run.form() == rules::EventForm::PetDeath;
   while (!showResult && run.running()) {
     Answer tap = NewAnswer();
+    if (run.form() == rules::EventForm::Interview) {
+      // The interview stays open through its advertisements: a new offer
+      // replaces the old one in place until the member applies or declines.
+      InterviewModel model = BuildInterviewModel(run, LoadGameCfg::Instance(), tree());
+      model.onOption = [tap](int i) { *tap = i; };
+      if (!ShowInterviewDialog(std::move(model))) {
+        run.Finish();
+        break;
+      }
+      rules::EventStep step = rules::EventStep::StayOpen;
+      while (step == rules::EventStep::StayOpen || step == rules::EventStep::Reopen) {
+        *tap = -1;
+        co_await eng::until(Answered(tap));
+        if (!stillMine()) co_return;
+        step = run.Choose(static_cast<size_t>(*tap));
+        if (step == rules::EventStep::WatchAd) {
+          Answer ad = WatchRewardedAd();
+          co_await eng::until(Answered(ad));
+          if (!stillMine()) co_return;
+          step = run.AfterAd(*ad == 1);
+          if (step == rules::EventStep::Reopen) RefreshInterviewOffer(run.interviewOffer());
+        }
+      }
+      co_await Close(WorkInterViewTipSystem::Instance());
+      if (!stillMine()) co_return;
+      showResult = step == rules::EventStep::Result;
+      break;
+    }
     EventDialogModel model = BuildEventDialogModel(run, tree());
     model.onOption = [tap](int i) { *tap = i; };
     model.onConfirm = [tap] { *tap = 0; };
@@ -179,6 +227,11 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       CreaterFamilySystem::Instance().Show();
       co_return;
     }
+    if (run.form() == rules::EventForm::Promotion) {
+      // The raise was applied when the notice opened; its button only closes it.
+      run.Finish();
+      break;
+    }
     if (run.form() == rules::EventForm::CrowdedHome) {
       run.Finish();
       if (*tap == 0) HoseSystem::Instance().Show();
@@ -186,8 +239,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
     }
     rules::EventStep step = run.Choose(static_cast<size_t>(*tap));
     if (step == rules::EventStep::WatchAd) {
-      Answer ad = NewAnswer();
-      AdsSDK::Instance().ShowReward([ad] { *ad = 1; }, [ad] { *ad = 0; });
+      Answer ad = WatchRewardedAd();
       co_await eng::until(Answered(ad));
       if (!stillMine()) co_return;
       step = run.AfterAd(*ad == 1);

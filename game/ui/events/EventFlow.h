@@ -7,6 +7,7 @@
 
 #include "engine/anim/Sequence.h"
 #include "game/rules/events/EventRun.h"
+#include "game/rules/love/LoveOffers.h"
 
 namespace hl {
 
@@ -22,6 +23,9 @@ class EventFlow {
   bool Start(const rules::Dispatch& d);
   bool playing() const { return playing_; }
   rules::EventRun& run();
+  // Buys a love offer through the love rules and, when bought, shows what it
+  // changed in the result dialog. A refused purchase changes nothing.
+  LovePurchase BuyLoveOffer(LoveEvent& offer);
 
  private:
   struct World;
