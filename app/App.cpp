@@ -66,6 +66,8 @@ std::string sceneDump(eng::Engine& engine) {
 }  // namespace
 
 int runApp(const AppOptions& options, const fs::path& executable) {
+  // A game that plays itself logs every month and tap: quiet unless asked for.
+  if (!options.autoplay.empty() && options.log != "info") eng::setLogEcho(false);
   // A bad script stops the run before anything starts.
   std::optional<ScriptRunner> runner;
   Script script;

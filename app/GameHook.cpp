@@ -46,9 +46,9 @@ hl::GameOptions gameOptions(const AppOptions& options) {
 
 std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
   auto run = std::make_unique<GameRun>(engine, gameOptions(options));
-  if (!options.autoplay.empty())
-    run->autoplay.emplace(options.autoplay == "first" ? hl::AutoPlayer::Choice::First : hl::AutoPlayer::Choice::Random,
-                          options.effectiveSeed(0));
+  hl::rules::AutoChoice choice;
+  if (hl::rules::ParseAutoChoice(options.autoplay, choice))
+    run->autoplay.emplace(choice, options.effectiveSeed(0));
   // A game that could not start has no loading screen to play through.
   if (options.demoFamily > 0 && run->startupError().empty()) {
     // Developer option: play through the loading screen at once, then grow the

@@ -16,17 +16,6 @@
 
 namespace {
 
-// The shipped tables and a family of `people` on the rules alone.
-struct BenchFamily {
-  explicit BenchFamily(int people) : booted(HEARTHLINE_ASSETS_DIR, 1) {
-    eng::setLogEcho(false);
-    s = hl::soak::DetachFromServices(booted.state(), 1);
-    s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
-  }
-  hl::HeadlessFamily booted;
-  std::unique_ptr<hl::StandaloneGameState> s;
-};
-
 // Everyone in middling health and spirits, so the family lives through the block.
 void Revive(hl::TreeNode& n) {
   auto fit = [](hl::RoleBaseData& r) {
@@ -38,6 +27,26 @@ void Revive(hl::TreeNode& n) {
   for (auto& c : n.Children) Revive(*c);
 }
 
+// The shipped tables and a family of `people` on the rules alone.
+struct BenchFamily {
+  explicit BenchFamily(int people) : booted(HEARTHLINE_ASSETS_DIR, 1) {
+    eng::setLogEcho(false);
+    s = hl::soak::DetachFromServices(booted.state(), 1);
+    s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
+  }
+  // A fresh family of `people` in good health, money in hand, no debt and nothing queued.
+  void Renew(int people) {
+    s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
+    Revive(*s->save->roleTreeNode);
+    s->save->loanMoney = std::make_shared<hl::LoanMoney>();
+    s->save->triggerEventDatas.clear();
+    s->queue = hl::EventQueueState{};
+    s->values.gold = 1000000;
+  }
+  hl::HeadlessFamily booted;
+  std::unique_ptr<hl::StandaloneGameState> s;
+};
+
 // Autoplay itself: calendar, queue, yearly update, settlement and every event
 // played through its run with the greedy choice. The family is made anew every
 // kBlock years (untimed) so that it keeps its size while it is measured.
@@ -45,22 +54,25 @@ void BM_AutoplayYears(benchmark::State& state) {
   constexpr int kBlock = 10;
   const int people = static_cast<int>(state.range(0));
   BenchFamily f(people);
-  int years = 0, living = 0;
+  int years = 0, living = 0, ended = 0;
   while (state.KeepRunningBatch(kBlock)) {
     state.PauseTiming();
-    f.s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
-    Revive(*f.s->save->roleTreeNode);
+    f.Renew(people);
     state.ResumeTiming();
     hl::soak::RoadPlayer player(f.s->state, hl::rules::AutoChoice::Greedy, 1);
     hl::soak::RulesPlay play(f.s->state,
                              [&](hl::GameState&, const hl::rules::Dispatch& d) { return player.Play(d); });
     player.UseRoster([&play] { return &play.roster(); });
+    play.halted = [&player] { return player.gameOver(); };
     for (int y = 0; y < kBlock; ++y) play.PlayYear();
     years += kBlock;
     living += hl::economy::LivingCount(*f.s->save);
+    ended += player.gameOver() ? 1 : 0;
   }
   state.counters["years/s"] = benchmark::Counter(years, benchmark::Counter::kIsRate);
   state.counters["living"] = static_cast<double>(living) / std::max(1, years / kBlock);
+  // Blocks whose family reached the game over (its clock stops: they would flatter the figure).
+  state.counters["ended"] = ended;
 }
 BENCHMARK(BM_AutoplayYears)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -70,6 +82,11 @@ void BM_SelfPlayYear(benchmark::State& state) {
   auto& s = f.s;
   int years = 0;
   for (auto _ : state) {
+    if (years % 10 == 0) {
+      state.PauseTiming();
+      f.Renew(static_cast<int>(state.range(0)));
+      state.ResumeTiming();
+    }
     hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1, hl::rules::AutoChoice::Greedy, 1);
     if (!r.ok()) state.SkipWithError(r.problems.front().c_str());
     ++years;

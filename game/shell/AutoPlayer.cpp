@@ -6,9 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/shell/Game.h"
 #include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
+#include "game/ui/events/EventFlow.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTipSystem.h"
 #include "game/ui/save/CreaterFamilySystem.h"
@@ -44,6 +46,16 @@ SystemBase* OpenDialog() {
 
 }  // namespace
 
+eng::Node* AutoPlayer::PickEventOption(const std::vector<eng::Node*>& buttons) {
+  const rules::EventRun& run = Game::current().system<EventFlow>().run();
+  if (run.form() != rules::EventForm::Options || !run.event()) return nullptr;
+  const size_t i = rules::PickOption(choice_, *run.event(), run.options(), {},
+                                     GameContext::current().state().tables, rng_);
+  for (eng::Node* b : buttons)
+    if (b->name() == "option" + std::to_string(i + 1)) return b;
+  return nullptr;
+}
+
 eng::Node* AutoPlayer::PickButton(eng::Engine&) {
   SystemBase* open = OpenDialog();
   if (!open) {
@@ -72,7 +84,10 @@ eng::Node* AutoPlayer::PickButton(eng::Engine&) {
     sexChosen_ = !sexChosen_;
     return pick;
   }
-  size_t i = choice_ == Choice::First ? 0 : static_cast<size_t>(rng_() % buttons.size());
+  if (open == &WorkJiLieTipSystem::Instance())
+    if (eng::Node* option = PickEventOption(buttons)) return option;
+  // A notice or a result: one button, or a choice no strategy scores.
+  size_t i = choice_ == Choice::Random ? static_cast<size_t>(rng_() % buttons.size()) : 0;
   return buttons[i];
 }
 

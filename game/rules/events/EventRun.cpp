@@ -221,10 +221,10 @@ void EventRun::BuildOptions() {
   CareerPools pools;
   pools.LoadAllOccupationID(gs_.tables, gs_.acheve ? gs_.acheve->BuildBaby : 0);
   MessageLog lines;
+  const int living = roster.GetLivingPersonCount();  // counted once: it walks the whole family
   for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i) {
     EventOption o;
-    o.view =
-        InitEventOption(*event_, i, gs_.tables, firstRecord, roster.GetLivingPersonCount(), os_.rng, lines);
+    o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, living, os_.rng, lines);
     o.label = OptionMoneyText(event_->EventOptions[i], o.view.coseGold, &ShortMoney);
     OptionName name = DrawOptionName(
         o.label, {gs_.tables, pools, os_.rng, i, first && !first->isMate ? firstRecord : nullptr,
