@@ -3,6 +3,7 @@
 // restart; and the end of a family.
 #include <gtest/gtest.h>
 
+#include "game/scene/FamilyMgr.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTipSystem.h"
@@ -19,8 +20,12 @@ const char* kOption1 = "uiWorkJiLieTip/roleback/uiPanel1/uiscrollBtnCenter1/opti
 const char* kConfirm1 = "uiWorkResultTip/roleback/uiPanel1/btnSure1";
 
 TEST_F(EventFlowTest, AnEventFromItsDialogToItsResultLetsTheClockRunAgain) {
+  eng::Node* member = FamilyMgr::Instance().GetRoleToSceneNode(founder());
+  ASSERT_TRUE(member);
+  const eng::Vec3 rest = member->scale;
   queueForFounder(kSquareDance);
   ASSERT_TRUE(stepUntil([&] { return open(WorkJiLieTipSystem::Instance()); }, 120));
+  EXPECT_EQ(member->scale.x, rest.x) << "the pop ends where the node rested";
   EXPECT_TRUE(main().isPaused);
   EXPECT_EQ(save().RunEventID, kSquareDance);
   int pausedAt = main().PackedDate();

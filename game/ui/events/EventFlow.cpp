@@ -170,9 +170,16 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
                       static_cast<EventType>(run.event()->EventType) != EventType::EventSkip) ||
                      run.event()->ID == event_id::NameTheBaby;
     if (node && pop) {
+      // The design's nodes rest at RoleScaleOldAmount and pop to RoleScaleAmount;
+      // ours rest at their template's scale, so the pop keeps that ratio and
+      // returns the node to where it rested (a node must not stay shrunk).
       auto& tw = GameContext::current().engine().tweens();
-      auto& up = tw.scale(node, GC::RoleScaleAmount, GC::RoleScaleDuration).setEase(eng::Ease::OutQuad);
-      up.then(tw.scale(node, GC::RoleScaleOldAmount, GC::RoleDelayAfterScaleUp).setEase(eng::Ease::OutQuad));
+      const eng::Vec3 rest = node->scale;
+      const eng::Vec3 peak{rest.x * GC::RoleScaleAmount.x / GC::RoleScaleOldAmount.x,
+                           rest.y * GC::RoleScaleAmount.y / GC::RoleScaleOldAmount.y,
+                           rest.z * GC::RoleScaleAmount.z / GC::RoleScaleOldAmount.z};
+      auto& up = tw.scale(node, peak, GC::RoleScaleDuration).setEase(eng::Ease::OutQuad);
+      up.then(tw.scale(node, rest, GC::RoleDelayAfterScaleUp).setEase(eng::Ease::OutQuad));
       co_await eng::seconds(GC::RoleScaleDuration + GC::RoleDelayAfterScaleUp + 0.05f);
     }
   }
