@@ -121,13 +121,21 @@ TEST_F(PrefsFaults, AStoreThatCannotBeOpenedIsReportedByPathAndNothingIsMoved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     log_.clear();
-    auto before = Names(c.file.parent_path());
+    // Only the store's own names: a folder like /proc changes by itself while
+    // other tests run.
+    auto storeNames = [&c] {
+      std::vector<std::string> out;
+      for (const std::string& n : Names(c.file.parent_path()))
+        if (n.rfind(c.file.filename().string(), 0) == 0) out.push_back(n);
+      return out;
+    };
+    auto before = storeNames();
     Prefs p(c.file, 50);
     EXPECT_FALSE(p.available());
     EXPECT_NE(p.problem().find(c.file.string()), std::string::npos) << p.problem();
     EXPECT_TRUE(p.keptAs().empty());
     EXPECT_FALSE(log_.contains(LogLevel::Error, "damaged"));
-    EXPECT_EQ(Names(c.file.parent_path()), before);
+    EXPECT_EQ(storeNames(), before);
   }
   EXPECT_TRUE(fs::is_directory(store()));
 }
