@@ -1,5 +1,6 @@
 #pragma once
-// What the event rules ask of the family's buildings, read from the save.
+// What the event rules ask of the family's buildings, read from the save through
+// the building rules' look-ups.
 #include "game/rules/tables/ConfigTables.h"
 #include "game/model/SaveRecords.h"
 
