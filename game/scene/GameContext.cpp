@@ -33,6 +33,5 @@ void GameContext::missingService(const char* type) {
   std::abort();
 }
 
-GameContext* GameContext::currentOrNull() { return g_current; }
 
 }  // namespace hl

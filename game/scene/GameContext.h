@@ -33,7 +33,6 @@ class GameContext {
   GameContext& operator=(const GameContext&) = delete;
 
   static GameContext& current();
-  static GameContext* currentOrNull();
 
   eng::Engine& engine() { return engine_; }
   const GameOptions& options() const { return options_; }

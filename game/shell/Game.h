@@ -14,7 +14,6 @@ class Game : public GameContext {
   ~Game() override;
 
   static Game& current() { return static_cast<Game&>(GameContext::current()); }
-  static Game* currentOrNull() { return static_cast<Game*>(GameContext::currentOrNull()); }
 
   // Runs the start-up order: creation of the services, then the save wait that
   // binds the panels. Called by the constructor when options.boot is set.
