@@ -39,7 +39,7 @@ int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
       say(why);
       return 1;
     }
-    const auto s = hl::soak::DetachFromServices(booted->state(), seed);
+    const auto s = hl::soak::DetachFromServices(booted->state());
     hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, options.years, choice, seed);
     if (r.endedYear) say("seed " + std::to_string(seed) + ": nobody left in " + std::to_string(r.endedYear));
     if (!r.ok()) {

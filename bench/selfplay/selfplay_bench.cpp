@@ -31,7 +31,7 @@ void Revive(hl::TreeNode& n) {
 struct BenchFamily {
   explicit BenchFamily(int people) : booted(HEARTHLINE_ASSETS_DIR, 1) {
     eng::setLogEcho(false);
-    s = hl::soak::DetachFromServices(booted.state(), 1);
+    s = hl::soak::DetachFromServices(booted.state());
     s->save->roleTreeNode = hl::bench_tree::MakeTree(people, hl::tree::kFirstRoleID);
   }
   // A fresh family of `people` in good health, money in hand, no debt and nothing queued.

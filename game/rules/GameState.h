@@ -34,6 +34,7 @@ struct GameState {
   const ConfigTables& tables;
   eng::Random& random;
   FamilyValues& values;
+  int lastIssuedRoleID = 0;  // see family_rules::IssueRoleID
 
   FamilyObserver& observer() { return observer_ ? *observer_ : nullObserver_; }
   // The scene registers itself here; nullptr goes back to the null observer.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/model/TreeLookups.h"
+#include "game/rules/family/RoleIds.h"
 
 namespace hl {
 
@@ -186,17 +187,7 @@ void FamilyMgr::AddDicFamilyData(int roleID, eng::Node* roleObj) {
 
 void FamilyMgr::RemoveDicFamilyData(int roleID) { _DicFamily.remove(roleID); }
 
-int FamilyMgr::NewRoleID() const {
-  int candidate = FirstRoleID + static_cast<int>(_DicFamily.size());
-  // After someone left, the count falls behind the ids handed out.
-  if (candidate <= _DicFamily.highestId()) candidate = _DicFamily.highestId() + 1;
-  if (!_DicFamily.contains(candidate) && !FindTreeNode(candidate, roleData)) return candidate;
-  std::unordered_set<int> taken;
-  for (const auto& e : _DicFamily) taken.insert(e.id);
-  if (roleData) tree::CollectTreeIds(*roleData, taken);
-  while (taken.count(candidate)) ++candidate;
-  return candidate;
-}
+int FamilyMgr::NewRoleID() const { return family_rules::IssueRoleID(GameContext::current().state()); }
 
 // DeleteChildFamily and SetFamilyRoleRootData live with the member nodes
 // (FamilyMgrNodes.cpp).

@@ -12,21 +12,16 @@
 #include "game/scene/FamilyLinks.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/FloatLabelAnimation.h"
+#include "game/rules/events/FamilyRoster.h"
 #include "game/rules/family/FamilyRules.h"
+#include "game/rules/family/MemberEvents.h"
 #include "game/rules/family/YearlyRules.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
 
 void Family::QueueEvent(int roleId, int eventId) {
-  auto data = std::make_shared<TriggerEventData>();
-  data->RoleID = roleId;
-  data->EventID = eventId;
-  data->BGUDing = true;
-  LoadGameCfg& cfg = LoadGameCfg::Instance();
-  int year = cfg.GetGameTime(DayType::Year);
-  data->EventYMD = year * 10000 + 101;
-  EventCenter::Instance().AddEventTrigger(data);
+  family_rules::QueueMemberEvent(GameContext::current().state(), roleId, eventId);
 }
 
 namespace {
@@ -90,12 +85,7 @@ void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
   if (!found || !found->familyData) return;
   RoleBaseData* p = IsMateNode() ? static_cast<RoleBaseData*>(found->familyData->mateData.get())
                                  : static_cast<RoleBaseData*>(found->familyData.get());
-  if (!p || p->RoleDead == 1 || p->RoleWork != 1 || p->RoleYear >= 60) return;
-  int level = yearly::ProficiencyLevel(p->RoleProficiency);
-  if (p->RoleProficiencyID < level) {
-    p->RoleProficiencyID = level;
-    QueueEvent(p->RoleID, event_id::Promotion);
-  }
+  if (p) family_rules::CheckPromotion(GameContext::current().state(), *p);
 }
 
 void Family::ReturnFloatLabel(eng::Node* label) {
@@ -107,12 +97,17 @@ void Family::ReturnFloatLabel(eng::Node* label) {
 // ---------------------------------------------------------------- the clock's passes
 
 namespace {
-std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> snapshot(FamilyMgr& fm) {
+// The member nodes in the family's order (the order a loaded save registers
+// them), not the order they joined: a year then plays the same after a reload,
+// and the same as the years played without a scene.
+std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> snapshot(FamilyMgr& fm,
+                                                                        const std::shared_ptr<TreeNode>& tree) {
   std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> out;
-  out.reserve(fm._DicFamily.size());
-  for (const auto& e : fm._DicFamily)
-    if (e.node)
-      if (auto* f = e.node->getComponent<Family>()) out.emplace_back(f, e.token);
+  const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(tree);
+  out.reserve(roster.persons().size());
+  for (const rules::Person& p : roster.persons())
+    if (eng::Node* n = fm._DicFamily.find(p.id()))
+      if (auto* f = n->getComponent<Family>()) out.emplace_back(f, n->token());
   return out;
 }
 bool alive(const std::weak_ptr<eng::NodeToken>& t) {
@@ -129,7 +124,7 @@ void FamilyMgr::YearPass() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   // The pass moves no one in the tree: one index serves it all.
   const TreeIndex index = IndexTree(prefs.roleSaveData ? prefs.roleSaveData->roleTreeNode : nullptr);
-  for (auto& [f, tok] : snapshot(*fm))
+  for (auto& [f, tok] : snapshot(*fm, prefs.roleSaveData ? prefs.roleSaveData->roleTreeNode : nullptr))
     if (alive(tok)) f->ReflushYearRoleData(&index);
   fm->deferSaveWrites = false;
   if (fm->saveWritePending) prefs.SaveTreeJsonToFile();
@@ -140,7 +135,7 @@ void FamilyMgr::MonthPass() {
   FamilyMgr* fm = this;
   if (fm->_DicFamily.empty()) return;
   const TreeIndex index = IndexTree(fm->roleData);
-  for (auto& [f, tok] : snapshot(*fm))
+  for (auto& [f, tok] : snapshot(*fm, fm->roleData))
     if (alive(tok)) f->ReflushMonthStartFloatLabelAinm(&index);
 }
 

@@ -48,9 +48,8 @@ SystemBase* OpenDialog() {
 
 eng::Node* AutoPlayer::PickEventOption(const std::vector<eng::Node*>& buttons) {
   const rules::EventRun& run = Game::current().system<EventFlow>().run();
-  if (run.form() != rules::EventForm::Options || !run.event()) return nullptr;
-  const size_t i = rules::PickOption(choice_, *run.event(), run.options(), {},
-                                     GameContext::current().state().tables, rng_);
+  if (run.form() != rules::EventForm::Options && run.form() != rules::EventForm::Interview) return nullptr;
+  const size_t i = rules::PickAnswer(choice_, run, GameContext::current().state().tables, rng_);
   for (eng::Node* b : buttons)
     if (b->name() == "option" + std::to_string(i + 1)) return b;
   return nullptr;
@@ -84,11 +83,10 @@ eng::Node* AutoPlayer::PickButton(eng::Engine&) {
     sexChosen_ = !sexChosen_;
     return pick;
   }
-  if (open == &WorkJiLieTipSystem::Instance())
+  if (open == &WorkJiLieTipSystem::Instance() || open == &WorkInterViewTipSystem::Instance())
     if (eng::Node* option = PickEventOption(buttons)) return option;
-  // A notice or a result: one button, or a choice no strategy scores.
-  size_t i = choice_ == Choice::Random ? static_cast<size_t>(rng_() % buttons.size()) : 0;
-  return buttons[i];
+  // A notice or a result: its first button, as the self-played years take it.
+  return buttons.front();
 }
 
 void AutoPlayer::BeforeFrame(eng::Engine& engine) {

@@ -1,8 +1,8 @@
 #pragma once
 // A game booted without a window in a data folder of its own, up to the
-// moment its family exists. Its own clock is never stepped again: self-played
-// runs go on from its state on the rules alone. The player's saves are never
-// touched (the folder is temporary and removed at the end).
+// moment its family exists. Self-played runs go on from its state on the
+// rules alone, or frame by frame through its engine. The player's saves are
+// never touched (the folder is temporary and removed at the end).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,6 +29,7 @@ class HeadlessFamily {
   // made one); empty when there is.
   std::string problem() const;
   GameState& state();
+  eng::Engine& engine() { return *engine_; }
 
  private:
   bool familyExists() const;

@@ -226,47 +226,6 @@ TEST_F(FamilyRegistryTest, ADuplicateRegistrationIsRefused) {
   EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "添加节点 成功, id : " + std::to_string(Family::Id(9))));
 }
 
-TEST_F(FamilyRegistryTest, NewIdsNeverRepeatALivingPersonsAfterAMarriageEnds) {
-  // Nobody removed: ids run on from the registry count, as they always have.
-  EXPECT_EQ(mgr.NewRoleID(), Family::Id(10));
-
-  // 3's marriage ends: 4 leaves the tree and the registry. The count is now 8, so
-  // the counted id would be 9's, who is alive and registered.
-  fam.byId[3]->familyData->RoleMate = 0;
-  fam.byId[3]->familyData->mateData = nullptr;
-  mgr.RemoveDicFamilyData(Family::Id(4));
-  ASSERT_EQ(mgr._DicFamily.size(), 8u);
-  int id = mgr.NewRoleID();
-  EXPECT_EQ(id, Family::Id(10));
-  EXPECT_FALSE(mgr._DicFamily.contains(id));
-  EXPECT_FALSE(FamilyMgr::FindTreeNode(id, fam.root));
-
-  // Registering each new person before the next is made keeps them apart.
-  std::set<int> seen;
-  std::vector<std::unique_ptr<eng::Node>> more;
-  for (int i = 0; i < 5; ++i) {
-    int next = mgr.NewRoleID();
-    EXPECT_TRUE(seen.insert(next).second);
-    auto& n = more.emplace_back(std::make_unique<eng::Node>("child"));
-    n->addComponent<MemberNode>()->treeNode1 = Member(next, 1);
-    fam.byId[9]->Children.push_back(n->getComponent<MemberNode>()->treeNode1);
-    mgr.AddDicFamilyData(next, n.get());
-  }
-  EXPECT_FALSE(log.contains(eng::LogLevel::Error, "添加节点 失败"));
-  EXPECT_EQ(mgr.GetRoleToSceneNode(Family::Id(9)), mgr._DicFamily.find(Family::Id(9)));
-}
-
-// 9 is the last id issued; when that person leaves (a spouse whose marriage
-// ended) the count points at 9 again, and nobody holds it any more.
-TEST_F(FamilyRegistryTest, TheIdOfSomeoneWhoLeftIsNeverIssuedAgain) {
-  mgr.RemoveDicFamilyData(Family::Id(9));
-  fam.byId[6]->Children.clear();
-  ASSERT_FALSE(FamilyMgr::FindTreeNode(Family::Id(9), fam.root));
-  int id = mgr.NewRoleID();
-  EXPECT_GT(id, Family::Id(9));
-  EXPECT_FALSE(FamilyMgr::FindTreeNode(id, fam.root));
-}
-
 TEST_F(FamilyRegistryTest, RemovalKeepsTheOrderOfTheOthers) {
   mgr.RemoveDicFamilyData(Family::Id(2));
   std::vector<int> order;

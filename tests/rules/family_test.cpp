@@ -1,9 +1,12 @@
 // A birth and a year of life on the save's records: no engine, no scene.
 #include <gtest/gtest.h>
 
+#include "game/model/TreeLookups.h"
 #include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/family/FamilyRules.h"
+#include "game/rules/family/RoleIds.h"
+#include "game/rules/outcomes/People.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl {
@@ -106,6 +109,27 @@ TEST_F(FamilyRulesTest, ASpousesPetWhoseYearsRunOutIsMourned) {
   EXPECT_EQ(family_rules::AgeOneYear(g->state, r, false), std::vector<int>{event_id::PetDeath});
   EXPECT_EQ(r.PetYear, -1);
   EXPECT_EQ(r.RoleYear, 31);
+}
+
+// Ids run on above the tree; an id once issued is never issued again, even
+// when its holder left the tree (a spouse whose marriage ended) or a new
+// family replaced the old one.
+TEST_F(FamilyRulesTest, PersonIdsAreNeverIssuedTwice) {
+  constexpr int first = tree::kFirstRoleID;
+  g->save->roleTreeNode = Person(first, 40);
+  g->save->roleTreeNode->Children.push_back(Person(first + 1, 10));
+  EXPECT_EQ(family_rules::IssueRoleID(g->state), first + 2);
+  EXPECT_EQ(family_rules::IssueRoleID(g->state), first + 3);
+  // Neither joined the tree, or both left it: the tree's next id is still first + 2.
+  ASSERT_EQ(NextFreeRoleID(g->save->roleTreeNode), first + 2);
+  EXPECT_EQ(family_rules::IssueRoleID(g->state), first + 4);
+  // A new family's people get none of the old family's ids either.
+  g->save = std::make_shared<PlayerSaveData>();
+  g->save->roleTreeNode = Person(first, 22);
+  EXPECT_EQ(family_rules::IssueRoleID(g->state), first + 5);
+  // Ids already in a loaded tree above the run's: the tree wins.
+  g->save->roleTreeNode->Children.push_back(Person(first + 40, 1));
+  EXPECT_EQ(family_rules::IssueRoleID(g->state), first + 41);
 }
 
 }  // namespace

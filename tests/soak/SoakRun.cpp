@@ -58,7 +58,7 @@ bool soakSeed(uint64_t seed, int years, const char* program) {
   };
   hl::HeadlessFamily booted(HEARTHLINE_ASSETS_DIR, seed);
   if (std::string why = booted.problem(); !why.empty()) return fail(0, why);
-  const auto s = hl::soak::DetachFromServices(booted.state(), seed);
+  const auto s = hl::soak::DetachFromServices(booted.state());
   // Every strategy gets its share of the seeds; the seed alone says which.
   constexpr hl::rules::AutoChoice kChoices[] = {hl::rules::AutoChoice::Random, hl::rules::AutoChoice::Greedy,
                                                 hl::rules::AutoChoice::First};

@@ -64,6 +64,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   event_ = d.event;
   roleId_ = d.roleId;
   participants_.clear();
+  spent_.clear();
   options_.clear();
   result_ = {};
   promotion_ = {};
@@ -211,6 +212,7 @@ EventStep EventRun::ChooseInterview(size_t index) {
 
 void EventRun::BuildOptions() {
   options_.clear();
+  spent_.clear();
   if (!event_) return;
   FamilyRoster own;
   const FamilyRoster& roster = Roster(own);
@@ -239,8 +241,30 @@ void EventRun::BuildOptions() {
   FlushLog(lines);
 }
 
+size_t EventRun::buttonCount() const {
+  if (form_ == EventForm::Interview && event_) return event_->EventOptions.size();
+  return form_ == EventForm::Options ? options_.size() : 0;
+}
+
 EventStep EventRun::Choose(size_t index) {
-  if (form_ == EventForm::Interview && event_) return ChooseInterview(index);
+  const EventStep step = form_ == EventForm::Interview && event_ ? ChooseInterview(index) : ChooseOption(index);
+  return AfterTap(index, step);
+}
+
+EventStep EventRun::AfterTap(size_t index, EventStep step) {
+  if (step == EventStep::Reopen) spent_.clear();
+  if (step != EventStep::StayOpen || !running() || index >= buttonCount()) return step;
+  spent_.resize(buttonCount());
+  spent_[index] = true;
+  if (std::find(spent_.begin(), spent_.end(), false) != spent_.end()) return step;
+  // Every button has been tried and none answers: the entry ends rather than
+  // holding the clock behind a dialog nobody can close.
+  gs_.log.Add("事件丢弃:" + std::to_string(event_ ? event_->ID : 0));
+  Finish();
+  return EventStep::Finished;
+}
+
+EventStep EventRun::ChooseOption(size_t index) {
   if (form_ != EventForm::Options || !event_ || index >= options_.size()) return EventStep::StayOpen;
   FamilyRoster own;
   const FamilyRoster& roster = Roster(own);
@@ -293,6 +317,7 @@ EventStep EventRun::AfterAd(bool success) {
     }
     RerollInterviewOffer(offer_, reroll, *m.record, gs_.tables, os_.rng, gs_.acheve ? gs_.acheve->BuildBaby : 0,
                          os_.language);
+    spent_.clear();
     return EventStep::Reopen;
   }
   switch (AfterRewardedAd(pendingAd_, success)) {

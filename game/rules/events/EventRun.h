@@ -80,6 +80,10 @@ class EventRun {
   bool running() const { return form_ != EventForm::None; }
 
   EventStep Choose(size_t index);
+  // The buttons of the dialog now open, and those that left it open since it
+  // was last built (a tapped option that changed nothing).
+  size_t buttonCount() const;
+  const std::vector<bool>& spentOptions() const { return spent_; }
   EventStep AfterAd(bool success);
   // Confirming the result dialog or a notice: follow-ups, then the entry ends.
   void Confirm();
@@ -90,6 +94,8 @@ class EventRun {
   void BuildOptions();
   bool BeginInterview();
   EventStep ChooseInterview(size_t index);
+  EventStep ChooseOption(size_t index);
+  EventStep AfterTap(size_t index, EventStep step);
   EventStep Resolve(size_t index);
   const FamilyRoster& Roster(FamilyRoster& own) const;
   void FlushLog(MessageLog& lines);
@@ -101,6 +107,7 @@ class EventRun {
   int roleId_ = 0;
   std::vector<int> participants_;
   std::vector<EventOption> options_;
+  std::vector<bool> spent_;
   TapOutcome::Kind pendingAd_ = TapOutcome::Kind::Resolve;
   size_t pendingIndex_ = 0;
   EventResult result_;

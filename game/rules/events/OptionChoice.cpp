@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/rules/careers/InterviewRoll.h"
 #include "game/rules/outcomes/ResultAmounts.h"
 
 namespace hl::rules {
@@ -13,6 +14,18 @@ double ExpectedAmount(int v, const ConfigTables& cfg) {
   const GameEventCost* row = cfg.GetEventCostGoldConfig(v);
   if (!row || row->Section.size() < 2) return 0;
   return (row->Section[0] + row->Section[1] - 1) / 2.0;  // the draw is in [low, high)
+}
+
+std::vector<size_t> Unspent(size_t count, const std::vector<bool>& spent) {
+  std::vector<size_t> open;
+  for (size_t i = 0; i < count; ++i)
+    if (i >= spent.size() || !spent[i]) open.push_back(i);
+  return open;
+}
+
+// First or random among `open` (not empty).
+size_t PlainPick(AutoChoice choice, const std::vector<size_t>& open, std::mt19937_64& rng) {
+  return choice == AutoChoice::Random ? open[static_cast<size_t>(rng() % open.size())] : open.front();
 }
 
 }  // namespace
@@ -60,19 +73,10 @@ double ExpectedOptionScore(const GameEvent& event, size_t i, const EventOption& 
 }
 
 size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<EventOption>& options,
-                  const std::vector<bool>& tried, const ConfigTables& cfg, std::mt19937_64& rng) {
-  std::vector<size_t> open;
-  for (size_t i = 0; i < options.size(); ++i)
-    if (i >= tried.size() || !tried[i]) open.push_back(i);
+                  const std::vector<bool>& spent, const ConfigTables& cfg, std::mt19937_64& rng) {
+  const std::vector<size_t> open = Unspent(options.size(), spent);
   if (open.empty()) return options.size();
-  switch (choice) {
-    case AutoChoice::First:
-      return open.front();
-    case AutoChoice::Random:
-      return open[static_cast<size_t>(rng() % open.size())];
-    case AutoChoice::Greedy:
-      break;
-  }
+  if (choice != AutoChoice::Greedy) return PlainPick(choice, open, rng);
   size_t best = open.front();
   double bestScore = ExpectedOptionScore(event, best, options[best], cfg);
   for (size_t i : open) {
@@ -80,6 +84,22 @@ size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<E
     if (s > bestScore) best = i, bestScore = s;
   }
   return best;
+}
+
+size_t PickAnswer(AutoChoice choice, const EventRun& run, const ConfigTables& cfg, std::mt19937_64& rng) {
+  const GameEvent* event = run.event();
+  if (!event) return 0;
+  if (run.form() == EventForm::Options)
+    return PickOption(choice, *event, run.options(), run.spentOptions(), cfg, rng);
+  if (run.form() != EventForm::Interview) return 0;
+  // The interview's buttons: apply, decline, or an advertisement for another
+  // offer. Greedy applies.
+  const std::vector<size_t> open = Unspent(run.buttonCount(), run.spentOptions());
+  if (open.empty()) return run.buttonCount();
+  if (choice != AutoChoice::Greedy) return PlainPick(choice, open, rng);
+  for (size_t i : open)
+    if (InterviewTapOf(*event, static_cast<int>(i)) == InterviewTap::Apply) return i;
+  return open.front();
 }
 
 }  // namespace hl::rules

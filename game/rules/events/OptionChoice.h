@@ -28,9 +28,15 @@ double ResultListScore(const StrList& list, const ConfigTables& cfg);
 double ExpectedOptionScore(const GameEvent& event, size_t i, const EventOption& option,
                            const ConfigTables& cfg);
 
-// The option to tap among `options`, skipping those in `tried` (options that
+// The option to tap among `options`, skipping the `spent` ones (options that
 // left the dialog open). Returns options.size() when none is left.
 size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<EventOption>& options,
-                  const std::vector<bool>& tried, const ConfigTables& cfg, std::mt19937_64& rng);
+                  const std::vector<bool>& spent, const ConfigTables& cfg, std::mt19937_64& rng);
+
+// The button to tap on the dialog `run` shows: an event option or an
+// interview button, by the strategy; 0 for a notice (its one way on). The
+// window's automatic player and the self-played years both ask this, so the
+// same seed makes the same choices whichever plays.
+size_t PickAnswer(AutoChoice choice, const EventRun& run, const ConfigTables& cfg, std::mt19937_64& rng);
 
 }  // namespace hl::rules

@@ -8,6 +8,6 @@
 
 namespace hl::soak {
 
-std::unique_ptr<StandaloneGameState> DetachFromServices(GameState& running, uint64_t seed);
+std::unique_ptr<StandaloneGameState> DetachFromServices(GameState& running);
 
 }  // namespace hl::soak

@@ -5,6 +5,7 @@
 #include "game/rules/careers/RetirementNotice.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/MateRecord.h"
+#include "game/rules/family/RoleIds.h"
 #include "game/rules/outcomes/People.h"
 
 namespace hl::soak {
@@ -37,6 +38,7 @@ RoadPlayer::RoadPlayer(GameState& s, rules::AutoChoice choice, uint64_t seed)
                workplaces_, services_, 0,        LanguageType::CN, nullptr, nullptr},
       run_(s, outcome_) {
   run_.makeSpouse = [this](int roleId) { MakeSpouse(roleId); };
+  outcome_.newRoleId = [this] { return family_rules::IssueRoleID(s_); };
 }
 
 void RoadPlayer::UseRoster(std::function<const rules::FamilyRoster*()> roster) {
@@ -51,7 +53,7 @@ void RoadPlayer::MakeSpouse(int roleId) {
   std::shared_ptr<TreeNode> node = tree::FindNode(roleId, s_.save->roleTreeNode);
   if (!node || !node->familyData) return;
   FamilyData& me = *node->familyData;
-  family_rules::AddMainRoleEmptyFamily(s_, me, NextFreeRoleID(s_.save->roleTreeNode), outcome_.language);
+  family_rules::AddMainRoleEmptyFamily(s_, me, family_rules::IssueRoleID(s_), outcome_.language);
   if (me.mateData) me.mateData->RoleCreater = 0;
   s_.log.Add("创建配偶 主角年龄:" + std::to_string(me.RoleYear) +
              ",配偶:" + std::to_string(me.mateData ? me.mateData->RoleYear : 0));
@@ -90,7 +92,6 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
   const int today = s_.values.ResertRoleFamilyTime();
   if (!run_.Begin(d, today)) return 0;
   const int played = run_.event() ? run_.event()->ID : 0;
-  std::vector<bool> tried;
   for (int answers = 0; run_.running() && answers < kMaxAnswers; ++answers) {
     switch (run_.form()) {
       case rules::EventForm::GameOver:
@@ -107,17 +108,14 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
         break;
       case rules::EventForm::Interview:  // its buttons are the event's options, as in the window
       case rules::EventForm::Options: {
-        tried.resize(run_.options().size());
-        const size_t i = rules::PickOption(choice_, *run_.event(), run_.options(), tried, s_.tables, rng_);
-        if (i >= run_.options().size()) {
+        const size_t i = rules::PickAnswer(choice_, run_, s_.tables, rng_);
+        if (i >= run_.buttonCount()) {
           run_.Finish();
           break;
         }
         rules::EventStep step = run_.Choose(i);
         if (step == rules::EventStep::WatchAd) step = run_.AfterAd(true);
         if (step == rules::EventStep::Result) ShowResult();
-        if (step == rules::EventStep::StayOpen) tried[i] = true;
-        if (step == rules::EventStep::Reopen) tried.assign(run_.options().size(), false);
         break;
       }
       case rules::EventForm::None:

@@ -10,6 +10,7 @@
 #include "game/rules/events/FamilyRoster.h"
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/family/FamilyRules.h"
+#include "game/rules/family/MemberEvents.h"
 #include "game/rules/love/YearlyOffers.h"
 
 namespace hl::soak {
@@ -53,6 +54,9 @@ RulesPlay::RulesPlay(GameState& state, EventPlayer player)
                      [this] { buildings::ReflushFamilyStats(s_); });
   calendar_.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent",
                      [this] { ageEveryone(); });
+  calendar_.Register(ClockPeriod::Month, clock_order::MembersMonthly, "ReflushRoleMonthEvent", [this] {
+    for (const rules::Person& p : roster().persons()) family_rules::CheckPromotion(s_, p.record());
+  });
   calendar_.Register(ClockPeriod::Month, clock_order::MoneySettlement, "RefushMonthEvent", [this] {
     const rules::FamilyRoster& r = roster();
     const FamilyCensus census{r.GetFirstLivingRole(), r.GetRoleToMaxYearLiving(), r.GetLivingPersonCount()};
@@ -86,17 +90,8 @@ void RulesPlay::PlayYear() {
 
 void RulesPlay::ageEveryone() {
   PlayerSaveData& save = *s_.save;
-  const int newYearDay = date_.year * 10000 + 101;
-  auto queue = [&](int roleId, int eventId) {
-    auto e = std::make_shared<TriggerEventData>();
-    e->RoleID = roleId;
-    e->EventID = eventId;
-    e->BGUDing = true;
-    e->EventYMD = newYearDay;
-    rules::AddEventTrigger(s_.queue, &save, &s_.tables, e);
-  };
-  // In the order the tree's nodes are registered, as the game's nodes run
-  // their yearly update; a year of life queues events but never changes the tree.
+  // In the family's order, as the game's member nodes run their yearly
+  // update; a year of life queues events but never changes the tree.
   for (const rules::Person& p : roster().persons()) {
     RoleBaseData& r = p.record();
     if (r.RoleDead != 0) continue;
@@ -104,7 +99,7 @@ void RulesPlay::ageEveryone() {
     const std::vector<int> events =
         p.isMate ? family_rules::AgeOneYear(s_, *p.couple->familyData->mateData, inBusiness)
                  : family_rules::AgeOneYear(s_, *p.couple->familyData, inBusiness);
-    for (int e : events) queue(r.RoleID, e);
+    for (int e : events) family_rules::QueueMemberEvent(s_, r.RoleID, e);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/rules/buildings/Residents.h"
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/NewbornRecord.h"
@@ -133,6 +134,9 @@ std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::StartNewSave(int founderSex) {
 
   save->roleTreeNode = CreaterMainRoleEmptyFamily(founderSex);
   FamilyMgr::Instance().roleData = save->roleTreeNode;
+  // The founder moves into the first home with the family, not later when the
+  // tree's first node happens to be drawn.
+  buildings::HoseAddHomeRoleID(GameContext::current().state(), save->roleTreeNode->familyData->RoleID, true);
   return save;
 }
 

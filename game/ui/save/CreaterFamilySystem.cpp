@@ -130,10 +130,8 @@ void CreaterFamily::OnBtnRestartGame() {
   main.Timeday = cfg.GetGameTime(DayType::Day);
   PanelManager::Instance().RegistEvent();
 
-  // The buildings forget the old game's list and the founder moves into a home.
-  HoseSystem& hose = HoseSystem::Instance();
-  hose.listHose.reset();
-  hose.HoseAddHomeRoleID(save->roleTreeNode->familyData->RoleID, true);
+  // The buildings forget the old game's list (the founder moved into a home with the new save).
+  HoseSystem::Instance().listHose.reset();
 
   prefs.SaveTreeJsonToFile();
 
