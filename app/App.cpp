@@ -81,15 +81,16 @@ int runApp(const AppOptions& options, const fs::path& executable) {
 
   fs::path assets = resolveAssets(options, executable);
   fs::path data = options.dataDir.empty() ? eng::DataFolder::defaultRoot() : options.dataDir;
+  sdl::SdlGraphicsOptions gopt;
+  eng::Settings settings = readSettings(assets, data);
+  gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
+  // Self-played years keep to folders of their own: they may run beside the player's game.
+  if (options.years > 0) return runSelfPlay(options, assets, gopt.fontFile);
   DataLock lock(data);
   if (!lock.held()) {
     say(lock.error());
     return 1;
   }
-  sdl::SdlGraphicsOptions gopt;
-  eng::Settings settings = readSettings(assets, data);
-  gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
-  if (options.years > 0) return runSelfPlay(options, assets, gopt.fontFile);
 
   try {
     std::unique_ptr<sdl::SdlGraphics> graphics = options.headless

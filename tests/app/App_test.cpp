@@ -96,6 +96,9 @@ TEST_F(AppRun, ASecondGameOnTheSameDataFolderSaysItIsInUseAndLeavesIt) {
     EXPECT_NE(said.find((dir / "data").string() + " is in use by another game"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(dir / "data" / "roletreedata1.json"));
     EXPECT_TRUE(fs::exists(dir / "data" / "roletreedata1.json.tmp-1-0"));
+    // Self-played years touch no save of the folder: they may run beside the game.
+    EXPECT_EQ(run({"--headless", "--years", "1"}), 0);
+    EXPECT_TRUE(fs::exists(dir / "data" / "roletreedata1.json.tmp-1-0"));
   }
   // Once the first has gone the folder is free, and the leftover with it.
   EXPECT_EQ(run({"--headless", "--frames", "2"}), 0);

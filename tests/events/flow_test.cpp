@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTipSystem.h"
@@ -83,6 +84,16 @@ TEST_F(EventFlowTest, TheLastDeathEndsTheFamilyAndOnlyTheNewFamilyReplacesTheSav
   text = engine().data().readText(saveFile);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->find("\"RoleID\":" + std::to_string(old)), std::string::npos);
+  EXPECT_TRUE(clockRuns());
+}
+
+TEST_F(EventFlowTest, TheLastInstalmentShowsTheLoanRepaidNoticeWhichItsButtonCloses) {
+  PlayerPrefsMgr::Instance().SetResertRoleFamilyGold(5000);
+  save().loanMoney = std::make_shared<LoanMoney>(LoanMoney{0, 100, 1, 100, 0});
+  ASSERT_TRUE(stepUntil([&] { return open(WorkResultTipSystem::Instance()); }, 120));
+  EXPECT_EQ(save().loanMoney->LoanGold, 0);
+  ASSERT_TRUE(tapWhenShown("uiWorkResultTip/roleback/uiPanel4/btnSure4"));
+  ASSERT_TRUE(stepUntil([&] { return !WorkResultTipSystem::Instance().panelActive(); }, 120));
   EXPECT_TRUE(clockRuns());
 }
 

@@ -42,7 +42,13 @@ Played Frames(uint64_t seed, rules::AutoChoice choice, int years) {
 struct Case {
   uint64_t seed;
   rules::AutoChoice choice;
+  bool familyEnds;  // within the thirty years: the game over on both sides
 };
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& i) {
+  static const char* const names[] = {"first", "random", "greedy"};
+  return std::string(names[static_cast<int>(i.param.choice)]) + "_seed" + std::to_string(i.param.seed);
+}
 
 class FastMatchesFrames : public ::testing::TestWithParam<Case> {};
 
@@ -51,6 +57,7 @@ TEST_P(FastMatchesFrames, ThirtyYearsGiveTheSameSave) {
   const Played fast = Fast(c.seed, c.choice, 30);
   const Played frames = Frames(c.seed, c.choice, 30);
   EXPECT_EQ(fast.over, frames.over);
+  EXPECT_EQ(fast.over, c.familyEnds) << "the cases are chosen to cover a family's end too";
   EXPECT_EQ(fast.date, frames.date);
   EXPECT_EQ(fast.gold, frames.gold);
   ASSERT_EQ(fast.save.size(), frames.save.size());
@@ -58,8 +65,13 @@ TEST_P(FastMatchesFrames, ThirtyYearsGiveTheSameSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, FastMatchesFrames,
-                         ::testing::Values(Case{3, rules::AutoChoice::Random}, Case{5, rules::AutoChoice::Greedy},
-                                           Case{8, rules::AutoChoice::First}));
+                         ::testing::Values(Case{3, rules::AutoChoice::Random, false},
+                                           Case{5, rules::AutoChoice::Random, true},
+                                           Case{2, rules::AutoChoice::Greedy, false},
+                                           Case{5, rules::AutoChoice::Greedy, false},
+                                           Case{8, rules::AutoChoice::First, false},
+                                           Case{39, rules::AutoChoice::First, true}),
+                         CaseName);
 
 }  // namespace
 }  // namespace hl

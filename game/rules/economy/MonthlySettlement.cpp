@@ -17,6 +17,10 @@ bool IsLiquidation(int income, int balance) {
   return GameConfigSetting::OpenLiquidation >= balance / -static_cast<long long>(income);
 }
 
+FamilyCensus CensusOf(const rules::FamilyRoster& family) {
+  return {family.GetFirstLivingRole(), family.GetRoleToMaxYearLiving(), family.GetLivingPersonCount()};
+}
+
 SettlementOutcome SettleMonth(GameState& state, const GameDate& date, const std::function<int()>& income,
                               const FamilyCensus& census) {
   SettlementOutcome out;

@@ -5,6 +5,7 @@
 
 #include "game/rules/GameState.h"
 #include "game/rules/calendar/Calendar.h"
+#include "game/rules/events/FamilyRoster.h"
 
 namespace hl {
 
@@ -14,6 +15,9 @@ struct FamilyCensus {
   int oldestLiving = 0;  // FamilyMgr.GetRoleToMaxYearLiving
   int living = 0;        // FamilyMgr.GetLivingPersonCount
 };
+// Counted in the family's order, as every rule counts (ties go to the first in
+// it): the same whether a scene registered the nodes or not.
+FamilyCensus CensusOf(const rules::FamilyRoster& family);
 
 struct SettlementOutcome {
   bool loanRepaid = false;  // the last instalment was paid: the result dialog tells the player

@@ -65,6 +65,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   roleId_ = d.roleId;
   participants_.clear();
   spent_.clear();
+  reopened_.clear();
   options_.clear();
   result_ = {};
   promotion_ = {};
@@ -186,9 +187,11 @@ EventStep EventRun::ChooseInterview(size_t index) {
   const int i = static_cast<int>(index);
   switch (InterviewTapOf(*event_, i)) {
     case InterviewTap::RerollSameRow:
+      pendingIndex_ = index;
       pendingReroll_ = 1;
       return EventStep::WatchAd;
     case InterviewTap::RerollOtherRow:
+      pendingIndex_ = index;
       pendingReroll_ = 2;
       return EventStep::WatchAd;
     case InterviewTap::Decline:
@@ -318,11 +321,13 @@ EventStep EventRun::AfterAd(bool success) {
     RerollInterviewOffer(offer_, reroll, *m.record, gs_.tables, os_.rng, gs_.acheve ? gs_.acheve->BuildBaby : 0,
                          os_.language);
     spent_.clear();
+    MarkReopened(pendingIndex_);
     return EventStep::Reopen;
   }
   switch (AfterRewardedAd(pendingAd_, success)) {
     case AdFollowUp::Reopen:
       BuildOptions();
+      MarkReopened(pendingIndex_);
       return EventStep::Reopen;
     case AdFollowUp::Resolve:
       return Resolve(pendingIndex_);
@@ -330,6 +335,11 @@ EventStep EventRun::AfterAd(bool success) {
       break;
   }
   return EventStep::StayOpen;
+}
+
+void EventRun::MarkReopened(size_t index) {
+  if (reopened_.size() <= index) reopened_.resize(index + 1);
+  reopened_[index] = true;
 }
 
 EventStep EventRun::Resolve(size_t index) {

@@ -84,6 +84,9 @@ class EventRun {
   // was last built (a tapped option that changed nothing).
   size_t buttonCount() const;
   const std::vector<bool>& spentOptions() const { return spent_; }
+  // The options whose advertisement brought the dialog back with new amounts
+  // or a new offer, since the event began.
+  const std::vector<bool>& reopenedOptions() const { return reopened_; }
   EventStep AfterAd(bool success);
   // Confirming the result dialog or a notice: follow-ups, then the entry ends.
   void Confirm();
@@ -96,6 +99,7 @@ class EventRun {
   EventStep ChooseInterview(size_t index);
   EventStep ChooseOption(size_t index);
   EventStep AfterTap(size_t index, EventStep step);
+  void MarkReopened(size_t index);
   EventStep Resolve(size_t index);
   const FamilyRoster& Roster(FamilyRoster& own) const;
   void FlushLog(MessageLog& lines);
@@ -108,6 +112,7 @@ class EventRun {
   std::vector<int> participants_;
   std::vector<EventOption> options_;
   std::vector<bool> spent_;
+  std::vector<bool> reopened_;
   TapOutcome::Kind pendingAd_ = TapOutcome::Kind::Resolve;
   size_t pendingIndex_ = 0;
   EventResult result_;

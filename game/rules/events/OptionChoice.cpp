@@ -88,13 +88,21 @@ size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<E
 
 size_t PickAnswer(AutoChoice choice, const EventRun& run, const ConfigTables& cfg, std::mt19937_64& rng) {
   const GameEvent* event = run.event();
-  if (!event) return 0;
-  if (run.form() == EventForm::Options)
-    return PickOption(choice, *event, run.options(), run.spentOptions(), cfg, rng);
-  if (run.form() != EventForm::Interview) return 0;
+  if (!event || (run.form() != EventForm::Options && run.form() != EventForm::Interview)) return 0;
+  // An advertisement for new amounts or another offer is watched once per
+  // event, or a strategy that likes it would watch them for good.
+  std::vector<bool> skip = run.spentOptions();
+  skip.resize(run.buttonCount());
+  bool anyLeft = false;
+  for (size_t i = 0; i < skip.size(); ++i) {
+    if (i < run.reopenedOptions().size() && run.reopenedOptions()[i]) skip[i] = true;
+    anyLeft = anyLeft || !skip[i];
+  }
+  if (!anyLeft) skip = run.spentOptions();
+  if (run.form() == EventForm::Options) return PickOption(choice, *event, run.options(), skip, cfg, rng);
   // The interview's buttons: apply, decline, or an advertisement for another
   // offer. Greedy applies.
-  const std::vector<size_t> open = Unspent(run.buttonCount(), run.spentOptions());
+  const std::vector<size_t> open = Unspent(run.buttonCount(), skip);
   if (open.empty()) return run.buttonCount();
   if (choice != AutoChoice::Greedy) return PlainPick(choice, open, rng);
   for (size_t i : open)

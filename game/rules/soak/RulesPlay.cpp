@@ -58,10 +58,8 @@ RulesPlay::RulesPlay(GameState& state, EventPlayer player)
     for (const rules::Person& p : roster().persons()) family_rules::CheckPromotion(s_, p.record());
   });
   calendar_.Register(ClockPeriod::Month, clock_order::MoneySettlement, "RefushMonthEvent", [this] {
-    const rules::FamilyRoster& r = roster();
-    const FamilyCensus census{r.GetFirstLivingRole(), r.GetRoleToMaxYearLiving(), r.GetLivingPersonCount()};
     SettleMonth(
-        s_, date_, [this] { return buildings::GetCurrentAllIncome(s_).income; }, census);
+        s_, date_, [this] { return buildings::GetCurrentAllIncome(s_).income; }, CensusOf(roster()));
   });
   calendar_.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
                      [this] { dailyCheck(); });

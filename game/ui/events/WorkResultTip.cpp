@@ -131,4 +131,11 @@ bool ShowResultDialog(ResultDialogModel model) {
   return ui::OpenWithModel<WorkResultTip>(WorkResultTipSystem::Instance(), std::move(model), "WorkResultTipSystem Init Panel is null!");
 }
 
+bool ShowLoanRepaidDialog() {
+  ResultDialogModel m;
+  m.panel = 4;
+  m.onConfirm = [] { WorkResultTipSystem::Instance().Hide(); };
+  return ShowResultDialog(std::move(m));
+}
+
 }  // namespace hl

@@ -37,5 +37,7 @@ class WorkResultTip : public eng::Cloneable<WorkResultTip, BaseView> {
 
 // Opens the result dialog with the model; false when its panel is missing.
 bool ShowResultDialog(ResultDialogModel model);
+// The loan-repaid notice (panel 4) after the last instalment; its button closes it.
+bool ShowLoanRepaidDialog();
 
 }  // namespace hl

@@ -12,7 +12,7 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/ui/events/WorkResultTipSystem.h"
+#include "game/ui/events/WorkResultTip.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
@@ -129,14 +129,12 @@ void ViewMain::StartFloatLabelAinm() {
   if (dqMonth == m.Timemonst) return;
   dqMonth = m.Timemonst;
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  FamilyMgr& family = FamilyMgr::Instance();
   if (!prefs.roleSaveData) return;
-  const FamilyCensus census{family.GetFirstLivingRole(), family.GetRoleToMaxYearLiving(),
-                            family.GetLivingPersonCount()};
+  const FamilyCensus census = CensusOf(rules::FamilyRoster::FromTree(prefs.roleSaveData->roleTreeNode));
   SettlementOutcome out = SettleMonth(GameContext::current().state(), {m.Timeyear, m.Timemonst, m.Timeday},
                                       [&m] { return m.GetCurrentAllIncome(); }, census);
   WriteBalanceLabel();
-  if (out.loanRepaid) WorkResultTipSystem::Instance().Show(4);
+  if (out.loanRepaid) ShowLoanRepaidDialog();
   if (out.saveChanged) prefs.SaveTreeJsonToFile();
 }
 
