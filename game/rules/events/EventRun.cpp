@@ -226,7 +226,13 @@ void EventRun::BuildOptions() {
   CareerPools pools;
   pools.LoadAllOccupationID(gs_.tables, gs_.acheve ? gs_.acheve->BuildBaby : 0);
   MessageLog lines;
-  const int living = roster.GetLivingPersonCount();  // counted once: it walks the whole family
+  // Counted only for an event that costs per head: it walks the whole family.
+  int living = 0;
+  for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i)
+    if (CostsPerHead(*event_, i)) {
+      living = roster.GetLivingPersonCount();
+      break;
+    }
   for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i) {
     EventOption o;
     o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, living, os_.rng, lines);

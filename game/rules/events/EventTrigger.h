@@ -17,6 +17,7 @@ struct TriggerContext {
   PlayerSaveData& save;  // YearEventRole grows with each birth event handed out
   const FamilyRoster& roster;
   MessageLog& log;
+  int livingCount = 0;  // counted once per draw: the filters ask for every candidate event
 };
 
 // Attempts before the search gives up. Rejected events count too, so a row

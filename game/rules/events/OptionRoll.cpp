@@ -25,12 +25,16 @@ int stat(const RoleBaseData& r, int k) {
   }
 }
 
-bool costsPerHead(const GameEvent& ev, size_t i) {
+}  // namespace
+
+bool CostsPerHead(const GameEvent& ev, size_t i) {
   using namespace event_id;
   if (static_cast<EventType>(ev.EventType) == EventType::EventAdsGold) return true;
   return (ev.ID == RetireOutside && i == 1) || (ev.ID == SharedInvestment && i == 0) ||
          (ev.ID == BabyBorn && i == 0) || (ev.ID == EarlyBirth && i == 0);
 }
+
+namespace {
 
 // The next "/digits/" at or after `from`, as a regular expression would find
 // it (leftmost first), without building one for every option shown.
@@ -115,7 +119,7 @@ OptionView InitEventOption(const GameEvent& ev, size_t i, const ConfigTables& cf
   if (at(ev.EventOptions, i).find('/') != std::string::npos) {
     o.hasMoney = true;
     o.coseGold = GetEventOptionsIndexGold(&ev, i, cfg, rng);
-    if (costsPerHead(ev, i)) o.coseGold *= living;
+    if (CostsPerHead(ev, i)) o.coseGold *= living;
   }
   return o;
 }

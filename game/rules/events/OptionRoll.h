@@ -25,7 +25,9 @@ struct OptionView {
   int coseGold = 0;               // < 0 cost, > 0 gain
   bool hasMoney = false;          // the text names a cost row
 };
-// `living` is the number of living persons (some options cost per head).
+// Whether option i's cost is for every living person.
+bool CostsPerHead(const GameEvent& ev, size_t i);
+// `living` is the number of living persons (read only where CostsPerHead).
 OptionView InitEventOption(const GameEvent& ev, size_t i, const ConfigTables& cfg, const RoleBaseData* first,
                            int living, eng::Random& rng, MessageLog& log);
 

@@ -118,7 +118,7 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
     if (r.RoleYear >= GC::OldRoleDeadYearMin) elderly.push_back(&p);
     living.push_back(&p);
   }
-  const int livingCount = in.roster.GetLivingPersonCount();
+  const int livingCount = static_cast<int>(living.size());
 
   const Person* member = nullptr;
   if (livingCount <= GC::InitRoleNumberMin) {
@@ -162,7 +162,7 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
     return {};
   }
   in.log.push_back("抽取触发概率表ID: " + std::to_string(row->ID));
-  TriggerContext ctx{in.cfg, in.rng, in.save, in.roster, in.log};
+  TriggerContext ctx{in.cfg, in.rng, in.save, in.roster, in.log, livingCount};
   const GameEvent* ev = GetEventTrigger(*row, *member, ctx);
   Accident(phases, livingCount, ev, in);
   if (!ev) {
