@@ -101,11 +101,7 @@ std::vector<Shot> SampleShots() {
                      m.moneyLine = "<color=#07911C>+$50K</color>";
                      ShowResultDialog(m);
                    }});
-  shots.push_back({"result_loan_repaid", [] {
-                     ResultDialogModel m;
-                     m.panel = 4;
-                     ShowResultDialog(m);
-                   }});
+  shots.push_back({"result_loan_repaid", [] { ShowLoanRepaidDialog(); }});
   shots.push_back({"result_love", [] {
                      ResultDialogModel m;
                      m.panel = 5;
