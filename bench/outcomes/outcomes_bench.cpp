@@ -37,13 +37,13 @@ void ApplyOutcome(benchmark::State& state, bool withSave) {
   std::filesystem::create_directories(dir);
   eng::DataFolder folder(dir);
   eng::Random rng(3);
-  PlainPurse purse(1'000'000, 0);
+  InMemoryFamilyValues values(1'000'000, 0);
   FamilyObserver observer;
   Workplaces workplaces;
   DiskServices disk(folder, save);
   OutcomeServices none;
   OutcomeServices& services = withSave ? static_cast<OutcomeServices&>(disk) : none;
-  OutcomeState st{save,     acheve,           cfg, rng, purse, observer, workplaces, services,
+  OutcomeState st{save,     acheve,           cfg, rng, values, observer, workplaces, services,
                   20300101, LanguageType::CN, {},  {}};
   // A member deep in the tree, with the spouse beside it.
   int member = save.roleTreeNode->Children.back()->Children.back()->familyData->RoleID;

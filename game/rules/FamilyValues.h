@@ -21,6 +21,8 @@ class FamilyValues {
 
 class InMemoryFamilyValues : public FamilyValues {
  public:
+  InMemoryFamilyValues() = default;
+  InMemoryFamilyValues(int gold, int love) : gold(gold), love(love) {}
   int ResertRoleFamilyTime() const override { return time; }
   void SetResertRoleFamilyTime(int value) override { time = value; }
   int ResertRoleFamilyGold() const override { return gold; }

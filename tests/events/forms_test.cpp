@@ -3,7 +3,6 @@
 // and a love purchase shown by the result dialog the events use.
 #include <gtest/gtest.h>
 
-#include "game/scene/services/PrefsPurse.h"
 #include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
@@ -134,18 +133,18 @@ TEST_F(EventFormsTest, APetsEndShowsItsNoticeAndThePetIsGone) {
 }
 
 TEST_F(EventFormsTest, ALovePurchaseIsShownByTheResultDialogAndTooFewHeartsAreRefused) {
-  PrefsPurse purse(PlayerPrefsMgr::Instance());
+  FamilyValues& values = PlayerPrefsMgr::Instance();
   LoveEvent picnic{founder(), 1, 3, 0, 0, 0};  // happiness +3 for everyone
   me().RoleHappy = 50;
   EventFlow& flow = GameContext::current().system<EventFlow>();
-  purse.SetHearts(2);
+  values.SetResertRoleFamilyLove(2);
   EXPECT_EQ(flow.BuyLoveOffer(picnic).refusal, LoveRefusal::TooFewHearts);
   step(10);
   EXPECT_FALSE(WorkResultTipSystem::Instance().panelActive());
-  EXPECT_EQ(purse.Hearts(), 2);
+  EXPECT_EQ(values.ResertRoleFamilyLove(), 2);
   EXPECT_EQ(me().RoleHappy, 50);
 
-  purse.SetHearts(5);
+  values.SetResertRoleFamilyLove(5);
   ASSERT_TRUE(flow.BuyLoveOffer(picnic));
   ASSERT_TRUE(dialogOpens(WorkResultTipSystem::Instance()));
   EXPECT_TRUE(active("uiWorkResultTip/roleback/uiPanel5"));
@@ -153,7 +152,7 @@ TEST_F(EventFormsTest, ALovePurchaseIsShownByTheResultDialogAndTooFewHeartsAreRe
   EXPECT_EQ(label("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2/txtAdd"),
             "<color=#07911C>+3</color>")
       << "the gains are listed, happiness second";
-  EXPECT_EQ(purse.Hearts(), 2);
+  EXPECT_EQ(values.ResertRoleFamilyLove(), 2);
   EXPECT_EQ(me().RoleHappy, 53);
   ASSERT_TRUE(tapWhenShown("uiWorkResultTip/roleback/uiPanel5/btnSure5"));
   step(30);

@@ -7,7 +7,6 @@
 #include "game/rules/outcomes/ConfirmResult.h"
 #include "game/scene/SceneFamilyObserver.h"
 #include "game/scene/services/LoadGameCfg.h"
-#include "game/scene/services/PrefsPurse.h"
 #include "game/ui/events/GameOutcomeServices.h"
 #include "tests/family/LiveFamily.h"
 
@@ -19,14 +18,13 @@ class OutcomesInGame : public LiveFamily {
   // The game's side of the rules, bound once the game is up.
   struct World {
     explicit World(OutcomesInGame& t)
-        : purse(t.prefs()),
-          observer(t.fm()),
+        : observer(t.fm()),
           workplaces(GameContext::current().state()),
           state{t.save(),
                 *t.prefs().roleSaveAcheve,
                 LoadGameCfg::Instance(),
                 t.engine().random(),
-                purse,
+                t.prefs(),
                 observer,
                 workplaces,
                 services,
@@ -34,7 +32,6 @@ class OutcomesInGame : public LiveFamily {
                 LanguageType::CN,
                 [&t] { return t.fm().NewRoleID(); },
                 nullptr} {}
-    PrefsPurse purse;
     SceneFamilyObserver observer;
     buildings::FamilyWorkplaces workplaces;
     GameOutcomeServices services;

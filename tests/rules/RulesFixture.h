@@ -108,12 +108,12 @@ class RulesFixture : public ::testing::Test {
 
   ConfigTables cfg;
   eng::Random rng{7};
-  PlainPurse purse{1000, 5};
+  InMemoryFamilyValues values{1000, 5};
   Workplaces workplaces;
   RecordingWorld world;
   PlayerSaveData save;
   PlayerAcheve acheve;
-  OutcomeState state{save,     acheve,           cfg, rng, purse, world, workplaces, world,
+  OutcomeState state{save,     acheve,           cfg, rng, values, world, workplaces, world,
                      20260101, LanguageType::CN, {},  {}};
 };
 

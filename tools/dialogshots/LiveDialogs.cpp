@@ -4,7 +4,6 @@
 #include "game/rules/tables/ConfigTables.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/scene/services/PrefsPurse.h"
 #include "game/ui/events/EventFlow.h"
 
 namespace shots {
@@ -41,7 +40,7 @@ std::vector<Shot> LiveShots() {
                      StartOnFounder(10081);
                    }});
   shots.push_back({"live_love", [] {
-                     PrefsPurse(PlayerPrefsMgr::Instance()).SetHearts(10);
+                     PlayerPrefsMgr::Instance().SetResertRoleFamilyLove(10);
                      LoveEvent picnic{Founder().RoleID, 1, 3, 0, 0, 0};
                      GameContext::current().system<EventFlow>().BuyLoveOffer(picnic);
                    }});

@@ -281,13 +281,13 @@ EventStep EventRun::ChooseOption(size_t index) {
     const Person* p = roster.find(participants_.front());
     if (p && !p->isMate) RecordSchoolChoice(*event_, index, *p->couple->familyData, gs_.tables, os_.year());
   }
-  long long money = os_.purse.Gold();
+  long long money = os_.values.ResertRoleFamilyGold();
   bool onTree = !participants_.empty() && roster.find(participants_.front());
   MessageLog lines;
   TapOutcome tap = OnBtnTipOver({*event_, index, options_[index].view.coseGold, participants_, onTree, money,
                                  *gs_.save, gs_.tables, os_.year(), &ShortMoney, lines});
   FlushLog(lines);
-  os_.purse.SetGold(static_cast<int>(std::clamp<long long>(money, INT_MIN, INT_MAX)));
+  os_.values.SetResertRoleFamilyGold(static_cast<int>(std::clamp<long long>(money, INT_MIN, INT_MAX)));
   using K = TapOutcome::Kind;
   switch (tap.kind) {
     case K::Resolve:

@@ -74,7 +74,7 @@ void RepairLoveOffers(LoveOffers& offers, eng::Random& rng, const std::shared_pt
 
 void FamilyAllAddStats(const GameLoveEvent& row, OutcomeState& st) {
   if (row.EventText.empty()) return;
-  if (int money = number(row.EventText, 1)) st.purse.SetGold(st.purse.Gold() + money);
+  if (int money = number(row.EventText, 1)) st.values.SetResertRoleFamilyGold(st.values.ResertRoleFamilyGold() + money);
   if (!hasStatGains(row)) return;
   ForEachPerson(st.save.roleTreeNode, [&](PersonRef p) {
     for (int s = 1; s <= 4; ++s) AddStat(*p.record, s, number(row.EventText, static_cast<size_t>(s) + 1));
@@ -95,11 +95,11 @@ LovePurchase BuyLoveOffer(LoveEvent& offer, OutcomeState& st) {
     out.refusal = LoveRefusal::AlreadyBought;
     return out;
   }
-  if (st.purse.Hearts() < offer.LoveCost) {
+  if (st.values.ResertRoleFamilyLove() < offer.LoveCost) {
     out.refusal = LoveRefusal::TooFewHearts;
     return out;
   }
-  st.purse.SetHearts(st.purse.Hearts() - offer.LoveCost);
+  st.values.SetResertRoleFamilyLove(st.values.ResertRoleFamilyLove() - offer.LoveCost);
   offer.SuccessState = 1;
   st.services.WriteSave();
   FamilyAllAddStats(*row, st);

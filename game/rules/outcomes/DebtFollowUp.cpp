@@ -15,7 +15,7 @@ TriggerEventData FollowUpEntry(int eventId, int roleId, std::vector<int> roleLis
 }
 
 void QueueDebtFollowUp(OutcomeState& st) {
-  if (st.purse.Gold() >= 0) return;
+  if (st.values.ResertRoleFamilyGold() >= 0) return;
   bool noLoan = !st.save.loanMoney || st.save.loanMoney->LoanGold < 1;
   int id = noLoan ? event_id::Bankruptcy : event_id::GameOver;
   if (id == event_id::Bankruptcy && st.services.HasPendingEvent(id)) return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/model/SaveRecords.h"
+#include "game/rules/FamilyValues.h"
 #include "game/rules/FamilyObserver.h"
 #include "game/rules/outcomes/People.h"
 #include "game/rules/tables/ConfigTables.h"
@@ -16,28 +17,6 @@ class Random;
 }
 
 namespace hl {
-
-// The family's balance and hearts (the key-value store in the game).
-class Purse {
- public:
-  virtual ~Purse() = default;
-  virtual int Gold() const = 0;
-  virtual void SetGold(int gold) = 0;
-  virtual int Hearts() const = 0;
-  virtual void SetHearts(int hearts) = 0;
-};
-
-class PlainPurse : public Purse {
- public:
-  PlainPurse(int gold = 0, int hearts = 0) : gold_(gold), hearts_(hearts) {}
-  int Gold() const override { return gold_; }
-  void SetGold(int gold) override { gold_ = gold; }
-  int Hearts() const override { return hearts_; }
-  void SetHearts(int hearts) override { hearts_ = hearts; }
-
- private:
-  int gold_, hearts_;
-};
 
 // A business post a person held.
 struct WorkPost {
@@ -81,7 +60,7 @@ struct OutcomeState {
   PlayerAcheve& acheve;
   const ConfigTables& cfg;
   eng::Random& rng;
-  Purse& purse;
+  FamilyValues& values;  // the family's money and hearts among them
   FamilyObserver& observer;
   Workplaces& workplaces;
   OutcomeServices& services;

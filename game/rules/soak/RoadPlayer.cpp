@@ -30,11 +30,10 @@ RoadPlayer::RoadPlayer(GameState& s, rules::AutoChoice choice, uint64_t seed)
     : s_(s),
       choice_(choice),
       rng_(seed),
-      purse_(s.values),
       observer_(s),
       workplaces_(s),
       services_(s),
-      outcome_{*s.save,     *s.acheve, s.tables, s.random,         purse_,  observer_,
+      outcome_{*s.save,     *s.acheve, s.tables, s.random,         s.values,  observer_,
                workplaces_, services_, 0,        LanguageType::CN, nullptr, nullptr},
       run_(s, outcome_) {
   run_.makeSpouse = [this](int roleId) { MakeSpouse(roleId); };

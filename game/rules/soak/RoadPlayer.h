@@ -16,19 +16,6 @@
 
 namespace hl::soak {
 
-// The family's money and hearts in its key-value values.
-class ValuesPurse final : public Purse {
- public:
-  explicit ValuesPurse(FamilyValues& v) : v_(v) {}
-  int Gold() const override { return v_.ResertRoleFamilyGold(); }
-  void SetGold(int gold) override { v_.SetResertRoleFamilyGold(gold); }
-  int Hearts() const override { return v_.ResertRoleFamilyLove(); }
-  void SetHearts(int hearts) override { v_.SetResertRoleFamilyLove(hearts); }
-
- private:
-  FamilyValues& v_;
-};
-
 // The outcome's queue and log are the state's; the save stays in memory.
 class StateOutcomeServices final : public OutcomeServices {
  public:
@@ -74,7 +61,6 @@ class RoadPlayer {
   GameState& s_;
   rules::AutoChoice choice_;
   std::mt19937_64 rng_;  // the strategy's own: the game's draws stay the same whoever chooses
-  ValuesPurse purse_;
   CurrentObserver observer_;
   buildings::FamilyWorkplaces workplaces_;
   StateOutcomeServices services_;

@@ -16,7 +16,6 @@
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/scene/services/PrefsPurse.h"
 #include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/careers/WorkInterViewTip.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
@@ -39,14 +38,13 @@ using GC = GameConfigSetting;
 // The game's side of the outcome rules, bound to the running services.
 struct EventFlow::World {
   World()
-      : purse(PlayerPrefsMgr::Instance()),
-        observer(FamilyMgr::Instance()),
+      : observer(FamilyMgr::Instance()),
         workplaces(GameContext::current().state()),
         outcome{*PlayerPrefsMgr::Instance().roleSaveData,
                 *PlayerPrefsMgr::Instance().roleSaveAcheve,
                 LoadGameCfg::Instance(),
                 GameContext::current().engine().random(),
-                purse,
+                GameContext::current().state().values,
                 observer,
                 workplaces,
                 services,
@@ -66,7 +64,6 @@ struct EventFlow::World {
     PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
     return &outcome.save != prefs.roleSaveData.get() || &outcome.acheve != prefs.roleSaveAcheve.get();
   }
-  PrefsPurse purse;
   SceneFamilyObserver observer;
   buildings::FamilyWorkplaces workplaces;
   GameOutcomeServices services;

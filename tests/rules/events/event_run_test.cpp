@@ -27,9 +27,10 @@ class EventRunTest : public ::testing::Test {
     broken.results = {nothing, {"0"}, nothing, {"0"}, nothing, {"0"}};
     test::LoadTables(cfg_, {{"GameEvent", test::EventTable({mixed, broken})}});
     g_ = std::make_unique<StandaloneGameState>(cfg_);
+    g_->values.gold = 1000;
     g_->save->roleTreeNode->familyData->RoleID = kMember;
     g_->save->roleTreeNode->familyData->RoleYear = 30;
-    os_ = std::make_unique<OutcomeState>(OutcomeState{*g_->save, *g_->acheve, cfg_, g_->random, purse_,
+    os_ = std::make_unique<OutcomeState>(OutcomeState{*g_->save, *g_->acheve, cfg_, g_->random, g_->values,
                                                       g_->state.observer(), workplaces_, services_, 20260101,
                                                       LanguageType::CN, {}, {}});
     run_ = std::make_unique<rules::EventRun>(g_->state, *os_);
@@ -45,7 +46,6 @@ class EventRunTest : public ::testing::Test {
 
   ConfigTables cfg_;
   std::unique_ptr<StandaloneGameState> g_;
-  PlainPurse purse_{1000, 0};
   Workplaces workplaces_;
   OutcomeServices services_;
   std::unique_ptr<OutcomeState> os_;
@@ -61,7 +61,7 @@ TEST_F(EventRunTest, AnOptionThatChangesNothingIsSpentAndTheLastOneEndsTheEvent)
   EXPECT_EQ(run_->Choose(1), rules::EventStep::StayOpen);
   EXPECT_TRUE(run_->running()) << "one option still answers";
   EXPECT_NE(run_->Choose(2), rules::EventStep::StayOpen);
-  EXPECT_EQ(purse_.Gold(), 950) << "c answered";
+  EXPECT_EQ(g_->values.gold, 950) << "c answered";
 
   // With c broken as well, the third dead end closes the dialog.
   ASSERT_TRUE(Begin(kBroken));
@@ -71,7 +71,7 @@ TEST_F(EventRunTest, AnOptionThatChangesNothingIsSpentAndTheLastOneEndsTheEvent)
   EXPECT_EQ(run_->Choose(2), rules::EventStep::Finished);
   EXPECT_FALSE(run_->running());
   EXPECT_EQ(g_->log.lines().front(), "事件丢弃:" + std::to_string(kBroken));
-  EXPECT_EQ(purse_.Gold(), 950) << "nothing was applied";
+  EXPECT_EQ(g_->values.gold, 950) << "nothing was applied";
 }
 
 }  // namespace

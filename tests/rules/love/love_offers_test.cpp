@@ -39,18 +39,18 @@ TEST_F(LoveTest, OpenOfferOfADeadMemberPassesToTheOldestLiving) {
 
 TEST_F(LoveTest, PurchaseRefusedWithTooFewHeartsAndAppliedOnceWithEnough) {
   LoveEvent dinner{kFather, 1, 3, 0, 0, 2030};
-  purse.SetHearts(2);
+  values.SetResertRoleFamilyLove(2);
   LovePurchase refused = BuyLoveOffer(dinner, state);
   EXPECT_EQ(refused.refusal, LoveRefusal::TooFewHearts);
-  EXPECT_EQ(purse.Hearts(), 2);
+  EXPECT_EQ(values.ResertRoleFamilyLove(), 2);
   EXPECT_EQ(dinner.SuccessState, 0);
   EXPECT_EQ(P(kFather).RoleCharm, 195);
 
-  purse.SetHearts(7);
+  values.SetResertRoleFamilyLove(7);
   P(kMother).RoleHealth = 10;
   LovePurchase bought = BuyLoveOffer(dinner, state);
   ASSERT_TRUE(bought);
-  EXPECT_EQ(purse.Hearts(), 4);
+  EXPECT_EQ(values.ResertRoleFamilyLove(), 4);
   EXPECT_EQ(dinner.SuccessState, 1);
   for (int id : {kFather, kMother, kChild}) EXPECT_EQ(P(id).RoleCharm, 200);  // 195 + 30 stops at 200
   EXPECT_EQ(P(kMother).RoleHealth, 0);
@@ -58,14 +58,14 @@ TEST_F(LoveTest, PurchaseRefusedWithTooFewHeartsAndAppliedOnceWithEnough) {
   EXPECT_EQ(bought.result.panel, 5);
 
   EXPECT_EQ(BuyLoveOffer(dinner, state).refusal, LoveRefusal::AlreadyBought);
-  EXPECT_EQ(purse.Hearts(), 4);
+  EXPECT_EQ(values.ResertRoleFamilyLove(), 4);
 }
 
 TEST_F(LoveTest, MoneyOnlyOfferShowsOnPanelSix) {
   LoveEvent lottery{kFather, 2, 1, 0, 0, 2030};
   LovePurchase bought = BuyLoveOffer(lottery, state);
   ASSERT_TRUE(bought);
-  EXPECT_EQ(purse.Gold(), 1500);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), 1500);
   EXPECT_EQ(P(kFather).RoleCharm, 195);
   ResultView v = BuildLoveResultView(bought.result, save.roleTreeNode);
   EXPECT_EQ(v.panel, 6);
@@ -75,7 +75,7 @@ TEST_F(LoveTest, MoneyOnlyOfferShowsOnPanelSix) {
 
 TEST_F(LoveTest, ResultTextNamesThePersonAndGainRowsFollowTheOffer) {
   LoveEvent dinner{kFather, 1, 3, 0, kMother, 2030};
-  purse.SetHearts(3);
+  values.SetResertRoleFamilyLove(3);
   LovePurchase bought = BuyLoveOffer(dinner, state);
   ResultView v = BuildLoveResultView(bought.result, save.roleTreeNode);
   EXPECT_EQ(v.text, "P1和P2很开心");

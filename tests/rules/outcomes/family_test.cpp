@@ -25,7 +25,7 @@ TEST_F(OutcomeTest, BirthsGiveTwinsAndTripletsOnceUnlocked) {
     SCOPED_TRACE(c.name);
     BuildFamily();
     acheve.BuildBaby = c.bornBefore;
-    purse.SetHearts(5);
+    values.SetResertRoleFamilyLove(5);
     if (c.plannedRoll >= 0) rng.planInt(c.plannedRoll);
     // The mother (a spouse) first: the babies still go under the father's node.
     EventResult r = Apply(event_id::BabyBorn, 1, {kMother, kFather});
@@ -43,7 +43,7 @@ TEST_F(OutcomeTest, BirthsGiveTwinsAndTripletsOnceUnlocked) {
       EXPECT_EQ(world.childrenAdded[k], std::make_pair(kFather, baby.RoleID));
     }
     EXPECT_EQ(acheve.BuildBaby, c.bornBefore + c.babies);
-    EXPECT_EQ(purse.Hearts(), 5 + c.babies);
+    EXPECT_EQ(values.ResertRoleFamilyLove(), 5 + c.babies);
     EXPECT_EQ(r.next, NextDialog::ResultPanel);
     EXPECT_EQ(r.panel, 1);
   }
@@ -66,7 +66,7 @@ TEST_F(OutcomeTest, NamingGivesTheButtonsNameAndCostsNothing) {
   EventResult r = Apply(event_id::NameTheBaby, 3, {kFather, kMother, kChild}, {-500, "小明", ""});
   EXPECT_EQ(P(kChild).Name, "小明");
   EXPECT_EQ(r.Golde, 0);
-  EXPECT_EQ(purse.Gold(), 1000);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), 1000);
   EXPECT_EQ(r.next, NextDialog::ResultPanel);
   EXPECT_EQ(r.panel, 2);
 }

@@ -91,7 +91,7 @@ TEST_F(ResultRowsTest, MoneyPanelsForLoansPensionsAndRepayment) {
 }
 
 TEST_F(ResultRowsTest, ConfirmingADebtResultQueuesItsFollowUp) {
-  purse.SetGold(-1);
+  values.SetResertRoleFamilyGold(-1);
   EventResult r = Apply(20001, 1, {kFather}, {0, "", ""});
   ConfirmEventResult(r, state);
   EXPECT_EQ(world.queuedCount(event_id::Bankruptcy), 1);

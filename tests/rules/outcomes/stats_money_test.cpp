@@ -29,7 +29,7 @@ TEST_F(OutcomeTest, StatsIncomeAndDeaths) {
     SCOPED_TRACE(c.name);
     BuildFamily();
     if (c.plannedCost >= 0) rng.planInt(c.plannedCost);
-    purse.SetGold(1000);
+    values.SetResertRoleFamilyGold(1000);
     EventResult r = Apply(20001, c.ri, {kFather, kMother}, {-50, "", ""});
     EXPECT_EQ(P(kFather).RoleIntelligence, c.fatherInt);
     EXPECT_EQ(P(kFather).RoleCharm, c.fatherCharm);
@@ -44,7 +44,7 @@ TEST_F(OutcomeTest, StatsIncomeAndDeaths) {
     EXPECT_FALSE(r.eventFinished);  // the next dialog's confirmation finishes it
     EXPECT_EQ(rng.plannedLeft(), 0u);
     // Income changes do not pay; a money element replaces the option's cost.
-    EXPECT_EQ(purse.Gold(), 1000 + (c.ri == 3 ? 150 : -50));
+    EXPECT_EQ(values.ResertRoleFamilyGold(), 1000 + (c.ri == 3 ? 150 : -50));
   }
 }
 
@@ -73,14 +73,14 @@ TEST_F(OutcomeTest, OldAgeDeathKillsTheParticipantAndTheFamilyMourns) {
   EXPECT_TRUE(r.isDead);
   EXPECT_EQ(r.next, NextDialog::DeathNotice);
   EXPECT_EQ(r.Golde, -1500);
-  EXPECT_EQ(purse.Gold(), 1000 - 1500);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), 1000 - 1500);
   EXPECT_EQ(world.died, std::vector<int>{kFather});
 }
 
 TEST_F(OutcomeTest, ResultWithoutEffectsPaysAndQueuesBankruptcyOnce) {
   EventResult r = Apply(20001, 4, {kFather}, {-2000, "", ""});
   EXPECT_EQ(r.next, NextDialog::Closed);
-  EXPECT_EQ(purse.Gold(), -1000);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), -1000);
   ASSERT_EQ(world.queuedCount(event_id::Bankruptcy), 1);
   EXPECT_EQ(world.queued[0].RoleID, kFather);  // the oldest living
   EXPECT_EQ(world.queued[0].EventYMD, 20260101);
@@ -95,7 +95,7 @@ TEST_F(OutcomeTest, ResultWithoutEffectsPaysAndQueuesBankruptcyOnce) {
 TEST_F(OutcomeTest, JumpPaysThenQueuesItsTarget) {
   EventResult r = Apply(20001, 5, {kFather, kMother}, {-100, "", ""});
   EXPECT_EQ(r.next, NextDialog::Closed);
-  EXPECT_EQ(purse.Gold(), 900);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), 900);
   ASSERT_EQ(world.queued.size(), 1u);
   EXPECT_EQ(world.queued[0].EventID, 10150);
   EXPECT_EQ(world.queued[0].EventYMD, 20260101);
@@ -105,7 +105,7 @@ TEST_F(OutcomeTest, JumpPaysThenQueuesItsTarget) {
 TEST_F(OutcomeTest, MissingStatsRowLeavesEverythingAsItWas) {
   EventResult r = Apply(20001, 6, {kFather}, {-100, "", ""});
   EXPECT_EQ(r.next, NextDialog::StayOpen);
-  EXPECT_EQ(purse.Gold(), 1000);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), 1000);
   EXPECT_EQ(P(kFather).RoleEconomy, 120);
   EXPECT_EQ(world.saves, 0);
 }
@@ -121,16 +121,16 @@ TEST_F(OutcomeTest, InvestmentReturnsOrLosesAPartOfItsShownCost) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ri);
-    purse.SetGold(0);
+    values.SetResertRoleFamilyGold(0);
     EventResult r = Apply(20011, c.ri, {kFather}, {c.cost, "", ""});
     EXPECT_EQ(r.Golde, c.golde);
     EXPECT_EQ(r.next, c.next);
-    EXPECT_EQ(purse.Gold(), c.next == NextDialog::Closed ? 0 : c.golde);
+    EXPECT_EQ(values.ResertRoleFamilyGold(), c.next == NextDialog::Closed ? 0 : c.golde);
   }
 }
 
 TEST_F(OutcomeTest, EveryAmountPaidIsLoggedWithTheShortFormat) {
-  purse.SetGold(1500000);
+  values.SetResertRoleFamilyGold(1500000);
   Apply(20001, 1, {kFather}, {-50, "", ""});
   ASSERT_FALSE(world.log.empty());
   EXPECT_EQ(world.log.back(), "事件5id:20001 ,金币 -50 ,总: 1500000 ,简化: 1.5M");

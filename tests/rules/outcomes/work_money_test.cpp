@@ -30,7 +30,7 @@ TEST_F(OutcomeTest, RepaidLoanIsClearedAndAdsMoneyShowsOnPanelThree) {
   EXPECT_EQ(r.panel, 4);
 
   EventResult ads = Apply(20015, 1, {kFather}, {600, "", ""});
-  EXPECT_EQ(purse.Gold(), 1600);
+  EXPECT_EQ(values.ResertRoleFamilyGold(), 1600);
   EXPECT_EQ(ads.panel, 3);
   EXPECT_EQ(ads.Golde, 600);
 }
@@ -54,7 +54,7 @@ struct OneShop : Workplaces {
 class RetirementTest : public OutcomeTest {
  protected:
   OneShop shop;
-  OutcomeState shopState{save,     acheve,           cfg, rng, purse, world, shop, world,
+  OutcomeState shopState{save,     acheve,           cfg, rng, values, world, shop, world,
                          20260101, LanguageType::CN, {},  {}};
 
   EventResult Retire(int eventId, int ri, ChosenOption option = {}) {
