@@ -18,6 +18,7 @@
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/family/FamilyInfoTipSystem.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/ui/main/ViewMain.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 #include "game/ui/save/SaveNoticeSystem.h"
 #include "game/scene/services/AdsSDK.h"
@@ -90,7 +91,9 @@ void Game::LinkSceneToPanels() {
     return pm.ShowOtherUI();
   };
   // The rules' message log is shown by the main view.
-  messageLog().listener = [](const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); };
+  messageLog().listener = [](const std::string&) {
+    if (ViewMain* v = MainSystem::Instance().view()) v->ReflushMoneyLog();
+  };
   l.clockYear = [] { return MainSystem::Instance().Timeyear; };
   l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
   l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };

@@ -85,7 +85,10 @@ class Buildings : public test::GameFixture {
   }
   RoleBaseData& Person(int id) { return *tree::FindPerson(id, save->roleTreeNode); }
 
-  std::vector<std::string> MessageLog() { return node("uiMain")->getComponent<ViewMain>()->_txtLogStr; }
+  std::vector<std::string> MessageLog() {
+    const auto& lines = GameContext::current().state().log.lines();
+    return {lines.begin(), lines.end()};
+  }
   bool Logged(const std::string& line) {
     auto lines = MessageLog();
     return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -215,8 +215,10 @@ TEST_F(MoneyTest, LabelsShowBalanceIncomeAndLog) {
   EXPECT_EQ(label("uiMain/top/txtGold"), "<color=#D71100> -2K</color>");
   EXPECT_EQ(label("uiMain/top/monIncome"), "<color=#FF7F7F>-$1.5K/s</color>");
   for (int i = 0; i < 25; ++i) main().SetMainGoldTxt("line " + std::to_string(i));
-  EXPECT_EQ(view()._txtLogStr.size(), 21u);
-  EXPECT_EQ(view()._txtLogStr.front(), "line 24");
+  const auto& lines = GameContext::current().state().log.lines();
+  EXPECT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines.front(), "line 24");
+  EXPECT_EQ(label("uiMain/txtLog").substr(0, 8), "line 24\n");
 }
 
 class LaunchTest : public GameFixture {};

@@ -199,7 +199,7 @@ TEST_F(LiveFamily, MarriageAddsASpouseBesideAndItsEndRemovesIt) {
   EXPECT_EQ(mate->slefMateData, founder().mateData);
   EXPECT_FLOAT_EQ(mate->node()->position.x, root->node()->position.x + 1.7f);
   EXPECT_EQ(founder().mateData->RoleCreater, 0);
-  const auto& lines = MainSystem::Instance().view()->_txtLogStr;
+  const auto& lines = GameContext::current().state().log.lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "创建配偶 主角年龄:" + std::to_string(founder().RoleYear) +
                                ",配偶:" + std::to_string(founder().mateData->RoleYear));

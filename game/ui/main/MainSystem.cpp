@@ -108,8 +108,6 @@ void MainSystem::RefushRoleYearEvent() { FamilyMgr::Instance().YearPass(); }
 
 void MainSystem::ReflushRoleMonthEvent() { FamilyMgr::Instance().MonthPass(); }
 
-void MainSystem::SetMainGoldTxt(const std::string& txt) {
-  if (ViewMain* v = view()) v->ReflushMoneyLog(txt);
-}
+void MainSystem::SetMainGoldTxt(const std::string& txt) { GameContext::current().state().log.Add(txt); }
 
 }  // namespace hl

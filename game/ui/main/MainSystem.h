@@ -56,6 +56,7 @@ class MainSystem : public BaseSystem<MainSystem> {
   void ReflushStatsInfo(int stats, int addnum);
   // Money format of every amount shown to the player.
   static std::string GetCurrentAllIncomeToString(long long count);
+  // A line for the message log (the main view shows it).
   void SetMainGoldTxt(const std::string& txt);
 
   ViewMain* view() const;

@@ -46,6 +46,7 @@ void ViewMain::InitPanel() {
   RefreshDateLabel();
   WriteMoneyLabels();
   WriteBalanceLabel();
+  ReflushMoneyLog();
   dqMonth = MainSystem::Instance().Timemonst;
 }
 
@@ -138,13 +139,8 @@ void ViewMain::StartFloatLabelAinm() {
   if (out.saveChanged) prefs.SaveTreeJsonToFile();
 }
 
-void ViewMain::ReflushMoneyLog(const std::string& txt) {
-  _txtLogStr.insert(_txtLogStr.begin(), txt);
-  if (_txtLogStr.size() > 21) _txtLogStr.pop_back();
-  if (!txtLog) return;
-  std::string all;
-  for (const auto& line : _txtLogStr) all += line + "\n";
-  txtLog->text = all;
+void ViewMain::ReflushMoneyLog() {
+  if (txtLog) txtLog->text = GameContext::current().state().log.Text();
 }
 
 }  // namespace hl

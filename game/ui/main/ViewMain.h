@@ -18,7 +18,6 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   const char* typeName() const override { return "ViewMain"; }
 
   int dqMonth = 0;
-  std::vector<std::string> _txtLogStr;
 
   void onCreate() override;
   void update(float dt) override;
@@ -31,7 +30,8 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   // The monthly settlement: income into the balance, loan instalments,
   // running out of money, bankruptcy and the end of the family.
   void StartFloatLabelAinm();
-  void ReflushMoneyLog(const std::string& txt);
+  // The rules' message log, newest line on top.
+  void ReflushMoneyLog();
   void RefreshDateLabel();
   void WriteBalanceLabel();
   // Name, hearts, the pause mark and the income line.
