@@ -85,7 +85,10 @@ struct GameConfigSetting {
   static constexpr int RoleChildCostGoldMaxYear = 18;
   static constexpr int RoleMaxIntervalYear = 20;
   static constexpr int RoleMaxIntervalIncreaseMoney = -20;
-  static constexpr int MaxIncreaseYear = -300;
+  // A newborn's cost stops drifting at 25 a month: pay never drifts, and at 300
+  // a grown child (the cost grows 10 % a year to 18) outcost any job by tenfold,
+  // so no family could raise children a few centuries on.
+  static constexpr int MaxIncreaseYear = -25;
   static constexpr float ChildGrowthRatio = 1.5f;
 
   // Events

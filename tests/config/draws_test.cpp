@@ -94,15 +94,18 @@ TEST_F(Draws, ProficiencyByEducationWorkAndAge) {
 }
 
 TEST_F(Draws, NewbornEconomyDriftsWithTheYears) {
-  // Money -100, start year 1990: 60 years later low = -100 - 20 * 3 = -160, drawn towards 1.5 * low.
+  // Money 0, start year 1990: every 20 years low falls by 20, drawn towards 1.5 * low,
+  // until the cap of -25 holds it, so a child born centuries on costs what one did at 20 years.
+  for (GameInitStats& row : t.statsData.datas)
+    if (row.ID == static_cast<int>(RoleChild::Leading)) row.Money = 0;
   struct Case {
     int familyTime;
     float planned;
     int expected;
   } cases[] = {
-      {20500101, -160.0f, -160}, {20500101, -240.0f, -240}, {20500101, -200.9f, -200},  // truncated toward zero
-      {20090101, -100.0f, -100},                                                           // 19 years: no step yet
-      {24000101, -450.0f, -450},                                                           // capped at -300
+      {20090101, 0.0f, 0},                                                      // 19 years: no step yet
+      {20100101, -20.0f, -20}, {20100101, -29.9f, -29},                         // one step, truncated toward zero
+      {20500101, -25.0f, -25}, {24000101, -37.5f, -37}, {29900101, -30.0f, -30},  // capped at -25
   };
   for (const Case& c : cases) {
     rng.clearPlan();
@@ -110,7 +113,7 @@ TEST_F(Draws, NewbornEconomyDriftsWithTheYears) {
     EXPECT_EQ(t.GetRoleInitEconomy(RoleChild::Leading, c.familyTime, rng), c.expected) << c.familyTime;
   }
   // Beyond the bounds is refused: the draw is over exactly [low, 1.5 * low].
-  for (auto [time, outside] : {std::pair{20500101, -159.0f}, {20500101, -241.0f}, {24000101, -451.0f}}) {
+  for (auto [time, outside] : {std::pair{20100101, -19.0f}, {20100101, -31.0f}, {24000101, -24.0f}, {24000101, -38.0f}}) {
     rng.clearPlan();
     rng.planFloat(outside);
     EXPECT_THROW(t.GetRoleInitEconomy(RoleChild::Leading, time, rng), eng::PlannedDrawError) << outside;
