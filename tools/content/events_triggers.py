@@ -36,23 +36,24 @@ TRIGGERS = [
     dict(age=(22, 45), married=1,
          types=[(FINDWORK, 50), (SINGLE, 78), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
     # 22-45 married, partner alive: the first child comes readily, a second less
-    # so, a third rarely: a line goes on as a family of about ten, not a clan
+    # so, a third rarely: a line goes on as a family of about ten, not a clan.
+    # A parent of two or more may fall seriously ill (one draw in fifty).
     dict(age=(22, 45), married=2, partner=2, work=2, kids=1,
          types=[(BIRTH, 22), (OCCUP, 55), (BELONG, 68), (FAMILYWORK, 88), (PET, 94), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, work=2, kids=2,
          types=[(BIRTH, 8), (OCCUP, 45), (BELONG, 62), (FAMILYWORK, 86), (PET, 93), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, work=2, kids=5,
-         types=[(BIRTH, 1), (OCCUP, 30), (BELONG, 52), (FAMILYWORK, 85), (PET, 93), (ADSGOLD, 100)]),
+         types=[(BIRTH, 1), (OCCUP, 30), (BELONG, 52), (FAMILYWORK, 85), (PET, 91), (HEALTHLOW, 93), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, work=2,
-         types=[(BIRTH, 2), (OCCUP, 35), (BELONG, 55), (FAMILYWORK, 86), (PET, 93), (ADSGOLD, 100)]),
+         types=[(BIRTH, 2), (OCCUP, 35), (BELONG, 55), (FAMILYWORK, 86), (PET, 91), (HEALTHLOW, 93), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, kids=1,
          types=[(BIRTH, 22), (FINDWORK, 80), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, kids=2,
          types=[(BIRTH, 8), (FINDWORK, 78), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, kids=5,
-         types=[(BIRTH, 1), (FINDWORK, 65), (FAMILYWORK, 88), (PET, 95), (ADSGOLD, 100)]),
+         types=[(BIRTH, 1), (FINDWORK, 65), (FAMILYWORK, 88), (PET, 93), (HEALTHLOW, 95), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2,
-         types=[(BIRTH, 2), (FINDWORK, 70), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
+         types=[(BIRTH, 2), (FINDWORK, 70), (FAMILYWORK, 90), (PET, 93), (HEALTHLOW, 95), (ADSGOLD, 100)]),
     # 22-45 widowed, or anything else
     dict(age=(22, 45), work=2,
          types=[(OCCUP, 30), (BELONG, 50), (FAMILYWORK, 90), (ADSGOLD, 100)]),
