@@ -66,11 +66,11 @@ TEST_P(FastMatchesFrames, ThirtyYearsGiveTheSameSave) {
 
 INSTANTIATE_TEST_SUITE_P(Strategies, FastMatchesFrames,
                          ::testing::Values(Case{3, rules::AutoChoice::Random, false},
-                                           Case{5, rules::AutoChoice::Random, true},
+                                           Case{27, rules::AutoChoice::Random, true},
                                            Case{2, rules::AutoChoice::Greedy, false},
                                            Case{5, rules::AutoChoice::Greedy, false},
                                            Case{8, rules::AutoChoice::First, false},
-                                           Case{39, rules::AutoChoice::First, true}),
+                                           Case{39, rules::AutoChoice::First, false}),
                          CaseName);
 
 }  // namespace

@@ -284,7 +284,8 @@ def check_triggers(rows, events):
         for t in r["EventType"]:
             if t not in by_type:
                 p.append("trigger %d offers type %d without events" % (r["ID"], t))
-            if t in (1, 5, 13, 16, 17, 18, 19, 20, 21, 23, 25, 27) and t != 13:
+            # A serious illness (17) may also come as an ordinary draw, not only on low health.
+            if t in (1, 5, 16, 18, 19, 20, 21, 23, 25, 27):
                 p.append("trigger %d offers special type %s" % (r["ID"], TYPE_NAMES[t]))
         if 6 in r["EventType"] and r["ConditionsThree"] != 1:
             p.append("trigger %d offers marriage to members who may be married" % r["ID"])

@@ -5,9 +5,11 @@ come first and a catch-all row (no conditions) closes the band.
 Keys: college 1 none / 2 has a place; work 1 not working (or retired) / 2
 working; married 1 single / 2 married; partner 1 dead / 2 alive; kids k+1
 exactly k children, 5 more than three. Chances are cumulative percentages.
+Members without work get job hunting in most of their draws: until hired, a
+grown child keeps costing what it cost as a teenager.
 """
 from gen_events import (ADSGOLD, BABY, BIRTH, COLLEGE, FAMILYWORK, FINDWORK, GENERAL, INVEST, LOVE, OCCUP,
-                        OLDDEAD, OLDYEAR, PET, SINGLE, STUDENT, BELONG)
+                        OLDDEAD, OLDYEAR, PET, SINGLE, STUDENT, BELONG, HEALTHLOW)
 
 TRIGGERS = [
     # toddlers (age 0 never really occurs: a newborn starts at 1)
@@ -21,50 +23,58 @@ TRIGGERS = [
     dict(age=(18, 21), college=2, types=[(COLLEGE, 60), (GENERAL, 88), (PET, 95), (ADSGOLD, 100)]),
     # 18-21 without college
     dict(age=(18, 21), college=1, work=1, married=1,
-         types=[(FINDWORK, 40), (GENERAL, 75), (SINGLE, 87), (PET, 94), (ADSGOLD, 100)]),
+         types=[(FINDWORK, 60), (GENERAL, 78), (SINGLE, 90), (PET, 95), (ADSGOLD, 100)]),
     dict(age=(18, 21), college=1, work=2, married=1,
          types=[(GENERAL, 40), (OCCUP, 62), (SINGLE, 80), (PET, 92), (ADSGOLD, 100)]),
-    dict(age=(18, 21), college=1, work=1, types=[(FINDWORK, 45), (GENERAL, 85), (PET, 93), (ADSGOLD, 100)]),
+    dict(age=(18, 21), college=1, work=1, types=[(FINDWORK, 65), (GENERAL, 88), (PET, 94), (ADSGOLD, 100)]),
     dict(age=(18, 21), college=1, work=2, types=[(GENERAL, 45), (OCCUP, 80), (PET, 92), (ADSGOLD, 100)]),
     dict(age=(18, 21), types=[(GENERAL, 85), (PET, 93), (ADSGOLD, 100)]),
 
     # 22-45 single
     dict(age=(22, 45), married=1, work=2,
-         types=[(SINGLE, 35), (OCCUP, 55), (BELONG, 70), (FAMILYWORK, 88), (PET, 95), (ADSGOLD, 100)]),
+         types=[(SINGLE, 45), (OCCUP, 60), (BELONG, 73), (FAMILYWORK, 89), (PET, 95), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=1,
-         types=[(FINDWORK, 40), (SINGLE, 65), (FAMILYWORK, 88), (PET, 95), (ADSGOLD, 100)]),
-    # 22-45 married, partner alive: births fall off with the number of children
+         types=[(FINDWORK, 50), (SINGLE, 78), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
+    # 22-45 married, partner alive: the first child comes readily, a second less
+    # so, a third rarely: a line goes on as a family of about ten, not a clan.
+    # A parent of two or more may fall seriously ill (one draw in fifty).
     dict(age=(22, 45), married=2, partner=2, work=2, kids=1,
-         types=[(BIRTH, 45), (OCCUP, 58), (BELONG, 70), (FAMILYWORK, 88), (PET, 94), (ADSGOLD, 100)]),
+         types=[(BIRTH, 22), (OCCUP, 55), (BELONG, 68), (FAMILYWORK, 88), (PET, 94), (ADSGOLD, 100)]),
+    dict(age=(22, 45), married=2, partner=2, work=2, kids=2,
+         types=[(BIRTH, 8), (OCCUP, 45), (BELONG, 62), (FAMILYWORK, 86), (PET, 93), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, work=2, kids=5,
-         types=[(BIRTH, 15), (OCCUP, 36), (BELONG, 55), (FAMILYWORK, 85), (PET, 93), (ADSGOLD, 100)]),
+         types=[(BIRTH, 1), (OCCUP, 30), (BELONG, 52), (FAMILYWORK, 85), (PET, 91), (HEALTHLOW, 93), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, work=2,
-         types=[(BIRTH, 35), (OCCUP, 50), (BELONG, 64), (FAMILYWORK, 86), (PET, 93), (ADSGOLD, 100)]),
+         types=[(BIRTH, 2), (OCCUP, 35), (BELONG, 55), (FAMILYWORK, 86), (PET, 91), (HEALTHLOW, 93), (ADSGOLD, 100)]),
+    dict(age=(22, 45), married=2, partner=2, kids=1,
+         types=[(BIRTH, 22), (FINDWORK, 80), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
+    dict(age=(22, 45), married=2, partner=2, kids=2,
+         types=[(BIRTH, 8), (FINDWORK, 78), (FAMILYWORK, 90), (PET, 95), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2, kids=5,
-         types=[(BIRTH, 15), (FINDWORK, 50), (FAMILYWORK, 88), (PET, 95), (ADSGOLD, 100)]),
+         types=[(BIRTH, 1), (FINDWORK, 65), (FAMILYWORK, 88), (PET, 93), (HEALTHLOW, 95), (ADSGOLD, 100)]),
     dict(age=(22, 45), married=2, partner=2,
-         types=[(BIRTH, 38), (FINDWORK, 65), (FAMILYWORK, 88), (PET, 95), (ADSGOLD, 100)]),
+         types=[(BIRTH, 2), (FINDWORK, 70), (FAMILYWORK, 90), (PET, 93), (HEALTHLOW, 95), (ADSGOLD, 100)]),
     # 22-45 widowed, or anything else
     dict(age=(22, 45), work=2,
          types=[(OCCUP, 30), (BELONG, 50), (FAMILYWORK, 90), (ADSGOLD, 100)]),
-    dict(age=(22, 45), work=1, types=[(FINDWORK, 45), (FAMILYWORK, 90), (ADSGOLD, 100)]),
+    dict(age=(22, 45), work=1, types=[(FINDWORK, 60), (FAMILYWORK, 90), (ADSGOLD, 100)]),
     dict(age=(22, 45), types=[(FAMILYWORK, 88), (PET, 95), (ADSGOLD, 100)]),
 
-    # 46-59
+    # 46-59: a serious illness comes in about one draw in sixteen
     dict(age=(46, 59), married=1, work=2,
-         types=[(OCCUP, 28), (BELONG, 42), (INVEST, 68), (SINGLE, 82), (PET, 92), (ADSGOLD, 100)]),
+         types=[(OCCUP, 28), (BELONG, 42), (INVEST, 68), (SINGLE, 82), (PET, 86), (HEALTHLOW, 92), (ADSGOLD, 100)]),
     dict(age=(46, 59), married=1,
-         types=[(FINDWORK, 30), (INVEST, 60), (SINGLE, 80), (PET, 92), (ADSGOLD, 100)]),
+         types=[(FINDWORK, 45), (INVEST, 65), (SINGLE, 82), (PET, 86), (HEALTHLOW, 92), (ADSGOLD, 100)]),
     dict(age=(46, 59), married=2, partner=2, work=2,
-         types=[(OCCUP, 22), (BELONG, 36), (INVEST, 62), (LOVE, 90), (PET, 95), (ADSGOLD, 100)]),
+         types=[(OCCUP, 22), (BELONG, 36), (INVEST, 60), (LOVE, 84), (PET, 90), (HEALTHLOW, 96), (ADSGOLD, 100)]),
     dict(age=(46, 59), married=2, partner=2,
-         types=[(FINDWORK, 25), (INVEST, 55), (LOVE, 88), (PET, 94), (ADSGOLD, 100)]),
+         types=[(FINDWORK, 40), (INVEST, 60), (LOVE, 88), (PET, 88), (HEALTHLOW, 94), (ADSGOLD, 100)]),
     dict(age=(46, 59), work=2,
-         types=[(OCCUP, 30), (BELONG, 45), (INVEST, 85), (PET, 93), (ADSGOLD, 100)]),
-    dict(age=(46, 59), types=[(INVEST, 70), (PET, 88), (ADSGOLD, 100)]),
+         types=[(OCCUP, 30), (BELONG, 45), (INVEST, 85), (PET, 87), (HEALTHLOW, 93), (ADSGOLD, 100)]),
+    dict(age=(46, 59), types=[(INVEST, 70), (PET, 82), (HEALTHLOW, 88), (ADSGOLD, 100)]),
 
     # old age
-    dict(age=(60, 74), types=[(OLDYEAR, 86), (PET, 94), (ADSGOLD, 100)]),
+    dict(age=(60, 74), types=[(OLDYEAR, 80), (HEALTHLOW, 88), (PET, 94), (ADSGOLD, 100)]),
     dict(age=(75, 89), types=[(OLDYEAR, 74), (OLDDEAD, 86), (PET, 92), (ADSGOLD, 100)]),
     dict(age=(90, 999), types=[(OLDYEAR, 62), (OLDDEAD, 88), (PET, 93), (ADSGOLD, 100)]),
 ]

@@ -257,7 +257,9 @@ LEVELS = 10
 
 HOME_NAMES = ["小平房", "温馨小屋", "两居室", "三居室", "复式公寓",
               "花园洋房", "独栋别墅", "湖畔别墅", "家族大宅", "家族庄园"]
-HOME_CAPACITY = [4, 5, 6, 7, 8, 10, 12, 14, 16, 20]
+# The starting home holds a young family with its grandparents; a bigger one is
+# the way to a family of a dozen and more (a crowded home costs happiness every year).
+HOME_CAPACITY = [16, 17, 18, 19, 20, 21, 22, 23, 24, 26]
 # Price of buying a home at this level, and of raising it to the next one.
 HOME_PRICE = [2000, 3500, 6000, 9000, 14000, 20000, 30000, 45000, 65000, 90000]
 

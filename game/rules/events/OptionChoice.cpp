@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "game/model/EventIds.h"
 #include "game/rules/careers/InterviewRoll.h"
+#include "game/rules/outcomes/NewMembers.h"
 #include "game/rules/outcomes/ResultAmounts.h"
 
 namespace hl::rules {
@@ -56,20 +58,49 @@ double ResultListScore(const StrList& list, const ConfigTables& cfg) {
   return score;
 }
 
+double EventResultScore(const GameEvent& event, int resultIndex, const ConfigTables& cfg) {
+  const bool joins = BringsBirths(event.ID, resultIndex) || KeepsSpouse(event.ID, resultIndex);
+  const bool hired = event.ID == event_id::JobInterview && resultIndex == 1;  // the interview's pass
+  return ResultListScore(event.ResultIndex(resultIndex), cfg) + (joins ? kNewMember : 0.0) +
+         (hired ? kNewJob : 0.0);
+}
+
+namespace {
+
+// Option i's two lists weighted by the chance p (0..1) of the first.
+double ListsScore(const GameEvent& event, size_t i, double p, const ConfigTables& cfg) {
+  const int n = static_cast<int>(i) * 2 + 1;
+  // As the roll: only when both lists are real does the second one ever apply.
+  if (ResultElement(event.ResultIndex(n), 0) != 0 && ResultElement(event.ResultIndex(n + 1), 0) != 0)
+    return p * EventResultScore(event, n, cfg) + (1 - p) * EventResultScore(event, n + 1, cfg);
+  return EventResultScore(event, n, cfg);
+}
+
+// The chance a dialog not yet open will show for option i: a fixed
+// percentage is its own value, a chance read from the stats even odds.
+double ChanceAhead(const GameEvent& event, size_t i) {
+  const int c = i < event.Chance.size() ? event.Chance[i] : 0;
+  return c > 0 && c <= 100 ? c / 100.0 : 0.5;
+}
+
+double JumpScore(const GameEvent& event, size_t i, const ConfigTables& cfg) {
+  const int target = i < event.EventSkip.size() ? event.EventSkip[i] : 0;
+  auto it = cfg._allEventDics.find(target);
+  if (target < 1 || it == cfg._allEventDics.end() || !it->second) return 0;
+  const GameEvent& next = *it->second;
+  double best = 0;
+  for (size_t k = 0; k < next.EventOptions.size() && k < 4; ++k) {
+    const double s = ListsScore(next, k, ChanceAhead(next, k), cfg);
+    if (k == 0 || s > best) best = s;
+  }
+  return best;
+}
+
+}  // namespace
+
 double ExpectedOptionScore(const GameEvent& event, size_t i, const EventOption& option,
                            const ConfigTables& cfg) {
-  const int n = static_cast<int>(i) * 2 + 1;
-  const StrList& first = event.ResultIndex(n);
-  const StrList& second = event.ResultIndex(n + 1);
-  double score = option.view.coseGold;
-  // As the roll: only when both lists are real does the second one ever apply.
-  if (ResultElement(first, 0) != 0 && ResultElement(second, 0) != 0) {
-    const double p = option.view.btnLv / 100.0;
-    score += p * ResultListScore(first, cfg) + (1 - p) * ResultListScore(second, cfg);
-  } else {
-    score += ResultListScore(first, cfg);
-  }
-  return score;
+  return option.view.coseGold + ListsScore(event, i, option.view.btnLv / 100.0, cfg) + JumpScore(event, i, cfg);
 }
 
 size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<EventOption>& options,

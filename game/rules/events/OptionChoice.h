@@ -23,8 +23,24 @@ inline constexpr double kStatPoint = 100.0;
 inline constexpr double kDeath = 1e6;
 double ResultListScore(const StrList& list, const ConfigTables& cfg);
 
+// A person joining the family (each birth of a delivery, the spouse a wedding
+// keeps) outweighs any price an event asks: a line that skips them ends with
+// its founders' children.
+inline constexpr double kNewMember = 20000.0;
+// Being hired at a job interview: about three years of a starting pay (the
+// offer's pay is not in the lists). Without it an idle adult keeps costing
+// what they cost as a teenager.
+inline constexpr double kNewJob = 10000.0;
+// Result list `resultIndex` (1..8) of the event: its ResultListScore, plus
+// kNewMember when it brings a person into the family and kNewJob when it hires.
+double EventResultScore(const GameEvent& event, int resultIndex, const ConfigTables& cfg);
+
 // Option i's expected score: its shown money plus its two result lists
-// weighted by the chance of each (the chance shown or rolled, 0..100).
+// weighted by the chance of each (the chance shown or rolled, 0..100). An
+// option that jumps to another event (a meeting to its wedding, a pregnancy to
+// its delivery) adds the best option of that event, judged one step ahead
+// from its lists alone: there a fixed chance counts as written and a chance
+// read from stats as even odds, and its shown costs are not counted.
 double ExpectedOptionScore(const GameEvent& event, size_t i, const EventOption& option,
                            const ConfigTables& cfg);
 

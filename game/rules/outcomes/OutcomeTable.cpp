@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/model/EventIds.h"
+#include "game/rules/outcomes/NewMembers.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 
 namespace hl {
@@ -29,7 +30,7 @@ const std::array<OutcomeHandler, 24> kHandlers{{
     {OutcomeKind::Marriage, "marriage", [](C c) { return c.type() == ET::EventSingle; }, steps::Marriage},
     {OutcomeKind::Investment, "investment", investment, steps::Investment},
     {OutcomeKind::Payment, "payment", [](C c) { return !investment(c); }, steps::Payment},
-    {OutcomeKind::Births, "births", [](C c) { return c.isEvent({id::BabyBorn, id::EarlyBirth}) && c.riIn({1, 3}); }, steps::Births},
+    {OutcomeKind::Births, "births", [](C c) { return BringsBirths(c.event.ID, c.RI); }, steps::Births},
     {OutcomeKind::LowHappyOrHealth, "low happiness or health",
      [](C c) { return (c.type() == ET::EventHappyLow || c.type() == ET::EventHealthLow) && c.RI == 1; },
      steps::LowHappyOrHealth},
@@ -43,7 +44,7 @@ const std::array<OutcomeHandler, 24> kHandlers{{
     {OutcomeKind::JobLoss, "job loss", [](C c) { return c.isEvent({id::LaidOff, id::EmployerFled}) && c.riIn({3, 5}); }, steps::JobLoss},
     {OutcomeKind::CareerChoice, "occupation or major",
      [](C c) { return c.isEvent({id::ChooseJob, id::ChooseMajor, id::FirstJob}) && c.riIn({1, 3, 5}); }, steps::CareerChoice},
-    {OutcomeKind::SharedIncome, "shared income", [](C c) { return c.event.ID == id::SharedInvestment && c.riIn({1, 3}); }, steps::SharedIncome},
+    {OutcomeKind::SharedIncome, "shared income", [](C c) { return KeepsSpouse(c.event.ID, c.RI); }, steps::SharedIncome},
     {OutcomeKind::WriteSave, "save", always, steps::WriteSave},
     {OutcomeKind::Route, "route", always, steps::Route},
 }};

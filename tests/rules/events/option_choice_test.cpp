@@ -71,6 +71,72 @@ TEST_F(OptionChoiceTest, EachStrategyPicksAmongTheOptionsNotYetTried) {
     EXPECT_EQ(pick(c, {true, true, true, true}), 4u) << "nothing left";
 }
 
+// What keeps a family going: a birth, the spouse a wedding keeps and a hire,
+// also when they lie one jump ahead.
+class FamilyGainsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::vector<std::string> pay300{"1", "t", "0", "0", "-300"}, nothing{"1", "t", "0", "0", "0"},
+        win{"1", "t", "0", "0", "1000"}, loss{"1", "t", "0", "0", "-1000"};
+    EventRow birth = Ev(10048, 5);
+    birth.results = {pay300, {"0"}, nothing};
+    EventRow wedding = Ev(10041, 5);
+    wedding.options = {"feast", "trip", "cancel"};
+    wedding.results = {pay300, {"0"}, nothing, {"0"}, nothing};
+    EventRow interview = Ev(10081, 10);
+    interview.chance = {60};
+    interview.results = {nothing, nothing};
+    EventRow meeting = Ev(20002, 6);
+    meeting.skip = {10041};
+    meeting.results = {{"0"}, {"0"}, {"1", "t", "0", "0", "500"}};
+    EventRow pregnancy = Ev(20003, 7);
+    pregnancy.skip = {10048};
+    EventRow gamble = Ev(20004, 8);
+    gamble.skip = {20005, 20006};
+    EventRow fixedOdds = Ev(20005, 8);  // 40 %: +1000, else -1000
+    fixedOdds.options = {"a"};
+    fixedOdds.chance = {40};
+    fixedOdds.results = {win, loss};
+    EventRow statOdds = Ev(20006, 8);  // a chance read from the stats
+    statOdds.options = {"a"};
+    statOdds.chance = {103};
+    statOdds.results = {win, loss};
+    test::LoadTables(cfg_, {{"GameEvent", test::EventTable({birth, wedding, interview, meeting, pregnancy, gamble,
+                                                             fixedOdds, statOdds})}});
+  }
+  double score(int id, size_t i, int coseGold = 0, int btnLv = 0) {
+    rules::EventOption o;
+    o.view.coseGold = coseGold;
+    o.view.btnLv = btnLv;
+    return rules::ExpectedOptionScore(*cfg_._allEventDics.at(id), i, o, cfg_);
+  }
+
+  ConfigTables cfg_;
+};
+
+TEST_F(FamilyGainsTest, NewMembersAndHiresCountAlsoOneJumpAhead) {
+  constexpr double kMember = rules::kNewMember, kJob = rules::kNewJob;
+  struct Case {
+    const char* what;
+    int event;
+    size_t option;
+    int coseGold, btnLv;
+    double expected;
+  } cases[] = {
+      {"a delivery with a party", 10048, 0, 0, 0, kMember - 300},
+      {"a quiet delivery", 10048, 1, 0, 0, kMember},
+      {"a wedding trip keeps the spouse", 10041, 1, -1200, 0, kMember - 1200},
+      {"a cancelled wedding brings nobody", 10041, 2, 0, 0, 0},
+      {"an interview's pass hires", 10081, 0, 0, 60, 0.6 * kJob},
+      {"a meeting leads to the best wedding option", 20002, 0, 0, 0, kMember},
+      {"declining the meeting", 20002, 1, 0, 0, 500},
+      {"a pregnancy's price against the quiet delivery", 20003, 0, -400, 0, kMember - 400},
+      {"a fixed chance ahead counts as written", 20004, 0, 0, 0, 0.4 * 1000 - 0.6 * 1000},
+      {"a chance read from stats ahead counts even odds", 20004, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(score(c.event, c.option, c.coseGold, c.btnLv), c.expected) << c.what;
+}
+
 TEST(AutoChoiceNames, OnlyTheThreeStrategiesAreKnown) {
   AutoChoice c = AutoChoice::First;
   EXPECT_TRUE(rules::ParseAutoChoice("greedy", c));
