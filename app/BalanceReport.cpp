@@ -64,6 +64,18 @@ sdl::LineChart spreadChart(const std::vector<hl::report::SeedSummaryYear>& summa
   return chart;
 }
 
+// How many of the runs' families are still going, year by year.
+sdl::LineChart survivalChart(const std::vector<hl::report::SeedSummaryYear>& summary, size_t runs) {
+  sdl::LineChart chart{"家族延续 families still going", "年 game year", "家族 families", {}, {}};
+  sdl::ChartLine line{"of " + std::to_string(runs) + " runs", 0x5b4a9e, {}, {}, {}};
+  for (const auto& y : summary) {
+    chart.x.push_back(y.year);
+    line.y.push_back(y.seeds);
+  }
+  chart.lines.push_back(std::move(line));
+  return chart;
+}
+
 std::vector<std::vector<hl::report::BalanceYear>> yearsOf(const std::vector<SeedRun>& runs) {
   std::vector<std::vector<hl::report::BalanceYear>> out;
   for (const SeedRun& r : runs) out.push_back(r.years);
@@ -97,8 +109,10 @@ std::string writeBalanceReport(const fs::path& dir, const std::vector<SeedRun>& 
         spreadChart(summary, "家族人口 living family", "人 people", &Y::living, 0x2a6fbe, runs.size()),
         dir / "population.png", fonts);
     sdl::SaveChartPng(
-        spreadChart(summary, "家庭资金 family money", "金钱 money", &Y::money, 0xc7861a, runs.size()),
+        spreadChart(summary, "家庭资金 family money (families still going)", "金钱 money", &Y::money, 0xc7861a,
+                    runs.size()),
         dir / "money.png", fonts);
+    if (runs.size() > 1) sdl::SaveChartPng(survivalChart(summary, runs.size()), dir / "survival.png", fonts);
 
     sdl::BarChart deaths{"死因 causes of death", "人 deaths (all runs)", {}, 0x8e3b46};
     for (const auto& [cause, n] : hl::report::DeathTotals(all))

@@ -71,7 +71,7 @@ FORMAT_KEYS = """
 jihui zgzgongzi zgzshuliandured zgzshuliandublue zgzzhuanyeblue zgzzhuanyered zgzdaxueblue
 zgzdaxuered jzdji juzhuren gangweishu zuigaoshour zuidishour jiazuchengyuan jiazushouru
 jiazushourufu jianzhushouru jianzhushourufu zongshouru zongshouru2 zhaiwu huankuan1
-cundangsunhuai chengjiusunhuai
+cundangsunhuai chengjiusunhuai Text_AdSeconds
 """.split()
 
 LEVEL_COUNT = 6          # proficiency levels 0..5

@@ -300,4 +300,8 @@ LANGUAGE_ROWS = [
      "Family name: input placeholder"),
     ("Text_FamilyNameAds", "观看一段广告即可修改家族名", "觀看一段廣告即可修改家族名稱",
      "Watch a short ad to rename your family", "Family name: explanation"),
+    ("Title_AdHouse", "温馨小屋", "溫馨小屋", "Cosy Homes", "Local advertisement: the house card's title"),
+    ("Text_AdHouse", "一家人住在一起，每天都是好日子。", "一家人住在一起，每天都是好日子。",
+     "A home where the whole family fits: every day a good day.", "Local advertisement: the house card's text"),
+    ("Text_AdSeconds", "{0} 秒", "{0} 秒", "{0} s", "Local advertisement: the seconds left"),
 ]

@@ -81,12 +81,15 @@ std::vector<SeedSummaryYear> SummarizeSeeds(const std::vector<std::vector<Balanc
     std::vector<double> living, money;
     SeedSummaryYear s;
     for (const auto& r : runs) {
-      if (i >= r.size()) continue;
+      if (i >= r.size()) {
+        living.push_back(0);
+        continue;
+      }
       s.year = r[i].year;
       living.push_back(r[i].living);
       money.push_back(r[i].money);
     }
-    s.seeds = static_cast<int>(living.size());
+    s.seeds = static_cast<int>(money.size());
     s.living = SpreadOf(std::move(living));
     s.money = SpreadOf(std::move(money));
     out.push_back(s);

@@ -21,10 +21,12 @@ Spread SpreadOf(std::vector<double> values);
 
 struct SeedSummaryYear {
   int year = 0;
-  int seeds = 0;  // runs that reached this year
-  Spread living, money;
+  int seeds = 0;  // runs whose family is still going this year
+  Spread living;  // over every run: a family that ended counts as nobody living
+  Spread money;   // over the families still going
 };
-// Year by year over the runs; a year counts the runs that reached it.
+// Year by year over the runs. A run shorter than the longest is a family that
+// ended (every run plays the same years otherwise).
 std::vector<SeedSummaryYear> SummarizeSeeds(const std::vector<std::vector<BalanceYear>>& runs);
 std::string SummaryCsv(const std::vector<SeedSummaryYear>& summary);
 

@@ -13,9 +13,11 @@ SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& coll
   SelfPlayResult out;
   play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId); };
   for (int i = 1; i <= years; ++i) {
-    // The year that ends is the one the calendar was in on its last day.
+    // The year that ends is the one the calendar was in on its last day; a
+    // family that ended within a year closes the year it ended in.
     play.PlayYear();
-    collector.CloseYear(s, play.date().year - 1);
+    const GameDate d = play.date();
+    collector.CloseYear(s, d.month == 1 && d.day == 1 ? d.year - 1 : d.year);
     // The game-over dialog holds the last entry current: that is no stuck queue.
     const bool over = ended && ended();
     out.problems = CheckFamilyInvariants(s, {.dialogOpen = over, .reportedIncome = std::nullopt});

@@ -136,11 +136,13 @@ TEST(BalanceCsvTest, SpreadOverSeedsCountsTheRunsThatReachedEachYear) {
   EXPECT_EQ(s[0].living.median, 3);
   EXPECT_EQ(s[0].money.low, -10);
   EXPECT_EQ(s[1].seeds, 2);
-  EXPECT_EQ(s[1].living.low, 4);
+  EXPECT_EQ(s[1].living.low, 0) << "the family that ended counts as nobody living";
+  EXPECT_EQ(s[1].living.median, 4);
   EXPECT_EQ(s[1].living.high, 6);
+  EXPECT_EQ(s[1].money.low, 100) << "money is over the families still going";
   EXPECT_EQ(SummaryCsv(s).substr(0, SummaryCsv(s).find('\n', 0) + 1),
             "year,seeds,living_p10,living_median,living_p90,money_p10,money_median,money_p90\n");
-  EXPECT_NE(SummaryCsv(s).find("\n2,2,4,4,6,100,100,300\n"), std::string::npos) << SummaryCsv(s);
+  EXPECT_NE(SummaryCsv(s).find("\n2,2,0,4,6,100,100,300\n"), std::string::npos) << SummaryCsv(s);
 }
 
 TEST(BalanceCsvTest, TotalsOverRunsPutTheMostPlayedEventFirst) {

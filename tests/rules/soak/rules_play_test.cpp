@@ -107,5 +107,14 @@ TEST_F(RulesPlayTest, ARunStopsAtTheFirstYearWhoseChecksFail) {
   EXPECT_EQ(fine.years.back().money, 1000 + 5 * 12 * 100);
 }
 
+TEST_F(RulesPlayTest, AFamilyThatEndsWithinAYearClosesThatYear) {
+  g->save->roleTreeNode->familyData->RoleDead = 1;
+  g->save->roleTreeNode->familyData->mateData->RoleDead = 1;
+  const soak::SelfPlayResult r = soak::PlaySelf(g->state, 5, rules::AutoChoice::First, 1);
+  EXPECT_EQ(r.endedYear, 1990);
+  ASSERT_EQ(r.years.size(), 1u);
+  EXPECT_EQ(r.years.back().year, 1990) << "not the year before, a second time";
+}
+
 }  // namespace
 }  // namespace hl
