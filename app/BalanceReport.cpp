@@ -108,10 +108,9 @@ std::string writeBalanceReport(const fs::path& dir, const std::vector<SeedRun>& 
     sdl::SaveChartPng(
         spreadChart(summary, "家族人口 living family", "人 people", &Y::living, 0x2a6fbe, runs.size()),
         dir / "population.png", fonts);
-    sdl::SaveChartPng(
-        spreadChart(summary, "家庭资金 family money (families still going)", "金钱 money", &Y::money, 0xc7861a,
-                    runs.size()),
-        dir / "money.png", fonts);
+    sdl::SaveChartPng(spreadChart(summary, "家庭资金 family money (families still going)", "金钱 money",
+                                  &Y::money, 0xc7861a, runs.size()),
+                      dir / "money.png", fonts);
     if (runs.size() > 1) sdl::SaveChartPng(survivalChart(summary, runs.size()), dir / "survival.png", fonts);
 
     sdl::BarChart deaths{"死因 causes of death", "人 deaths (all runs)", {}, 0x8e3b46};

@@ -24,15 +24,6 @@ std::shared_ptr<TreeNode> PreOrderFind(const std::shared_ptr<TreeNode>& node, in
 
 }  // namespace
 
-void CollectTreeIds(const TreeNode& n, std::unordered_set<int>& ids) {
-  if (n.familyData) {
-    ids.insert(n.familyData->RoleID);
-    if (n.familyData->RoleMate != 0 && n.familyData->mateData) ids.insert(n.familyData->mateData->RoleID);
-  }
-  for (const auto& child : n.Children)
-    if (child) CollectTreeIds(*child, ids);
-}
-
 std::shared_ptr<TreeNode> FindTreeNode(int roleid, const std::shared_ptr<TreeNode>& root) {
   return PreOrderFind(root, roleid, MatchesMemberOrSpouse);
 }

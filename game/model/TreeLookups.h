@@ -1,7 +1,6 @@
 #pragma once
 // Pure look-ups over the family's record tree, searched in pre-order.
 #include <memory>
-#include <unordered_set>
 
 #include "game/model/SaveRecords.h"
 
@@ -16,8 +15,6 @@ std::shared_ptr<TreeNode> FindTreeNode(int roleid, const std::shared_ptr<TreeNod
 RoleBaseData* FindPerson(int roleid, const std::shared_ptr<TreeNode>& root);
 // The node of the family-line member with this id (spouses not matched).
 std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& root);
-// Every member's and current spouse's id.
-void CollectTreeIds(const TreeNode& root, std::unordered_set<int>& ids);
 
 // Calls f(record) for each member and current spouse (a member, then its
 // spouse), in pre-order: the order in which the tree's nodes are registered.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "game/model/TreeLookups.h"
@@ -15,7 +14,6 @@ namespace hl {
 bool FamilyRegistry::add(int id, eng::Node* node) {
   if (index_.count(id)) return false;
   index_.emplace(id, entries_.size());
-  highestId_ = std::max(highestId_, id);
   entries_.push_back({id, node, node ? node->token() : std::weak_ptr<eng::NodeToken>()});
   return true;
 }
@@ -31,7 +29,6 @@ bool FamilyRegistry::remove(int id) {
 }
 
 void FamilyRegistry::clear() {
-  highestId_ = 0;
   entries_.clear();
   index_.clear();
 }

@@ -45,11 +45,7 @@ class FamilyRegistry {
   // The record of a registered node (null when the node is gone or has none).
   static RoleBaseData* RecordOf(const Entry& e);
 
-  // The highest id registered since the last clear, removed ones included.
-  int highestId() const { return highestId_; }
-
  private:
-  int highestId_ = 0;
   std::vector<Entry> entries_;
   std::unordered_map<int, size_t> index_;
 };

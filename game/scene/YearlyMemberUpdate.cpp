@@ -5,17 +5,17 @@
 
 #include "engine/scene/Node.h"
 #include "engine/world/TextMesh.h"
-#include "game/scene/services/LoadGameCfg.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/scene/services/EventCenter.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyLinks.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/FloatLabelAnimation.h"
 #include "game/rules/events/FamilyRoster.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/rules/family/MemberEvents.h"
 #include "game/rules/family/YearlyRules.h"
+#include "game/scene/Family.h"
+#include "game/scene/FamilyLinks.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/FloatLabelAnimation.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
@@ -100,8 +100,8 @@ namespace {
 // The member nodes in the family's order (the order a loaded save registers
 // them), not the order they joined: a year then plays the same after a reload,
 // and the same as the years played without a scene.
-std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> snapshot(FamilyMgr& fm,
-                                                                        const std::shared_ptr<TreeNode>& tree) {
+std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> snapshot(
+    FamilyMgr& fm, const std::shared_ptr<TreeNode>& tree) {
   std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> out;
   const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(tree);
   out.reserve(roster.persons().size());

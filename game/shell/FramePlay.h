@@ -2,7 +2,7 @@
 // Game years played through the game's own screens, one frame at a time: the
 // clock ticks a day a frame, the dialogs open and the automatic player taps
 // their buttons. The same seed and choices give the same family as the years
-// played on the rules alone (rules::PickOption picks for both).
+// played on the rules alone (rules::PickAnswer picks for both).
 #include "game/shell/AutoPlayer.h"
 
 namespace eng {

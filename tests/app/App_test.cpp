@@ -51,8 +51,8 @@ TEST_F(AppRun, SelfPlayedYearsWriteTheBalanceReportAndLeaveTheSavesAlone) {
   const fs::path report = dir / "report";
   EXPECT_EQ(run({"--headless", "--years", "3", "--seeds", "2", "--seed", "7", "--report", report.string()}),
             0);
-  for (const char* f :
-       {"run_7.csv", "run_8.csv", "summary.csv", "population.png", "money.png", "survival.png", "deaths.png", "events.png"})
+  for (const char* f : {"run_7.csv", "run_8.csv", "summary.csv", "population.png", "money.png",
+                        "survival.png", "deaths.png", "events.png"})
     EXPECT_TRUE(fs::exists(report / f)) << f;
   std::ifstream in(report / "run_8.csv");
   std::string header, row;

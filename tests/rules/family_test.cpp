@@ -1,9 +1,9 @@
 // A birth and a year of life on the save's records: no engine, no scene.
 #include <gtest/gtest.h>
 
-#include "game/model/TreeLookups.h"
 #include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/model/TreeLookups.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/rules/family/RoleIds.h"
 #include "game/rules/outcomes/People.h"

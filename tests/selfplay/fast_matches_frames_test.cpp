@@ -36,7 +36,8 @@ Played Frames(uint64_t seed, rules::AutoChoice choice, int years) {
   FramePlayResult r = PlayFrames(booted.engine(), player, years);
   EXPECT_FALSE(r.stuck);
   GameState& s = booted.state();
-  return {WriteSaveJson(*s.save), s.values.ResertRoleFamilyTime(), s.values.ResertRoleFamilyGold(), r.gameOver};
+  return {WriteSaveJson(*s.save), s.values.ResertRoleFamilyTime(), s.values.ResertRoleFamilyGold(),
+          r.gameOver};
 }
 
 struct Case {
@@ -64,14 +65,12 @@ TEST_P(FastMatchesFrames, ThirtyYearsGiveTheSameSave) {
   EXPECT_TRUE(fast.save == frames.save);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strategies, FastMatchesFrames,
-                         ::testing::Values(Case{3, rules::AutoChoice::Random, false},
-                                           Case{27, rules::AutoChoice::Random, true},
-                                           Case{2, rules::AutoChoice::Greedy, false},
-                                           Case{5, rules::AutoChoice::Greedy, false},
-                                           Case{8, rules::AutoChoice::First, false},
-                                           Case{39, rules::AutoChoice::First, false}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Strategies, FastMatchesFrames,
+    ::testing::Values(Case{3, rules::AutoChoice::Random, false}, Case{27, rules::AutoChoice::Random, true},
+                      Case{2, rules::AutoChoice::Greedy, false}, Case{5, rules::AutoChoice::Greedy, false},
+                      Case{8, rules::AutoChoice::First, false}, Case{39, rules::AutoChoice::First, false}),
+    CaseName);
 
 }  // namespace
 }  // namespace hl

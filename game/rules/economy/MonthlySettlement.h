@@ -11,9 +11,9 @@ namespace hl {
 
 // Who the settlement's queue entries are for, from the family tree.
 struct FamilyCensus {
-  int firstLiving = 0;   // FamilyMgr.GetFirstLivingRole
-  int oldestLiving = 0;  // FamilyMgr.GetRoleToMaxYearLiving
-  int living = 0;        // FamilyMgr.GetLivingPersonCount
+  int firstLiving = 0;   // FamilyRoster::GetFirstLivingRole
+  int oldestLiving = 0;  // FamilyRoster::GetRoleToMaxYearLiving
+  int living = 0;        // FamilyRoster::GetLivingPersonCount
 };
 // Counted in the family's order, as every rule counts (ties go to the first in
 // it): the same whether a scene registered the nodes or not.

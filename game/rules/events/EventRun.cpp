@@ -79,8 +79,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
     case K::Drop:
       // An entry whose member has no node can never start: a saved game must
       // not come back with its clock stopped for good.
-      gs_.log.Add("事件丢弃:" + std::to_string(d.entry ? d.entry->EventID : 0));
-      Finish();
+      Drop(d.entry ? d.entry->EventID : 0);
       return false;
     case K::RunDraw: {
       FamilyRoster own;
@@ -126,8 +125,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   const FamilyRoster& roster = Roster(own);
   const Person* p = roster.find(roleId_);
   if (!p) {
-    gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
-    Finish();
+    Drop(event_->ID);
     return false;
   }
   if (start.kind == K::StartFixed) {
@@ -169,8 +167,7 @@ bool EventRun::BeginInterview() {
   if (m) offer_ = FirstInterviewOffer(*m.record, gs_.tables, os_.rng, os_.language);
   if (!offer_) {
     // No post to offer: the entry ends rather than leaving an empty interview open.
-    gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
-    Finish();
+    Drop(event_->ID);
     return false;
   }
   form_ = EventForm::Interview;
@@ -206,8 +203,7 @@ EventStep EventRun::ChooseInterview(size_t index) {
   if (roll.ResultIndex == 0 || result_.next == NextDialog::StayOpen) {
     // Nothing to apply (a broken row): its buttons are spent, so the entry ends
     // instead of stopping the clock behind a dialog that can no longer answer.
-    gs_.log.Add("事件丢弃:" + std::to_string(event_->ID));
-    Finish();
+    Drop(event_->ID);
     return EventStep::Finished;
   }
   return EventStep::Result;
@@ -256,20 +252,19 @@ size_t EventRun::buttonCount() const {
 }
 
 EventStep EventRun::Choose(size_t index) {
-  const EventStep step = form_ == EventForm::Interview && event_ ? ChooseInterview(index) : ChooseOption(index);
+  const EventStep step =
+      form_ == EventForm::Interview && event_ ? ChooseInterview(index) : ChooseOption(index);
   return AfterTap(index, step);
 }
 
 EventStep EventRun::AfterTap(size_t index, EventStep step) {
-  if (step == EventStep::Reopen) spent_.clear();
   if (step != EventStep::StayOpen || !running() || index >= buttonCount()) return step;
   spent_.resize(buttonCount());
   spent_[index] = true;
   if (std::find(spent_.begin(), spent_.end(), false) != spent_.end()) return step;
   // Every button has been tried and none answers: the entry ends rather than
   // holding the clock behind a dialog nobody can close.
-  gs_.log.Add("事件丢弃:" + std::to_string(event_ ? event_->ID : 0));
-  Finish();
+  Drop(event_ ? event_->ID : 0);
   return EventStep::Finished;
 }
 
@@ -341,6 +336,11 @@ EventStep EventRun::AfterAd(bool success) {
       break;
   }
   return EventStep::StayOpen;
+}
+
+void EventRun::Drop(int eventId) {
+  gs_.log.Add("事件丢弃:" + std::to_string(eventId));
+  Finish();
 }
 
 void EventRun::MarkReopened(size_t index) {

@@ -100,6 +100,8 @@ class EventRun {
   EventStep ChooseOption(size_t index);
   EventStep AfterTap(size_t index, EventStep step);
   void MarkReopened(size_t index);
+  // An entry that cannot go on: logged as dropped, then finished.
+  void Drop(int eventId);
   EventStep Resolve(size_t index);
   const FamilyRoster& Roster(FamilyRoster& own) const;
   void FlushLog(MessageLog& lines);

@@ -32,8 +32,7 @@ Verdict Filter(const GameEvent*& ev, const Person& member, TriggerContext& ctx) 
   }
   if (type == EventType::EventFindWork && r.RoleWork != 0) return Verdict::Reject;
   if (type == EventType::EventPet && r.RolePet >= 1 && r.RolePetDead == 0) return Verdict::Reject;
-  if (ev->Conditions == 2 && type != EventType::EventSingle &&
-      ctx.livingCount < ev->ConditionsTow)
+  if (ev->Conditions == 2 && type != EventType::EventSingle && ctx.livingCount < ev->ConditionsTow)
     return Verdict::Reject;
   if (ev->ID == event_id::StableJobOffer && r.RoleEconomy >= 1000) return Verdict::Reject;
   const bool inBusiness = WorksInBusiness(ctx.save, ctx.cfg, r.RoleID);

@@ -100,7 +100,8 @@ double JumpScore(const GameEvent& event, size_t i, const ConfigTables& cfg) {
 
 double ExpectedOptionScore(const GameEvent& event, size_t i, const EventOption& option,
                            const ConfigTables& cfg) {
-  return option.view.coseGold + ListsScore(event, i, option.view.btnLv / 100.0, cfg) + JumpScore(event, i, cfg);
+  return option.view.coseGold + ListsScore(event, i, option.view.btnLv / 100.0, cfg) +
+         JumpScore(event, i, cfg);
 }
 
 size_t PickOption(AutoChoice choice, const GameEvent& event, const std::vector<EventOption>& options,
@@ -122,19 +123,17 @@ size_t PickAnswer(AutoChoice choice, const EventRun& run, const ConfigTables& cf
   if (!event || (run.form() != EventForm::Options && run.form() != EventForm::Interview)) return 0;
   // An advertisement for new amounts or another offer is watched once per
   // event, or a strategy that likes it would watch them for good.
+  const size_t buttons = run.buttonCount();
   std::vector<bool> skip = run.spentOptions();
-  skip.resize(run.buttonCount());
-  bool anyLeft = false;
-  for (size_t i = 0; i < skip.size(); ++i) {
-    if (i < run.reopenedOptions().size() && run.reopenedOptions()[i]) skip[i] = true;
-    anyLeft = anyLeft || !skip[i];
-  }
-  if (!anyLeft) skip = run.spentOptions();
+  skip.resize(buttons);
+  const std::vector<bool>& reopened = run.reopenedOptions();
+  for (size_t i = 0; i < buttons && i < reopened.size(); ++i) skip[i] = skip[i] || reopened[i];
+  if (Unspent(buttons, skip).empty()) skip = run.spentOptions();
   if (run.form() == EventForm::Options) return PickOption(choice, *event, run.options(), skip, cfg, rng);
   // The interview's buttons: apply, decline, or an advertisement for another
   // offer. Greedy applies.
-  const std::vector<size_t> open = Unspent(run.buttonCount(), skip);
-  if (open.empty()) return run.buttonCount();
+  const std::vector<size_t> open = Unspent(buttons, skip);
+  if (open.empty()) return buttons;
   if (choice != AutoChoice::Greedy) return PlainPick(choice, open, rng);
   for (size_t i : open)
     if (InterviewTapOf(*event, static_cast<int>(i)) == InterviewTap::Apply) return i;

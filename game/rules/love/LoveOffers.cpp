@@ -74,7 +74,8 @@ void RepairLoveOffers(LoveOffers& offers, eng::Random& rng, const std::shared_pt
 
 void FamilyAllAddStats(const GameLoveEvent& row, OutcomeState& st) {
   if (row.EventText.empty()) return;
-  if (int money = number(row.EventText, 1)) st.values.SetResertRoleFamilyGold(st.values.ResertRoleFamilyGold() + money);
+  if (int money = number(row.EventText, 1))
+    st.values.SetResertRoleFamilyGold(st.values.ResertRoleFamilyGold() + money);
   if (!hasStatGains(row)) return;
   ForEachPerson(st.save.roleTreeNode, [&](PersonRef p) {
     for (int s = 1; s <= 4; ++s) AddStat(*p.record, s, number(row.EventText, static_cast<size_t>(s) + 1));

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/model/SaveRecords.h"
-#include "game/rules/FamilyValues.h"
 #include "game/rules/FamilyObserver.h"
+#include "game/rules/FamilyValues.h"
 #include "game/rules/outcomes/People.h"
 #include "game/rules/tables/ConfigTables.h"
 

@@ -9,9 +9,9 @@
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/NewbornRecord.h"
-#include "game/scene/services/GameMgr.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/services/EventCenter.h"
+#include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "game/model/Saturate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/scene/services/AudioManager.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/main/MainSystem.h"
-#include "game/scene/services/EventCenter.h"
-#include "game/ui/events/WorkResultTip.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
-#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
 #include "game/rules/economy/MonthlySettlement.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/ZoomCamera.h"
+#include "game/scene/services/AudioManager.h"
+#include "game/scene/services/EventCenter.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/events/WorkResultTip.h"
+#include "game/ui/main/MainSystem.h"
 
 namespace hl {
 

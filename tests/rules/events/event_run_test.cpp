@@ -30,9 +30,18 @@ class EventRunTest : public ::testing::Test {
     g_->values.gold = 1000;
     g_->save->roleTreeNode->familyData->RoleID = kMember;
     g_->save->roleTreeNode->familyData->RoleYear = 30;
-    os_ = std::make_unique<OutcomeState>(OutcomeState{*g_->save, *g_->acheve, cfg_, g_->random, g_->values,
-                                                      g_->state.observer(), workplaces_, services_, 20260101,
-                                                      LanguageType::CN, {}, {}});
+    os_ = std::make_unique<OutcomeState>(OutcomeState{*g_->save,
+                                                      *g_->acheve,
+                                                      cfg_,
+                                                      g_->random,
+                                                      g_->values,
+                                                      g_->state.observer(),
+                                                      workplaces_,
+                                                      services_,
+                                                      20260101,
+                                                      LanguageType::CN,
+                                                      {},
+                                                      {}});
     run_ = std::make_unique<rules::EventRun>(g_->state, *os_);
   }
 

@@ -101,8 +101,8 @@ class FamilyGainsTest : public ::testing::Test {
     statOdds.options = {"a"};
     statOdds.chance = {103};
     statOdds.results = {win, loss};
-    test::LoadTables(cfg_, {{"GameEvent", test::EventTable({birth, wedding, interview, meeting, pregnancy, gamble,
-                                                             fixedOdds, statOdds})}});
+    test::LoadTables(cfg_, {{"GameEvent", test::EventTable({birth, wedding, interview, meeting, pregnancy,
+                                                            gamble, fixedOdds, statOdds})}});
   }
   double score(int id, size_t i, int coseGold = 0, int btnLv = 0) {
     rules::EventOption o;
@@ -134,7 +134,8 @@ TEST_F(FamilyGainsTest, NewMembersAndHiresCountAlsoOneJumpAhead) {
       {"a fixed chance ahead counts as written", 20004, 0, 0, 0, 0.4 * 1000 - 0.6 * 1000},
       {"a chance read from stats ahead counts even odds", 20004, 1, 0, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(score(c.event, c.option, c.coseGold, c.btnLv), c.expected) << c.what;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(score(c.event, c.option, c.coseGold, c.btnLv), c.expected) << c.what;
 }
 
 TEST(AutoChoiceNames, OnlyTheThreeStrategiesAreKnown) {
