@@ -11,6 +11,7 @@
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/GameTypes.h"
+#include "game/shell/WindowClockHost.h"
 #include "game/ui/config/TableErrorPanel.h"
 #include "game/ui/events/EventFlow.h"
 #include "game/ui/family/FamilyInfoTipSystem.h"
@@ -70,6 +71,7 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
 
   state_ = std::make_unique<GameState>(cfg, engine_.random(), prefs, prefs.roleSaveData, prefs.roleSaveAcheve,
                                        events.queue(), messageLog());
+  StartClock();
   panels.BindPanelObjects(engine_.canvas());
 
   if (this->options().boot) boot();
@@ -77,6 +79,10 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
 
 Game::~Game() {
   clearSystems();
+  clockHooks_.reset();
+  clockHost_.reset();
+  clock().dialogOpen = [] { return false; };
+  clock().dateChanged = nullptr;
   state_.reset();
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
@@ -113,13 +119,17 @@ void Game::LinkSceneToPanels() {
     return pm.initDone;
   };
   l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
-  l.today = [] { return MainSystem::Instance().PackedDate(); };
-  l.startEvent = [this](const rules::Dispatch& d) { return system<EventFlow>().Start(d); };
-  l.eventStop = [](bool stop) {
-    MainSystem& m = MainSystem::Instance();
-    m.isEventStop = stop;
-    if (stop) m.isPaused = true;
-    m.ReflushPausedState();
+}
+
+void Game::StartClock() {
+  clockHost_ = std::make_unique<WindowClockHost>(*this);
+  clockHooks_ = std::make_unique<ClockHooks>(clock(), *state_, *clockHost_);
+  clock().dialogOpen = [] { return PanelManager::Instance().ShowOtherUI(); };
+  // Kept in memory every day; written to the store once a month, not per day.
+  clock().dateChanged = [](const GameDate& d) {
+    PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+    prefs.KeepRoleFamilyTime(d.Packed());
+    if (d.day == 1) prefs.StoreRoleFamilyTime();
   };
 }
 

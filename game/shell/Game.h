@@ -2,11 +2,14 @@
 // One Game per run and per test: it owns the scene services and the dialog
 // systems (through GameContext), creates them in the start-up order and wires
 // the scene's calls to the panels.
+#include <memory>
 #include <string>
 
 #include "game/scene/GameContext.h"
 
 namespace hl {
+
+class WindowClockHost;
 
 class Game : public GameContext {
  public:
@@ -25,6 +28,9 @@ class Game : public GameContext {
 
  private:
   void LinkSceneToPanels();
+  // The clock's hooks, registered once, with the window's side of them.
+  void StartClock();
+  std::unique_ptr<WindowClockHost> clockHost_;
   template <class T>
   T& addService(eng::Node& node) {
     T& service = *node.addComponent<T>();

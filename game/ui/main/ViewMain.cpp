@@ -10,13 +10,11 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
-#include "game/rules/economy/MonthlySettlement.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/WorkResultTip.h"
 #include "game/ui/main/MainSystem.h"
 
 namespace hl {
@@ -47,18 +45,10 @@ void ViewMain::InitPanel() {
   WriteMoneyLabels();
   WriteBalanceLabel();
   ReflushMoneyLog();
-  dqMonth = MainSystem::Instance().Timemonst;
 }
 
 void ViewMain::TickClock(float dt) {
-  MainSystem& m = MainSystem::Instance();
-  if (m.isPaused) return;
-  m.timer += dt;
-  if (m.timer < m.timePerIncrement) return;
-  // One day per frame at most; the surplus carries to the next frames.
-  m.timer -= m.timePerIncrement;
-  m.AdvanceDay();
-  RefreshDateLabel();
+  if (GameContext::current().clock().Tick(dt)) RefreshDateLabel();
 }
 
 void ViewMain::UpdataScrollMaxOrMin(float value) {
@@ -76,13 +66,7 @@ void ViewMain::RefreshDateLabel() {
 void ViewMain::OnBtnClickStopDay() {
   AudioManager::Instance().PlayEffectAudio();
   MainSystem& m = MainSystem::Instance();
-  if (m.isPaused) {
-    m.isPaused = false;
-    m.isTouchStop = false;
-  } else {
-    m.isPaused = true;
-    m.isTouchStop = true;
-  }
+  GameContext::current().clock().PressStop();
   if (stopMark) stopMark->setActive(m.isPaused);
   if (m.isPaused) m.StoreFamilyTime();
 }
@@ -126,17 +110,8 @@ void ViewMain::WriteMoneyLabels() {
 }
 
 void ViewMain::StartFloatLabelAinm() {
-  MainSystem& m = MainSystem::Instance();
-  if (dqMonth == m.Timemonst) return;
-  dqMonth = m.Timemonst;
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (!prefs.roleSaveData) return;
-  const FamilyCensus census = CensusOf(rules::FamilyRoster::FromTree(prefs.roleSaveData->roleTreeNode));
-  SettlementOutcome out = SettleMonth(GameContext::current().state(), {m.Timeyear, m.Timemonst, m.Timeday},
-                                      [&m] { return m.GetCurrentAllIncome(); }, census);
+  GameContext::current().clockHooks().SettleMonth();
   WriteBalanceLabel();
-  if (out.loanRepaid) ShowLoanRepaidDialog();
-  if (out.saveChanged) prefs.SaveTreeJsonToFile();
 }
 
 void ViewMain::ReflushMoneyLog() {

@@ -128,7 +128,6 @@ void CreaterFamily::OnBtnRestartGame() {
   main.Timeyear = cfg.GetGameTime(DayType::Year);
   main.Timemonst = cfg.GetGameTime(DayType::Month);
   main.Timeday = cfg.GetGameTime(DayType::Day);
-  PanelManager::Instance().RegistEvent();
 
   // The buildings forget the old game's list (the founder moved into a home with the new save).
   HoseSystem::Instance().listHose.reset();
