@@ -63,15 +63,13 @@ void ClockHooks::Start() {
     StopEventTimeIsSure();
     return;
   }
-  clock_.paused = false;
-  clock_.touchStop = false;
+  clock_.Run();
 }
 
 void ClockHooks::StartRunning() {
   started_ = true;
   settledMonth_ = clock_.date.month;
-  clock_.paused = false;
-  clock_.touchStop = false;
+  clock_.Run();
 }
 
 void ClockHooks::NewYearQueue() {

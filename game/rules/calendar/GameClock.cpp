@@ -12,6 +12,12 @@ GameClock::GameClock() {
   };
 }
 
+void GameClock::Load(const GameDate& stored, bool eventSaved) {
+  date = stored;
+  touchStop = false;
+  paused = eventSaved;
+}
+
 unsigned GameClock::HeldBy() const {
   unsigned held = kHeldByNothing;
   if (dialogOpen && dialogOpen()) held |= kHeldByDialog;

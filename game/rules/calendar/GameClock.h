@@ -44,8 +44,15 @@ class GameClock {
 
   Calendar& calendar() { return calendar_; }
 
+  // The stored date of a game just loaded; an event saved as running holds the clock.
+  void Load(const GameDate& stored, bool eventSaved);
   // Opening a dialog, starting an event, the yearly draw: the clock stops until the resume rule lets it go.
   void Hold() { paused = true; }
+  // The main screen's start and a new game: the clock runs, the stop button is off.
+  void Run() {
+    paused = false;
+    touchStop = false;
+  }
   // The resume rule: the clock runs again only when nothing holds it.
   void ReflushPausedState();
   unsigned HeldBy() const;

@@ -2,7 +2,6 @@
 
 #include "game/model/TreeLookups.h"
 #include "game/rules/buildings/Residents.h"
-#include "game/rules/careers/RetirementNotice.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/RoleIds.h"
@@ -66,20 +65,8 @@ void RoadPlayer::ShowResult() {
     case NextDialog::ResultPanel:
       break;
     case NextDialog::DeathNotice:
-    case NextDialog::EndNotice: {
-      // Building the end notice is where a dead pet leaves its owner.
-      if (r.next == NextDialog::EndNotice) BuildEndNotice(r, outcome_);
-      // With nobody left alive the game-over event follows.
-      AfterNotice after = AfterNoticeConfirmed(r, s_.save->roleTreeNode);
-      if (after.gameOver) {
-        auto e = std::make_shared<TriggerEventData>();
-        e->EventID = after.gameOverEventID;
-        e->RoleList = after.roleIds;
-        e->EventYMD = s_.values.ResertRoleFamilyTime();
-        rules::AddEventTrigger(s_.queue, s_.save.get(), &s_.tables, e);
-      }
+    case NextDialog::EndNotice:
       break;
-    }
     default:
       run_.Finish();
       return;

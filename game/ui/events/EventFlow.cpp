@@ -27,7 +27,6 @@
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTip.h"
 #include "game/ui/events/WorkResultTipSystem.h"
-#include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 
@@ -98,9 +97,9 @@ bool EventFlow::Start(const rules::Dispatch& d) {
   GameMgr& gm = GameMgr::Instance();
   world_->outcome.language = gm.languageType;
   world_->run.testMode = gm.isTestEvent;
-  MainSystem& main = MainSystem::Instance();
-  main.isPaused = true;
-  if (!world_->run.Begin(d, main.PackedDate())) return false;
+  GameClock& clock = GameContext::current().clock();
+  clock.Hold();
+  if (!world_->run.Begin(d, clock.date.Packed())) return false;
   alive_ = std::make_shared<int>(0);
   playing_ = true;
   PanelManager& pm = PanelManager::Instance();
@@ -267,8 +266,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       }
       case NextDialog::DeathNotice:
       case NextDialog::EndNotice: {
-        NoticeView v = r.next == NextDialog::DeathNotice ? BuildDeathNotice(r, cfg, tree())
-                                                         : BuildEndNotice(r, world_->outcome);
+        NoticeView v = r.next == NextDialog::DeathNotice ? BuildDeathNotice(r, cfg, tree()) : BuildEndNotice(r, tree());
         NoticeModel m = NoticeOf(v, r, tree());
         m.onConfirm = confirm;
         shown = ShowNotice(std::move(m));
@@ -289,17 +287,6 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       else
         co_await Close(WorkTuiXiuTipSystem::Instance());
       if (!stillMine()) co_return;
-      if (r.next != NextDialog::ResultPanel) {
-        // With nobody left alive the game-over event follows.
-        AfterNotice after = AfterNoticeConfirmed(r, tree());
-        if (after.gameOver) {
-          auto e = std::make_shared<TriggerEventData>();
-          e->EventID = after.gameOverEventID;
-          e->RoleList = after.roleIds;
-          e->EventYMD = MainSystem::Instance().PackedDate();
-          EventCenter::Instance().AddEventTrigger(e);
-        }
-      }
       run.Confirm();
     } else if (run.running()) {
       run.Finish();

@@ -28,13 +28,10 @@ MainSystem::MainSystem(GameClock& c)
 
 void MainSystem::InitData(eng::Node* panel) {
   if (!BindPanel(panel)) return;
-  isTouchStop = false;
   LoadGameCfg& cfg = LoadGameCfg::Instance();
-  Timeyear = cfg.GetGameTime(DayType::Year);
-  Timemonst = cfg.GetGameTime(DayType::Month);
-  Timeday = cfg.GetGameTime(DayType::Day);
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  isPaused = prefs.roleSaveData && prefs.roleSaveData->RunEventID != 0;
+  clock_.Load({cfg.GetGameTime(DayType::Year), cfg.GetGameTime(DayType::Month), cfg.GetGameTime(DayType::Day)},
+              prefs.roleSaveData && prefs.roleSaveData->RunEventID != 0);
 }
 
 void MainSystem::AdvanceDay() { clock_.AdvanceDay(); }
@@ -47,7 +44,7 @@ void MainSystem::Show() {
   }
   if (!uiPanel) return;
   uiPanel->setActive(true);
-  isPaused = true;
+  clock_.Hold();
   FamilyMgr& family = FamilyMgr::Instance();
   if (family.roleData && family._DicFamily.empty()) family.SetFamilyRoleRootData();
   PanelManager& pm = PanelManager::Instance();

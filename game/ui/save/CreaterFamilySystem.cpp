@@ -140,8 +140,7 @@ void CreaterFamily::OnBtnRestartGame() {
 
   CreaterFamilySystem::Instance().Hide([] {
     MainSystem& m = MainSystem::Instance();
-    m.isPaused = false;
-    m.isTouchStop = false;
+    GameContext::current().clock().Run();
     m.Show();
     // The main view's camera reset: back over the new founder.
     ZoomCamera::Instance().ResettingCameraInitialPoint();
