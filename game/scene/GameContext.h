@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "game/rules/GameState.h"
+#include "game/rules/actions/ApplyAction.h"
 #include "game/rules/calendar/ClockHooks.h"
 #include "game/rules/calendar/GameClock.h"
 #include "game/scene/SceneLinks.h"
@@ -24,6 +25,8 @@ struct GameOptions {
   int demoFamily = 0;        // grow a family to this many people (developer option)
   bool assumePrivacyAccepted = false;  // headless runs without a script: no agreement to tap
   bool headless = false;  // no window: local advertisements complete at once unless set otherwise
+  std::string recordFile;  // every player action is written here (--record)
+  bool replaying = false;  // the actions come from a record: advertisements are not shown
 };
 
 class GameContext {
@@ -48,6 +51,10 @@ class GameContext {
   // The current game as the rules see it; made by the shell once the services exist.
   GameState& state() { return *state_; }
   MessageLog& messageLog() { return messageLog_; }
+
+  // Every change a panel makes to the game: the action's rule, then what the
+  // screens show of it. Refused (nothing changes) when nothing waits for it.
+  virtual ActionResult Apply(const PlayerAction&) { return {}; }
 
   // Scene-component services: the shell registers each one as it creates it,
   // and they live as long as the game, so a look-up always finds one.

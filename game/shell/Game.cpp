@@ -11,6 +11,7 @@
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/GameTypes.h"
+#include "game/shell/SessionRecorder.h"
 #include "game/shell/WindowClockHost.h"
 #include "game/ui/config/TableErrorPanel.h"
 #include "game/ui/events/EventFlow.h"
@@ -72,12 +73,21 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   state_ = std::make_unique<GameState>(cfg, engine_.random(), prefs, prefs.roleSaveData, prefs.roleSaveAcheve,
                                        events.queue(), messageLog());
   StartClock();
+  if (!this->options().recordFile.empty()) {
+    ActionRecord start;
+    start.seed = engine_.random().seed();
+    start.lang = this->options().lang;
+    // A replay starts from a new family; one over a loaded family says so.
+    start.freshStart = !engine_.data().exists(prefs.SaveFileName());
+    recorder_ = std::make_unique<SessionRecorder>(this->options().recordFile, std::move(start));
+  }
   panels.BindPanelObjects(engine_.canvas());
 
   if (this->options().boot) boot();
 }
 
 Game::~Game() {
+  recorder_.reset();
   clearSystems();
   clockHooks_.reset();
   clockHost_.reset();

@@ -59,19 +59,23 @@ void RoadPlayer::MakeSpouse(int roleId) {
   s_.observer().SpouseChanged(roleId);
 }
 
+ActionResult RoadPlayer::Act(const PlayerAction& a) {
+  ActionTarget t{s_, nullptr, &run_, &outcome_, {}};
+  return ApplyAction(t, a);
+}
+
 void RoadPlayer::ShowResult() {
-  const EventResult& r = run_.result();
-  switch (r.next) {
+  switch (run_.result().next) {
     case NextDialog::ResultPanel:
-      break;
     case NextDialog::DeathNotice:
     case NextDialog::EndNotice:
-      break;
+      // The dialog's button, as a player confirms it.
+      Act(PlayerAction::Of(ActionKind::ConfirmResult));
+      return;
     default:
       run_.Finish();
       return;
   }
-  run_.Confirm();
 }
 
 int RoadPlayer::Play(const rules::Dispatch& d) {
@@ -90,7 +94,7 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
         break;
       case rules::EventForm::CrowdedHome:
       case rules::EventForm::Promotion:  // the raise came with the notice; its button closes it
-        run_.Finish();
+        Act(PlayerAction::Of(ActionKind::TapOption, 0));
         break;
       case rules::EventForm::Interview:  // its buttons are the event's options, as in the window
       case rules::EventForm::Options: {
@@ -99,8 +103,8 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
           run_.Finish();
           break;
         }
-        rules::EventStep step = run_.Choose(i);
-        if (step == rules::EventStep::WatchAd) step = run_.AfterAd(true);
+        rules::EventStep step = Act(PlayerAction::Of(ActionKind::TapOption, static_cast<int>(i))).step;
+        if (step == rules::EventStep::WatchAd) step = Act(PlayerAction::Of(ActionKind::AdWatched, 0, 1)).step;
         if (step == rules::EventStep::Result) ShowResult();
         break;
       }

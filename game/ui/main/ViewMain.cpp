@@ -65,10 +65,11 @@ void ViewMain::RefreshDateLabel() {
 
 void ViewMain::OnBtnClickStopDay() {
   AudioManager::Instance().PlayEffectAudio();
-  MainSystem& m = MainSystem::Instance();
-  GameContext::current().clock().PressStop();
-  if (stopMark) stopMark->setActive(m.isPaused);
-  if (m.isPaused) m.StoreFamilyTime();
+  GameContext::current().Apply(PlayerAction::Of(ActionKind::PressStop));
+}
+
+void ViewMain::RefreshStopMark() {
+  if (stopMark) stopMark->setActive(MainSystem::Instance().isPaused);
 }
 
 void ViewMain::WriteBalanceLabel() {
@@ -91,7 +92,7 @@ void ViewMain::ReflushAddFamilyMoney() {
 
 void ViewMain::WriteMoneyLabels() {
   MainSystem& m = MainSystem::Instance();
-  if (stopMark) stopMark->setActive(m.isPaused);
+  RefreshStopMark();
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (input) input->text = prefs.ResertRoleFamilyName();
   if (uiLoveCount) uiLoveCount->text = std::to_string(prefs.ResertRoleFamilyLove());

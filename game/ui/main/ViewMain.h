@@ -30,6 +30,8 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   // The rules' message log, newest line on top.
   void ReflushMoneyLog();
   void RefreshDateLabel();
+  // The stop marker shows exactly while the clock stands.
+  void RefreshStopMark();
   void WriteBalanceLabel();
   // Name, hearts, the pause mark and the income line.
   void WriteMoneyLabels();
