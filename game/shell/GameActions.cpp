@@ -24,11 +24,8 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
     case ActionKind::TapOption:
     case ActionKind::AdWatched:
     case ActionKind::ConfirmResult: {
-      // The event's sequence applies it where it waits for it: after the
-      // dialog's closing fade, so the clock resumes only once the event is over.
-      ActionResult r;
-      r.applied = flow.Answer(a);
-      return r;
+      // For the dialog the event's sequence waits on.
+      return flow.Answer(a);
     }
     default:
       break;

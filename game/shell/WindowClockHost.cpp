@@ -26,6 +26,8 @@ void WindowClockHost::WriteSave() {
   if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
+bool WindowClockHost::EventShowing() const { return game_.system<EventFlow>().playing(); }
+
 bool WindowClockHost::TestMode() const { return GameMgr::Instance().isTestEvent; }
 
 void WindowClockHost::LoanRepaid() { ShowLoanRepaidDialog(); }

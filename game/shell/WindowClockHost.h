@@ -16,6 +16,7 @@ class WindowClockHost final : public ClockHost {
   FamilyObserver& Scene() override { return scene_; }
   void StartEvent(const rules::Dispatch& d) override;
   void WriteSave() override;
+  bool EventShowing() const override;
   bool TestMode() const override;
   void LoanRepaid() override;
   void MoneyChanged() override;

@@ -41,7 +41,7 @@ std::span<const ClockHooks::Hook> ClockHooks::Hooks() {
 ClockHooks::ClockHooks(GameClock& clock, GameState& state, ClockHost& host)
     : clock_(clock), s_(state), host_(host) {
   for (const Hook& h : Hooks()) clock_.calendar().Register(h.period, h.order, h.name, [this, run = h.run] { (this->*run)(); });
-  clock_.eventRunning = [this] { return s_.queue.triggerEvent != nullptr; };
+  clock_.eventRunning = [this] { return s_.queue.triggerEvent != nullptr || host_.EventShowing(); };
   clock_.afterResume = [this] { MonthMoney(); };
 }
 

@@ -28,6 +28,8 @@ class ClockHost {
   virtual void StartEvent(const rules::Dispatch& d) = 0;
   // The records changed in a way the player must not lose.
   virtual void WriteSave() {}
+  // An event's screens are still playing (the window's closing fades): the clock stays held.
+  virtual bool EventShowing() const { return false; }
   // The developer test mode: every queued entry is due at once.
   virtual bool TestMode() const { return false; }
   // The last loan instalment was paid: the result dialog tells the player.

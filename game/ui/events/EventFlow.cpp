@@ -104,10 +104,11 @@ void EventFlow::ShowLovePurchase(const LovePurchase& bought) {
   ShowResultDialog(std::move(m));
 }
 
-bool EventFlow::Answer(const PlayerAction& a) {
-  if (!playing_ || answer_ || !awaiting_ || *awaiting_ != a.kind) return false;
-  answer_ = a;
-  return true;
+ActionResult EventFlow::Answer(const PlayerAction& a) {
+  if (!playing_ || answer_ || !awaiting_ || *awaiting_ != a.kind) return {};
+  // The rule acts at once; the sequence shows what it did once it gets there.
+  answer_ = std::make_pair(a, Perform(a));
+  return answer_->second;
 }
 
 eng::WaitAwaitable EventFlow::Await(ActionKind kind) {
@@ -116,8 +117,8 @@ eng::WaitAwaitable EventFlow::Await(ActionKind kind) {
   return eng::until([this] { return answer_.has_value(); });
 }
 
-PlayerAction EventFlow::TakeAnswer() {
-  PlayerAction a = answer_.value_or(PlayerAction{});
+std::pair<PlayerAction, ActionResult> EventFlow::TakeAnswer() {
+  auto a = answer_.value_or(std::make_pair(PlayerAction{}, ActionResult{}));
   awaiting_.reset();
   answer_.reset();
   return a;
@@ -238,14 +239,14 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       while (step == rules::EventStep::StayOpen || step == rules::EventStep::Reopen) {
         co_await Await(ActionKind::TapOption);
         if (!stillMine()) co_return;
-        step = Perform(TakeAnswer()).step;
+        step = TakeAnswer().second.step;
         if (step == rules::EventStep::WatchAd) {
           // Waiting before it shows: an advertisement may end at once.
           auto watched = Await(ActionKind::AdWatched);
           WatchRewardedAd();
           co_await watched;
           if (!stillMine()) co_return;
-          step = Perform(TakeAnswer()).step;
+          step = TakeAnswer().second.step;
           if (step == rules::EventStep::Reopen) RefreshInterviewOffer(run.interviewOffer());
         }
       }
@@ -264,7 +265,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       break;
     }
     co_await Await(ActionKind::TapOption);
-    const PlayerAction tap = TakeAnswer();
+    const auto [tap, tapped] = TakeAnswer();
     co_await Close(WorkJiLieTipSystem::Instance());
     if (!stillMine()) co_return;
 
@@ -274,7 +275,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       CreaterFamilySystem::Instance().Show();
       co_return;
     }
-    rules::EventStep step = Perform(tap).step;
+    rules::EventStep step = tapped.step;
     // A promotion's raise came with the notice, whose button only closes it;
     // a crowded home's entry ends whichever button, the first goes to the buildings.
     if (shown == rules::EventForm::Promotion) break;
@@ -287,7 +288,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       WatchRewardedAd();
       co_await watched;
       if (!stillMine()) co_return;
-      step = Perform(TakeAnswer()).step;
+      step = TakeAnswer().second.step;
     }
     if (step == rules::EventStep::Result) showResult = true;
     if (step == rules::EventStep::Finished) break;
@@ -323,13 +324,12 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
     }
     if (shown) {
       co_await Await(ActionKind::ConfirmResult);
-      const PlayerAction ok = TakeAnswer();
+      TakeAnswer();
       if (r.next == NextDialog::ResultPanel)
         co_await Close(WorkResultTipSystem::Instance());
       else
         co_await Close(WorkTuiXiuTipSystem::Instance());
       if (!stillMine()) co_return;
-      Perform(ok);
     } else if (run.running()) {
       run.Finish();
     }

@@ -3,11 +3,13 @@
 // the member, the node pops, the event dialog asks, the result dialog or notice
 // shows what changed, and the queue moves on. Every decision is the event rules'
 // (rules::EventRun); this only presents their steps. A dialog's tap reaches it
-// as a player action through Game::Apply, and is applied where the sequence
-// waits for it (after the dialog's closing fade, as the player sees it).
+// as a player action through Game::Apply and is applied at once; the sequence
+// shows its result after the dialog's closing fade. While it plays, the clock
+// stays held (the next entry is looked for the same day, as the fast years do).
 #include <memory>
 
 #include <optional>
+#include <utility>
 
 #include "engine/anim/Sequence.h"
 #include "game/rules/actions/ApplyAction.h"
@@ -37,8 +39,8 @@ class EventFlow {
   ActionTarget Target();
 
   // An event action (an option tapped, an advertisement watched, a result
-  // confirmed) for the dialog now waiting; false when none waits for it.
-  bool Answer(const PlayerAction& a);
+  // confirmed) for the dialog now waiting: applied at once. Refused when none waits for it.
+  ActionResult Answer(const PlayerAction& a);
   // The kind of action the sequence waits for, if any.
   std::optional<ActionKind> awaiting() const { return answer_ ? std::nullopt : awaiting_; }
 
@@ -47,11 +49,11 @@ class EventFlow {
   eng::Sequence Play(std::shared_ptr<int> alive);
   // Waits for an action of `kind`, then hands it over.
   eng::WaitAwaitable Await(ActionKind kind);
-  PlayerAction TakeAnswer();
+  std::pair<PlayerAction, ActionResult> TakeAnswer();
   ActionResult Perform(const PlayerAction& a);
   void WorldForNow();
   std::optional<ActionKind> awaiting_;
-  std::optional<PlayerAction> answer_;
+  std::optional<std::pair<PlayerAction, ActionResult>> answer_;
   std::unique_ptr<World> world_;
   bool playing_ = false;
   std::shared_ptr<int> alive_;  // the sequence's callbacks check it is still the same play
