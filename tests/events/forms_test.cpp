@@ -3,6 +3,7 @@
 // and a love purchase shown by the result dialog the events use.
 #include <gtest/gtest.h>
 
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
@@ -95,16 +96,24 @@ TEST_F(InterviewTest, AnAdvertisementBringsAnotherOfferAndDecliningChangesNothin
 }
 
 TEST_F(EventFormsTest, TheCrowdedHomeGoesToTheBuildingsOrStays) {
+  // Each button is found by what it says, so swapped handlers cannot pass.
+  const GameEvent* ev = LoadGameCfg::Instance()._allEventDics.at(kCrowdedHome);
+  ASSERT_TRUE(ev);
+  ASSERT_EQ(ev->EventOptions.size(), 2u);
   struct Case {
-    const char* button;
+    std::string label;
     bool buildings;
   };
-  for (const Case& c : {Case{"uiBtnsure8", true}, Case{"uiBtn8", false}}) {
-    SCOPED_TRACE(c.button);
+  for (const Case& c : {Case{ev->EventOptions[0], true}, Case{ev->EventOptions[1], false}}) {
+    SCOPED_TRACE(c.label);
     queueForFounder(kCrowdedHome);
     ASSERT_TRUE(dialogOpens(WorkJiLieTipSystem::Instance()));
     EXPECT_TRUE(active(kJiLie + "uiPanel8"));
-    ASSERT_TRUE(tapWhenShown(kJiLie + "uiPanel8/buttons/" + c.button));
+    std::string button;
+    for (const char* b : {"uiBtn8", "uiBtnsure8"})
+      if (label(kJiLie + "uiPanel8/buttons/" + b + "/Text") == c.label) button = b;
+    ASSERT_FALSE(button.empty()) << "no button says " << c.label;
+    ASSERT_TRUE(tapWhenShown(kJiLie + "uiPanel8/buttons/" + button));
     step(30);
     EXPECT_EQ(HoseSystem::Instance().panelActive(), c.buildings);
     EXPECT_FALSE(EventCenter::Instance().WhethertoIncludeEventID(kCrowdedHome));
