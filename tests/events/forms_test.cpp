@@ -161,6 +161,20 @@ TEST_F(EventFormsTest, ALovePurchaseIsShownByTheResultDialogAndTooFewHeartsAreRe
   EXPECT_EQ(label("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2/txtAdd"),
             "<color=#07911C>+3</color>")
       << "the gains are listed, happiness second";
+  // The number pops (1 -> 1.4 -> 1) while its row stays still.
+  eng::Node* row = node("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2");
+  eng::Node* number = node("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2/txtAdd");
+  ASSERT_TRUE(row && number);
+  float peak = 0, rowLeast = 1, rowMost = 1;
+  for (int f = 0; f < 20; ++f) {
+    peak = std::max(peak, number->scale.x);
+    rowLeast = std::min(rowLeast, row->scale.x), rowMost = std::max(rowMost, row->scale.x);
+    step(1);
+  }
+  EXPECT_GT(peak, 1.3f);
+  EXPECT_FLOAT_EQ(number->scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(rowLeast, 1.0f);
+  EXPECT_FLOAT_EQ(rowMost, 1.0f);
   EXPECT_EQ(values.ResertRoleFamilyLove(), 2);
   EXPECT_EQ(me().RoleHappy, 53);
   ASSERT_TRUE(tapWhenShown("uiWorkResultTip/roleback/uiPanel5/btnSure5"));
