@@ -15,31 +15,24 @@ namespace {
 
 FamilyData& Founder() { return *PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode->familyData; }
 
-// Starts `eventId` on the founder as a drawn event would, and lets the camera
-// glide and the dialog open.
-void StartOnFounder(int eventId) {
+// Starts `eventId` on the founder as a drawn event would (with `roles`, as a
+// queued entry that carries its participants), and lets the camera glide and
+// the dialog open.
+void StartOnFounder(int eventId, std::vector<int> roles = {}) {
+  std::shared_ptr<TriggerEventData> entry;
+  if (!roles.empty()) {
+    entry = std::make_shared<TriggerEventData>();
+    entry->EventID = eventId;
+    entry->RoleID = roles.front();
+    entry->EventYMD = 19900101;
+    entry->RoleList = std::move(roles);
+  }
   // A shot before may have left its entry current; this one starts afresh.
-  EventCenter::Instance().triggerEvent = nullptr;
+  EventCenter::Instance().triggerEvent = entry;
   auto& cfg = LoadGameCfg::Instance();
   auto it = cfg._allEventDics.find(eventId);
   if (it == cfg._allEventDics.end()) return;
-  rules::Dispatch d{rules::Dispatch::Kind::StartRandom, nullptr, Founder().RoleID, it->second};
-  GameContext::current().system<EventFlow>().Start(d);
-  for (int i = 0; i < 60; ++i) GameContext::current().engine().step(1.0f / 30.0f);
-}
-
-// The same with a participant list of its own, as a queued entry carries one.
-void StartWithRoles(int eventId, std::vector<int> roles) {
-  auto e = std::make_shared<TriggerEventData>();
-  e->EventID = eventId;
-  e->RoleID = roles.front();
-  e->EventYMD = 19900101;
-  e->RoleList = std::move(roles);
-  EventCenter::Instance().triggerEvent = e;
-  auto& cfg = LoadGameCfg::Instance();
-  auto it = cfg._allEventDics.find(eventId);
-  if (it == cfg._allEventDics.end()) return;
-  rules::Dispatch d{rules::Dispatch::Kind::StartRandom, e, Founder().RoleID, it->second};
+  rules::Dispatch d{rules::Dispatch::Kind::StartRandom, entry, Founder().RoleID, it->second};
   GameContext::current().system<EventFlow>().Start(d);
   for (int i = 0; i < 60; ++i) GameContext::current().engine().step(1.0f / 30.0f);
 }
@@ -77,7 +70,7 @@ std::vector<Shot> LiveShots() {
                        child->familyData->RoleIcon = 2;
                        tree->Children.push_back(child);
                      }
-                     StartWithRoles(10481, {Founder().RoleID, baby, Founder().RoleID + 901});
+                     StartOnFounder(10481, {Founder().RoleID, baby, Founder().RoleID + 901});
                    }});
   shots.push_back({"live_crowded", [] { StartOnFounder(10133); }});
   // A graduate choosing a profession: the one the major leads to carries the mark.

@@ -9,35 +9,17 @@
 namespace hl {
 
 PlaytimeAnswer PlaytimeAnswerOf(int code) {
-  PlaytimeAnswer a;
-  a.code = code;
-  switch (code) {
-    case 500:
-      a.message = "防沉迷成功";
-      break;
-    case 1001:
-      a.message = "切换账号";
-      a.noticeKey = "Text_PlaytimeSwitch";
-      a.reaction = PlaytimeReaction::SwitchAccount;
-      break;
-    case 1030:
-      a.message = "用户当前无法进行游戏";
-      a.noticeKey = "Text_PlaytimeNotNow";
-      a.reaction = PlaytimeReaction::Refused;
-      break;
-    case 1050:
-      a.message = "当前用户玩游戏时长受限";
-      a.noticeKey = "Text_PlaytimeLimited";
-      a.reaction = PlaytimeReaction::Refused;
-      break;
-    case 9002:
-      a.reaction = PlaytimeReaction::AskAgain;
-      break;
-    default:
-      a.reaction = PlaytimeReaction::Unknown;
-      break;
-  }
-  return a;
+  using R = PlaytimeReaction;
+  static const PlaytimeAnswer kAnswers[] = {
+      {500, "防沉迷成功", "", R::Play},
+      {1001, "切换账号", "Text_PlaytimeSwitch", R::SwitchAccount},
+      {1030, "用户当前无法进行游戏", "Text_PlaytimeNotNow", R::Refused},
+      {1050, "当前用户玩游戏时长受限", "Text_PlaytimeLimited", R::Refused},
+      {9002, "", "", R::AskAgain},
+  };
+  for (const PlaytimeAnswer& a : kAnswers)
+    if (a.code == code) return a;
+  return {code, "", "", R::Unknown};
 }
 
 PlaytimeAnswer PlaytimeAnswerFromSettings(const eng::Settings& settings, int asked) {
