@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Keeps content/translations/<lang>/<Table>.json in step with the tables.
+
+Each file maps a row ID to its texts by cell key ("Title", "EventOptions[2]"), the
+same cells the game translates (tools/content/row_texts.py). A text is only ever
+added or dropped by key, never moved by position, so rows the table generators
+add, remove or reorder keep their translations.
+
+  gen_translations.py fcn            first pass of Traditional Chinese (Taiwan usage)
+                                     for every text that has none, through OpenCC's
+                                     s2twp profile and the phrase list below
+  gen_translations.py todo LANG OUT  the texts LANG still lacks, as a file to fill in
+  gen_translations.py merge LANG IN  takes a filled-in file (same shape) into LANG
+  gen_translations.py check          fails on missing, stale-keyed or empty texts
+
+Existing translations are kept as they are: a read-through correction is never
+overwritten by a rerun.
+"""
+import json
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from row_texts import ROOT, TRANSLATIONS, LANGS, source_texts  # noqa: E402
+
+# Where s2twp keeps the mainland word, or picks the wrong sense for this game.
+TAIWAN_PHRASES = [
+    ("土豆", "馬鈴薯"),
+    ("幼兒園", "幼稚園"),
+    ("高考", "大學學測"),
+    ("中考", "國中會考"),
+    ("小升初", "升國中"),
+    ("初中", "國中"),
+    ("外賣", "外送"),
+    ("快遞", "宅配"),
+    ("方便麵", "泡麵"),
+    ("公交車", "公車"),
+    ("地鐵", "捷運"),
+    ("網吧", "網咖"),
+    ("小賣部", "福利社"),
+    ("班主任", "班導"),
+    ("衛生間", "洗手間"),
+    ("服務員", "服務生"),
+    ("保安", "保全"),
+    ("程序員", "程式設計師"),
+    ("程式員", "程式設計師"),
+    ("醫保", "健保"),
+    ("首付", "頭期款"),
+    ("職高", "高職"),
+    ("中專", "高職"),
+    ("視頻", "影片"),
+    ("打車", "叫車"),
+    ("U盤", "隨身碟"),
+    ("高階中學", "高級中學"),
+]
+
+
+def load(lang, table):
+    path = os.path.join(TRANSLATIONS, lang, table + ".json")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(lang, table, texts, order):
+    """Rows and cells in the table's own order, so a diff reads like the table."""
+    out = {}
+    for rid, keys in order:
+        row = {k: texts[rid][k] for k in keys if k in texts.get(rid, {})}
+        if row:
+            out[rid] = row
+    os.makedirs(os.path.join(TRANSLATIONS, lang), exist_ok=True)
+    path = os.path.join(TRANSLATIONS, lang, table + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(out, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def order_of(cells):
+    order, seen = [], {}
+    for rid, key, _ in cells:
+        if rid not in seen:
+            seen[rid] = []
+            order.append((rid, seen[rid]))
+        seen[rid].append(key)
+    return order
+
+
+def taiwan(texts):
+    """s2twp over many texts in one process, one text a line."""
+    joined = "\n".join(t.replace("\n", "\\n") for t in texts)
+    done = subprocess.run(["opencc", "-c", "s2twp.json"], input=joined, capture_output=True, text=True, check=True)
+    out = done.stdout.split("\n")[: len(texts)]
+    fixed = []
+    for t in out:
+        for a, b in TAIWAN_PHRASES:
+            t = t.replace(a, b)
+        fixed.append(t.replace("\\n", "\n"))
+    return fixed
+
+
+def cmd_fcn():
+    for table, cells in source_texts().items():
+        have = load("fcn", table)
+        todo = [(rid, key, text) for rid, key, text in cells if not have.get(rid, {}).get(key)]
+        if todo:
+            for (rid, key, _), t in zip(todo, taiwan([c[2] for c in todo])):
+                have.setdefault(rid, {})[key] = t
+        save("fcn", table, have, order_of(cells))
+        print(f"fcn {table}: {len(todo)} new")
+
+
+def cmd_todo(lang, out):
+    todo = {}
+    for table, cells in source_texts().items():
+        have = load(lang, table)
+        for rid, key, text in cells:
+            if not have.get(rid, {}).get(key):
+                todo.setdefault(table, {}).setdefault(rid, {})[key] = text
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(todo, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print(f"{sum(len(c) for t in todo.values() for c in t.values())} texts to write in {out}")
+
+
+def cmd_merge(lang, src):
+    with open(src, encoding="utf-8") as f:
+        filled = json.load(f)
+    sources = source_texts()
+    for table, rows in filled.items():
+        have = load(lang, table)
+        for rid, cells in rows.items():
+            for key, text in cells.items():
+                if text:
+                    have.setdefault(rid, {})[key] = text
+        save(lang, table, have, order_of(sources[table]))
+        print(f"{lang} {table}: merged {sum(len(c) for c in rows.values())}")
+
+
+def cmd_check():
+    faults = 0
+    for lang in LANGS:
+        for table, cells in source_texts().items():
+            have = load(lang, table)
+            keys = {(rid, key) for rid, key, _ in cells}
+            for rid, key, _ in cells:
+                if not have.get(rid, {}).get(key):
+                    print(f"{lang}/{table}: {rid} {key}: no text")
+                    faults += 1
+            for rid, row in have.items():
+                for key in row:
+                    if (rid, key) not in keys:
+                        print(f"{lang}/{table}: {rid} {key}: the table has no such text")
+                        faults += 1
+    print(f"{faults} faults")
+    return 1 if faults else 0
+
+
+def main(argv):
+    if argv[:1] == ["fcn"]:
+        cmd_fcn()
+        return 0
+    if argv[:1] == ["todo"] and len(argv) == 3:
+        cmd_todo(argv[1], argv[2])
+        return 0
+    if argv[:1] == ["merge"] and len(argv) == 3:
+        cmd_merge(argv[1], argv[2])
+        return 0
+    if argv[:1] == ["check"]:
+        return cmd_check()
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
