@@ -11,11 +11,18 @@ add, remove or reorder keep their translations.
                                      s2twp profile and the phrase list below
   gen_translations.py todo LANG OUT  the texts LANG still lacks, as a file to fill in
   gen_translations.py merge LANG IN  takes a filled-in file (same shape) into LANG
-  gen_translations.py check          fails on missing, stale-keyed or empty texts
+  gen_translations.py check          fails on missing or empty texts, texts of cells the
+                                     tables no longer have, and texts whose Simplified
+                                     Chinese changed since they were written
+  gen_translations.py stale LANG OUT the texts whose source changed, with the new source,
+                                     as a file to fill in and merge
 
 Existing translations are kept as they are: a read-through correction is never
-overwritten by a rerun.
+overwritten by a rerun. content/translations/sources.json keeps a fingerprint of
+the Simplified Chinese each translation was made from, which is how a changed
+source shows.
 """
+import hashlib
 import json
 import os
 import subprocess
@@ -54,6 +61,31 @@ TAIWAN_PHRASES = [
     ("U盤", "隨身碟"),
     ("高階中學", "高級中學"),
 ]
+
+
+SOURCES = os.path.join(TRANSLATIONS, "sources.json")
+
+
+def load_sources():
+    if not os.path.exists(SOURCES):
+        return {}
+    with open(SOURCES, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save_sources(sources):
+    with open(SOURCES, "w", encoding="utf-8") as f:
+        json.dump(sources, f, ensure_ascii=False, indent=1, sort_keys=True)
+        f.write("\n")
+
+
+def digest(text):
+    """A short fingerprint of a source text: enough to see that it changed."""
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()[:10]
+
+
+def stamp(sources, lang, table, rid, key, text):
+    sources.setdefault(lang, {}).setdefault(table, {}).setdefault(rid, {})[key] = digest(text)
 
 
 def load(lang, table):
@@ -102,14 +134,17 @@ def taiwan(texts):
 
 
 def cmd_fcn():
+    sources = load_sources()
     for table, cells in source_texts().items():
         have = load("fcn", table)
         todo = [(rid, key, text) for rid, key, text in cells if not have.get(rid, {}).get(key)]
         if todo:
-            for (rid, key, _), t in zip(todo, taiwan([c[2] for c in todo])):
+            for (rid, key, text), t in zip(todo, taiwan([c[2] for c in todo])):
                 have.setdefault(rid, {})[key] = t
+                stamp(sources, "fcn", table, rid, key, text)
         save("fcn", table, have, order_of(cells))
         print(f"fcn {table}: {len(todo)} new")
+    save_sources(sources)
 
 
 def cmd_todo(lang, out):
@@ -129,19 +164,48 @@ def cmd_merge(lang, src):
     with open(src, encoding="utf-8") as f:
         filled = json.load(f)
     sources = source_texts()
+    stamps = load_sources()
     for table, rows in filled.items():
         have = load(lang, table)
+        current = {(rid, key): text for rid, key, text in sources[table]}
         for rid, cells in rows.items():
             for key, text in cells.items():
-                if text:
+                if text and (rid, key) in current:
                     have.setdefault(rid, {})[key] = text
+                    stamp(stamps, lang, table, rid, key, current[(rid, key)])
         save(lang, table, have, order_of(sources[table]))
         print(f"{lang} {table}: merged {sum(len(c) for c in rows.values())}")
+    save_sources(stamps)
+
+
+def stale_texts(lang):
+    """(table, rid, key, current source) of every text translated from another source."""
+    stamps = load_sources().get(lang, {})
+    out = []
+    for table, cells in source_texts().items():
+        for rid, key, text in cells:
+            was = stamps.get(table, {}).get(rid, {}).get(key)
+            if was is not None and was != digest(text):
+                out.append((table, rid, key, text))
+    return out
+
+
+def cmd_stale(lang, out):
+    todo = {}
+    for table, rid, key, text in stale_texts(lang):
+        todo.setdefault(table, {}).setdefault(rid, {})[key] = text
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(todo, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print(f"{sum(len(c) for t in todo.values() for c in t.values())} texts to write again in {out}")
 
 
 def cmd_check():
     faults = 0
     for lang in LANGS:
+        for table, rid, key, text in stale_texts(lang):
+            print(f"{lang}/{table}: {rid} {key}: the source changed since it was translated: {text}")
+            faults += 1
         for table, cells in source_texts().items():
             have = load(lang, table)
             keys = {(rid, key) for rid, key, _ in cells}
@@ -167,6 +231,9 @@ def main(argv):
         return 0
     if argv[:1] == ["merge"] and len(argv) == 3:
         cmd_merge(argv[1], argv[2])
+        return 0
+    if argv[:1] == ["stale"] and len(argv) == 3:
+        cmd_stale(argv[1], argv[2])
         return 0
     if argv[:1] == ["check"]:
         return cmd_check()
