@@ -9,6 +9,7 @@ add, remove or reorder keep their translations.
   gen_translations.py fcn            first pass of Traditional Chinese (Taiwan usage)
                                      for every text that has none, through OpenCC's
                                      s2twp profile and the phrase list below
+  gen_translations.py polish         the phrase list again over every Traditional text
   gen_translations.py todo LANG OUT  the texts LANG still lacks, as a file to fill in
   gen_translations.py merge LANG IN  takes a filled-in file (same shape) into LANG
   gen_translations.py check          fails on missing or empty texts, texts of cells the
@@ -35,14 +36,18 @@ from row_texts import ROOT, TRANSLATIONS, LANGS, source_texts  # noqa: E402
 TAIWAN_PHRASES = [
     ("土豆", "馬鈴薯"),
     ("幼兒園", "幼稚園"),
+    ("大學學測志願", "大學志願"),
+    ("高考志願", "大學志願"),
     ("高考", "大學學測"),
     ("中考", "國中會考"),
     ("小升初", "升國中"),
+    ("初級中學", "國中"),
     ("初中", "國中"),
     ("外賣", "外送"),
-    ("快遞", "宅配"),
     ("方便麵", "泡麵"),
+    ("公交站臺", "公車站牌"),
     ("公交車", "公車"),
+    ("公交", "公車"),
     ("地鐵", "捷運"),
     ("網吧", "網咖"),
     ("小賣部", "福利社"),
@@ -60,6 +65,65 @@ TAIWAN_PHRASES = [
     ("打車", "叫車"),
     ("U盤", "隨身碟"),
     ("高階中學", "高級中學"),
+    ("領導", "主管"),
+    ("簡歷", "履歷"),
+    ("小區", "社區"),
+    ("裝修", "裝潢"),
+    ("單位", "公司"),
+    ("學姐", "學姊"),
+    ("出租屋", "租屋處"),
+    ("寫材料", "寫報告"),
+    ("內推", "內部推薦"),
+    ("朋友圈", "社群動態"),
+    ("考公", "考公職"),
+    ("考研", "考研究所"),
+    ("保研", "推甄研究所"),
+    ("片區", "學區"),
+    ("家族群", "家族群組"),
+    ("親戚群", "親戚群組"),
+    ("寢室", "宿舍"),
+    ("掛科", "被當"),
+    ("食堂", "學生餐廳"),
+    ("老鄉", "同鄉"),
+    ("春晚", "春節晚會"),
+    ("電動車", "電動機車"),
+    ("便利店", "便利商店"),
+    ("點贊", "按讚"),
+    ("拼音", "注音"),
+    ("外教", "外籍老師"),
+    ("體育委員", "體育股長"),
+    ("居委會", "里辦公室"),
+    ("百團大戰", "社團博覽會"),
+    ("高數", "微積分"),
+    ("售樓處", "接待中心"),
+    ("二胎", "第二胎"),
+    ("夜宵", "宵夜"),
+    ("物業", "管委會"),
+    ("質量", "品質"),
+    ("熊孩子", "小屁孩"),
+    ("擼鐵", "練重訓"),
+    ("城管", "警察"),
+    ("好乾部", "好幹部"),
+    ("靠譜", "可靠"),
+    ("夕陽紅", "銀髮族"),
+    ("高壓一百七", "收縮壓一百七"),
+    ("工長", "工頭"),
+    ("到賬", "入帳"),
+    ("甲方爸爸", "客戶至上"),
+    ("甲方", "客戶"),
+    ("辣條", "辣味零嘴"),
+    ("奶茶店", "手搖飲店"),
+    ("打遊戲", "打電動"),
+    ("發小", "兒時玩伴"),
+    ("搞活動", "辦活動"),
+    ("喂點", "餵點"),
+    ("喂它", "餵它"),
+    ("工位", "座位"),
+    ("後廚", "廚房"),
+    ("“", "「"),
+    ("”", "」"),
+    ("‘", "『"),
+    ("’", "』"),
 ]
 
 
@@ -147,6 +211,23 @@ def cmd_fcn():
     save_sources(sources)
 
 
+def cmd_polish():
+    """The phrase list over every Traditional text, for phrases added after a first pass."""
+    for table, cells in source_texts().items():
+        have = load("fcn", table)
+        changed = 0
+        for rid, row in have.items():
+            for key, text in row.items():
+                fixed = text
+                for a, b in TAIWAN_PHRASES:
+                    fixed = fixed.replace(a, b)
+                if fixed != text:
+                    row[key] = fixed
+                    changed += 1
+        save("fcn", table, have, order_of(cells))
+        print(f"fcn {table}: {changed} polished")
+
+
 def cmd_todo(lang, out):
     todo = {}
     for table, cells in source_texts().items():
@@ -225,6 +306,9 @@ def cmd_check():
 def main(argv):
     if argv[:1] == ["fcn"]:
         cmd_fcn()
+        return 0
+    if argv[:1] == ["polish"]:
+        cmd_polish()
         return 0
     if argv[:1] == ["todo"] and len(argv) == 3:
         cmd_todo(argv[1], argv[2])
