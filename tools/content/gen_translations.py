@@ -185,17 +185,23 @@ def order_of(cells):
     return order
 
 
+def to_taiwan(text):
+    """The phrase list over one text, idempotent: a phrase already in its Taiwan
+    form (考研究所 holds 考研) is kept aside while its mainland form is replaced."""
+    for a, b in TAIWAN_PHRASES:
+        if a in b:
+            text = text.replace(b, "\0").replace(a, b).replace("\0", b)
+        else:
+            text = text.replace(a, b)
+    return text
+
+
 def taiwan(texts):
     """s2twp over many texts in one process, one text a line."""
     joined = "\n".join(t.replace("\n", "\\n") for t in texts)
     done = subprocess.run(["opencc", "-c", "s2twp.json"], input=joined, capture_output=True, text=True, check=True)
     out = done.stdout.split("\n")[: len(texts)]
-    fixed = []
-    for t in out:
-        for a, b in TAIWAN_PHRASES:
-            t = t.replace(a, b)
-        fixed.append(t.replace("\\n", "\n"))
-    return fixed
+    return [to_taiwan(t).replace("\\n", "\n") for t in out]
 
 
 def cmd_fcn():
@@ -219,9 +225,7 @@ def cmd_polish():
         changed = 0
         for rid, row in have.items():
             for key, text in row.items():
-                fixed = text
-                for a, b in TAIWAN_PHRASES:
-                    fixed = fixed.replace(a, b)
+                fixed = to_taiwan(text)
                 if fixed != text:
                     row[key] = fixed
                     changed += 1
