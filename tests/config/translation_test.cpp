@@ -92,11 +92,17 @@ TEST_F(TranslationFiles, CompleteFilesPassAndEachFaultIsNamedByTableRowAndCell) 
   files["en"]["GameEvent"]["10001"].erase("Title");
   files["fcn"]["GameEvent"]["10002"]["Extra"] = "多余";
   files["en"]["GameEvent"]["10010"]["EventOptions[0]"] = "Deposit";
+  // Two professions the rules tell apart by name may not share one.
+  files["en"]["GameOccupation"]["2"]["ProfessionName"] = "Teacher";
+  files["en"]["GameOccupation"]["5"]["ProfessionName"] = "Teacher";
   const std::string lines = faults();
   EXPECT_NE(lines.find("GameEvent 10001 Title: has no English text"), std::string::npos) << lines;
   EXPECT_NE(lines.find("GameEvent 10002 Extra: fcn: translates a text the table does not have"), std::string::npos)
       << lines;
   EXPECT_NE(lines.find("GameEvent 10010 EventOptions[0]: en: placeholders none, the source has /1001/"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("GameOccupation 5 ProfessionName: en: \"Teacher\" also names \"教师\" of row 2"),
             std::string::npos)
       << lines;
 }

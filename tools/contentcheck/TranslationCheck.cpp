@@ -129,6 +129,20 @@ std::vector<TableFault> CheckTranslations(ConfigTables& tables, const fs::path& 
         for (const std::string& f : PlaceholderFaults(text, *t, markersOf(name, id)))
           faults.push_back({name, id, key, lang + ": " + f});
       });
+      // The rules find an occupation or a major again by its name (GetRoleProfessionNameToID):
+      // names the source keeps apart must stay apart.
+      if (name == "GameOccupation") {
+        std::map<std::string, std::pair<std::string, int>> seen;  // translation -> source, row
+        ForEachRowText(rows, [&](int id, const std::string& key, const std::string& text) {
+          if (key != "ProfessionName" && key.rfind("SpecialtyName[", 0) != 0) return;
+          const std::string* t = translations.find(name, id, key);
+          if (!t) return;
+          auto [it, fresh] = seen.emplace(*t, std::make_pair(text, id));
+          if (!fresh && it->second.first != text)
+            faults.push_back({name, id, key, lang + ": \"" + *t + "\" also names \"" + it->second.first + "\" of row " +
+                                                 std::to_string(it->second.second)});
+        });
+      }
       if (const auto* rowsOf = translations.table(name))
         for (const auto& [id, cells] : *rowsOf)
           for (const auto& [key, text] : cells)
