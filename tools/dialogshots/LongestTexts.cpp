@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/GameConfigSetting.h"
 #include "game/rules/careers/InterviewOffer.h"
 #include "game/rules/events/OptionRoll.h"
 #include "game/rules/outcomes/ShortMoney.h"
@@ -101,7 +102,13 @@ std::vector<Shot> LongestTextShots() {
     m.moneyLine = "<color=#D71100>-$12.3K</color>";
     shots.push_back({"longest_result", [m] { ShowResultDialog(m); }});
   }
-  if (const GameEvent* e = Longest(events, [](const GameEvent& x) { return Length(x.EventText); })) {
+  // The notices tell of a death or of the family's end.
+  std::vector<GameEvent> noticed;
+  for (const GameEvent& e : events)
+    if (e.EventType == int(EventType::EventOldYearDead) || e.EventType == int(EventType::EventGameOver) ||
+        e.ID == GameConfigSetting::OldROleDeadEventID)
+      noticed.push_back(e);
+  if (const GameEvent* e = Longest(noticed, [](const GameEvent& x) { return Length(x.EventText); })) {
     NoticeModel m;
     m.title = e->Title;
     m.text = e->EventText;
