@@ -54,6 +54,8 @@ class RoadPlayer {
   void UseRoster(std::function<const rules::FamilyRoster*()> roster);
   // Nobody of the family is left: the game-over dialog was reached.
   bool gameOver() const { return gameOver_; }
+  // Whom the last event played happened to.
+  int lastMember() const { return lastMember_; }
 
  private:
   // The same actions a player's taps make in the window.
@@ -70,6 +72,7 @@ class RoadPlayer {
   OutcomeState outcome_;
   rules::EventRun run_;
   bool gameOver_ = false;
+  int lastMember_ = 0;
 };
 
 }  // namespace hl::soak
