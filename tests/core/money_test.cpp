@@ -61,7 +61,7 @@ class MoneyTest : public GameFixture {
   void settleNextMonth() {
     main().Timemonst = main().Timemonst % 12 + 1;
     main().isPaused = false;
-    view().ReflushAddFamilyMoney();
+    GameContext::current().clockHooks().SettleMonth();
     main().isPaused = true;
   }
   bool saved(int eventId) {

@@ -81,12 +81,10 @@ void ViewMain::WriteBalanceLabel() {
                       : "<color=#07911C> " + MainSystem::GetCurrentAllIncomeToString(balance) + "</color>";
 }
 
+// Labels only: the month's settlement is the clock's (ClockHooks::SettleMonth),
+// which calls this once it is done.
 void ViewMain::ReflushAddFamilyMoney() {
   WriteMoneyLabels();
-  if (!MainSystem::Instance().isPaused) {
-    StartFloatLabelAinm();
-    return;
-  }
   WriteBalanceLabel();
 }
 
@@ -108,11 +106,6 @@ void ViewMain::WriteMoneyLabels() {
       monIncome->outline.color = {0, 0.46f, 0.21f, 1};
     }
   }
-}
-
-void ViewMain::StartFloatLabelAinm() {
-  GameContext::current().clockHooks().SettleMonth();
-  WriteBalanceLabel();
 }
 
 void ViewMain::ReflushMoneyLog() {

@@ -25,8 +25,6 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   void TickClock(float dt);
   void OnBtnClickStopDay();
   void ReflushAddFamilyMoney();
-  // The monthly settlement (a rule of the clock's hooks, once a month), then the balance label.
-  void StartFloatLabelAinm();
   // The rules' message log, newest line on top.
   void ReflushMoneyLog();
   void RefreshDateLabel();
