@@ -101,13 +101,6 @@ ActionTarget EventFlow::Target() {
           [](int sex) { return PlayerPrefsMgr::Instance().StartNewSave(sex); }};
 }
 
-LovePurchase EventFlow::BuyLoveOffer(LoveEvent& offer) {
-  WorldForNow();
-  LovePurchase bought = hl::BuyLoveOffer(offer, world_->outcome);
-  ShowLovePurchase(bought);
-  return bought;
-}
-
 void EventFlow::ShowLovePurchase(const LovePurchase& bought) {
   if (!bought) return;
   auto tree = PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode;

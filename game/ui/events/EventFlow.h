@@ -30,10 +30,7 @@ class EventFlow {
   bool Start(const rules::Dispatch& d);
   bool playing() const { return playing_; }
   rules::EventRun& run();
-  // Buys a love offer through the love rules and, when bought, shows what it
-  // changed in the result dialog. A refused purchase changes nothing.
-  LovePurchase BuyLoveOffer(LoveEvent& offer);
-  // Shows what a bought love offer changed.
+  // Shows what a bought love offer changed (Game::Apply buys it through the love rules).
   void ShowLovePurchase(const LovePurchase& bought);
   // What player actions work on: the state, the clock, this run and its outcome state.
   ActionTarget Target();
