@@ -31,6 +31,19 @@ namespace {
 
 // The member info panel comes with its own screen; until its Show takes a
 // node, the call does what a closed panel would.
+// The language the run plays in, as --lang names it: a replay elsewhere draws the same names.
+std::string RecordedLanguage(const GameOptions& o) {
+  if (!o.lang.empty()) return o.lang;
+  switch (GameMgr::LanguageFromLocale(o.systemLocale.empty() ? GameMgr::SystemLocale() : o.systemLocale)) {
+    case LanguageType::FCN:
+      return "fcn";
+    case LanguageType::EN:
+      return "en";
+    default:
+      return "cn";
+  }
+}
+
 template <class T = FamilyInfoTipSystem>
 void ShowMemberInfo(eng::Node* memberNode) {
   if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
@@ -76,7 +89,7 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   if (!this->options().recordFile.empty()) {
     ActionRecord start;
     start.seed = engine_.random().seed();
-    start.lang = this->options().lang;
+    start.lang = RecordedLanguage(this->options());
     // A replay starts from a new family; one over a loaded family says so.
     start.freshStart = !engine_.data().exists(prefs.SaveFileName());
     recorder_ = std::make_unique<SessionRecorder>(this->options().recordFile, std::move(start));
