@@ -11,14 +11,15 @@
 namespace hl {
 
 // AdsAddStats::Love: the hearts grow by `addnum`; AdsAddStats::Gold: the money
-// does, logged as "事件 <from>  ,金币 …". Other stats change nothing.
+// does, logged as "事件 <from> ,金币 …" (each caller's label ends as its line
+// always has: "Main 1 " gives two spaces). Other stats change nothing.
 inline void GiveCounter(GameState& s, int stats, int addnum, const std::string& from) {
   FamilyValues& v = s.values;
   if (stats == static_cast<int>(AdsAddStats::Love)) {
     v.SetResertRoleFamilyLove(SatAdd(v.ResertRoleFamilyLove(), addnum));
   } else if (stats == static_cast<int>(AdsAddStats::Gold)) {
     const int balance = v.ResertRoleFamilyGold();
-    s.log.Add("事件 " + from + "  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
+    s.log.Add("事件 " + from + " ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
               " ,简化: " + ShortMoneyText(balance));
     v.SetResertRoleFamilyGold(SatAdd(balance, addnum));
   }

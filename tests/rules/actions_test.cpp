@@ -49,7 +49,9 @@ TEST_F(ActionsTest, EachActionChangesWhatItNamesOrIsRefusedChangingNothing) {
       {"a building the family does not own", PlayerAction::Of(ActionKind::SellBuilding, 9), false},
       {"a post for a stranger", PlayerAction::Of(ActionKind::StaffPost, 2, 77, 0), false},
       {"a post in a building the family does not own", PlayerAction::Of(ActionKind::StaffPost, 9, kMe, 0), false},
+      {"a boost for a stranger", PlayerAction::Of(ActionKind::BoostStat, 2, 5, 77), false},
       {"the family renamed", PlayerAction::Of(ActionKind::RenameFamily, 0, 0, 0, "李家"), true},
+      {"a member's charm boosted", PlayerAction::Of(ActionKind::BoostStat, 2, 5, kMe), true},
       {"a member takes the shop's post", PlayerAction::Of(ActionKind::StaffPost, 2, kMe, 0), true},
   };
   for (const Case& c : cases) {
@@ -58,6 +60,7 @@ TEST_F(ActionsTest, EachActionChangesWhatItNamesOrIsRefusedChangingNothing) {
     EXPECT_EQ(ApplyAction(t, c.action).applied, c.applied);
   }
   EXPECT_EQ(g.values.name, "李家");
+  EXPECT_EQ(g.save->roleTreeNode->familyData->RoleCharm, 5);
   EXPECT_EQ(g.save->hoseDatas[0]->mRoleID, NullableList<int>{kMe});
   EXPECT_EQ(g.values.gold, 12050) << "nothing refused changed the money";
 }

@@ -5,6 +5,7 @@
 #include "game/rules/buildings/Residents.h"
 #include "game/rules/buildings/Trade.h"
 #include "game/rules/economy/AdReward.h"
+#include "game/rules/family/StatBoost.h"
 #include "game/rules/outcomes/People.h"
 
 namespace hl {
@@ -115,6 +116,9 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
     case ActionKind::MoveHome:
       if (!Alive(s, a.value)) return {};
       buildings::HoseAddHomeRoleID(s, a.value, a.post == 1);
+      return Applied();
+    case ActionKind::BoostStat:
+      if (!family_rules::BoostPersonStat(s, a.post, a.index, a.value)) return {};
       return Applied();
   }
   return {};

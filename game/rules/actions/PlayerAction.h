@@ -23,6 +23,7 @@ enum class ActionKind {
   StaffPost,      // index: the business's unit, value: the person, post: the post
   LeavePost,      // value: the person who leaves their post
   MoveHome,       // value: the person, post: 1 moves into a home, 0 moves out
+  BoostStat,      // index: the AdsAddStats kind, value: the amount, post: the person (the member panel)
 };
 
 struct PlayerAction {

@@ -4,6 +4,6 @@
 
 namespace hl::buildings {
 
-void AddFamilyCounter(GameState& s, int stats, int addnum) { GiveCounter(s, stats, addnum, "HoseSystem"); }
+void AddFamilyCounter(GameState& s, int stats, int addnum) { GiveCounter(s, stats, addnum, "HoseSystem "); }
 
 }  // namespace hl::buildings

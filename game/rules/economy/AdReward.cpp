@@ -4,6 +4,6 @@
 
 namespace hl::economy {
 
-void ReflushStatsInfo(GameState& s, int stats, int addnum) { GiveCounter(s, stats, addnum, "Main 1"); }
+void ReflushStatsInfo(GameState& s, int stats, int addnum) { GiveCounter(s, stats, addnum, "Main 1 "); }
 
 }  // namespace hl::economy
