@@ -11,6 +11,8 @@
 #include "game/ui/events/WorkJiLieTip.h"
 #include "game/ui/events/WorkResultChildStats.h"
 #include "game/ui/events/WorkResultTip.h"
+#include "game/ui/family/FamilyInfoTip.h"
+#include "game/ui/family/LogInfoItem.h"
 #include "game/ui/services/AdOverlay.h"
 
 namespace hl {
@@ -23,6 +25,8 @@ void RegisterDialogViewTypes() {
   RegisterPlainType<WorkInterViewTip>("WorkInterViewTip");
   RegisterPlainType<WorkTuiXiuTip>("WorkTuiXiuTip");
   RegisterPlainType<ViewAch>("ViewAch");
+  RegisterPlainType<FamilyInfoTip>("FamilyInfoTip");
+  RegisterPlainType<LogInfoItem>("LogInfoItem");
   RegisterPlainType<AdOverlay>("AdOverlay");
   if (!eng::SceneLoader::hasType("FitText"))
     eng::SceneLoader::registerType("FitText", [](eng::FieldReader& r) {

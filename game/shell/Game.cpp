@@ -29,8 +29,6 @@ namespace hl {
 
 namespace {
 
-// The member info panel comes with its own screen; until its Show takes a
-// node, the call does what a closed panel would.
 // The language the run plays in, as --lang names it: a replay elsewhere draws the same names.
 std::string RecordedLanguage(const GameOptions& o) {
   if (!o.lang.empty()) return o.lang;
@@ -44,10 +42,6 @@ std::string RecordedLanguage(const GameOptions& o) {
   }
 }
 
-template <class T = FamilyInfoTipSystem>
-void ShowMemberInfo(eng::Node* memberNode) {
-  if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
-}
 }  // namespace
 
 Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
@@ -123,7 +117,7 @@ void Game::LinkSceneToPanels() {
     if (ViewMain* v = MainSystem::Instance().view()) v->ReflushMoneyLog();
   };
   l.clockYear = [] { return MainSystem::Instance().Timeyear; };
-  l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
+  l.showMemberInfo = [](eng::Node* memberNode) { FamilyInfoTipSystem::Instance().Show(memberNode); };
   l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };
   l.recordsReady = [] { PanelManager::Instance().InitPanelMgr(); };
   l.firstScreenShown = [] {

@@ -5,6 +5,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/SessionRecorder.h"
 #include "game/ui/events/EventFlow.h"
+#include "game/ui/family/FamilyInfoTipSystem.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
 #include "game/ui/save/CreaterFamilySystem.h"
@@ -57,6 +58,11 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
       if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
       if (a.kind == ActionKind::BuyLoveOffer) flow.ShowLovePurchase(r.purchase);
       main.ReflushMainPanel();
+      break;
+    case ActionKind::BoostStat:
+      if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
+      main.ReflushMainPanel();
+      FamilyInfoTipSystem::Instance().ReflushStats();
       break;
     default:
       break;

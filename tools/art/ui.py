@@ -248,6 +248,13 @@ def bar_fill(name, col, use):
 
 bar_fill("bar_fill", P.CORAL, "filled part of the loading bar and generic progress (use Image fill amount)")
 bar_fill("bar_fill_green", P.GREEN, "filled part of a gain/health bar")
+# Drawn in greys so the Image colour tints it: the stat bars coloured by their value.
+@item("ui/bar_fill_tint", 480, 36, (18, 18, 18, 18), "filled part of a bar coloured by its value (tint it with the Image colour)",
+      "value text #FFFFFF 24 px, outline in the tint's dark shade")
+def bar_fill_tint(s):
+    s.path(rrect_path(0, 0, 480, 36, 18), fill="#B8B8B8")
+    s.path(rrect_path(0, 0, 480, 32, 16), fill=s.linear([(0, "#FFFFFF"), (1, "#D9D9D9")]))
+    s.path(rrect_path(12, 5, 456, 9, 4.5), fill="#FFFFFF", opacity=0.5)
 for key, label in (("zhis", "intelligence"), ("meil", "charm"), ("jiank", "health"), ("kuail", "happiness"),
                    ("shul", "proficiency")):
     bar_fill(f"bar_fill_{key}", P.STATS[key][0], f"filled part of the {label} bar")

@@ -12,6 +12,7 @@
 #include "game/ui/main/MainSystem.h"
 #include "tools/dialogshots/LiveDialogs.h"
 #include "tools/dialogshots/LongestTexts.h"
+#include "tools/dialogshots/MemberShots.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ void Steps(eng::Engine& e, int frames) {
 void CloseAll(eng::Engine& e) {
   for (const auto& c : e.canvas().children()) {
     const std::string& n = c->name();
-    if (n.rfind("uiWork", 0) == 0 || n == "uiViewAcheve") c->setActive(false);
+    if (n.rfind("uiWork", 0) == 0 || n == "uiViewAcheve" || n == "uiFamilyInfoTip") c->setActive(false);
     if (n == "uiAdOverlay")
       if (eng::Node* p = c->find("adPanel")) p->setActive(false);
   }
@@ -54,6 +55,7 @@ int Shoot(const fs::path& out, const std::string& lang) {
   std::vector<shots::Shot> all = shots::SampleShots();
   for (auto& live : shots::LiveShots()) all.push_back(std::move(live));
   for (auto& longest : shots::LongestTextShots()) all.push_back(std::move(longest));
+  for (auto& member : shots::MemberShots()) all.push_back(std::move(member));
   for (const auto& shot : all) {
     CloseAll(engine);
     shot.open();

@@ -243,7 +243,7 @@ def stat_row(name, with_head):
         node("image", (44, 44), (x + 100, 0), [image("icons/stat_zhis")]),
         node("txtName", (120, 44), (x + 190, 0), [text(24, INK, "MiddleLeft")]),
         node("uiColorTrack", (170, 26), (x + 350, 0), [image("ui/bar_track", (18, 18, 18, 18))],
-             [node("uiColorImg", stretch=True, comps=[image("ui/bar_fill", (18, 18, 18, 18), imageType="Filled")])]),
+             [node("uiColorImg", stretch=True, comps=[image("ui/bar_fill_tint", (18, 18, 18, 18), imageType="Filled")])]),
         node("txtCount", (60, 40), (x + 470, 0), [text(24, INK, "MiddleLeft")]),
         node("txtAdd", (80, 40), (x + 540, 0), [text(26, INK, "MiddleLeft")]),
     ]

@@ -22,6 +22,17 @@ int GetMaxRoleInUnit(const ConfigTables& t, int unitID, int lv) {
   return c ? c->UtilOccp : 0;
 }
 
+bool IsCrowded(const ConfigTables& t, const HoseData& home) {
+  return static_cast<int>(home.mRoleID.size()) > GetMaxRoleInUnit(t, home.mUnitID, home.mLeve);
+}
+
+std::shared_ptr<HoseData> HomeOf(const GameState& s, int roleID) {
+  if (HoseList* list = FamilyHoses(s))
+    for (const auto& h : *list)
+      if (h && IsHome(s.tables, *h) && ListsRole(*h, roleID)) return h;
+  return nullptr;
+}
+
 std::shared_ptr<HoseData> GetLockHose(const GameState& s, int unitID) {
   if (HoseList* list = FamilyHoses(s))
     for (const auto& h : *list)

@@ -28,6 +28,11 @@ bool ListsRole(const HoseData& hose, int roleID);
 // number of posts); 0 for a slot or level the tables do not have.
 int GetMaxRoleInUnit(const ConfigTables& t, int unitID, int lv);
 
+// More residents than the home has room for at its level.
+bool IsCrowded(const ConfigTables& t, const HoseData& home);
+// The first home (list order) that lists the person, or null.
+std::shared_ptr<HoseData> HomeOf(const GameState& s, int roleID);
+
 // The first record of this slot (the one acquired first), or null.
 std::shared_ptr<HoseData> GetLockHose(const GameState& s, int unitID);
 inline bool BLockUnit(const GameState& s, int unitID) { return GetLockHose(s, unitID) != nullptr; }

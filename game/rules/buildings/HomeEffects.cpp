@@ -47,7 +47,7 @@ bool ReflushFamilyStats(GameState& s) {
       return person && person->RoleDead == 1;
     });
     int costStats = GC::FamilyUnitStats[1];
-    if (static_cast<int>(h->mRoleID.size()) > GetMaxRoleInUnit(s.tables, h->mUnitID, h->mLeve)) {
+    if (IsCrowded(s.tables, *h)) {
       s.log.Add("年 建筑ID:" + std::to_string(h->mUnitID) + "拥挤");
       costStats = GC::FamilyUnitStats[0];
     }

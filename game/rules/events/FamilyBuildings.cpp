@@ -13,8 +13,7 @@ bool WorksInBusiness(const PlayerSaveData& save, const ConfigTables& cfg, int ro
 
 const HoseData* FirstCrowdedHome(const PlayerSaveData& save, const ConfigTables& cfg) {
   for (const auto& h : save.hoseDatas)
-    if (h && buildings::IsHome(cfg, *h) &&
-        static_cast<int>(h->mRoleID.size()) > buildings::GetMaxRoleInUnit(cfg, h->mUnitID, h->mLeve))
+    if (h && buildings::IsHome(cfg, *h) && buildings::IsCrowded(cfg, *h))
       return h.get();
   return nullptr;
 }

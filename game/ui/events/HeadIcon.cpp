@@ -2,6 +2,7 @@
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
+#include "game/scene/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/events/DialogParts.h"
 
@@ -19,10 +20,17 @@ void HeadIcon::InitEventHeadIcon(const HeadModel& person, std::function<void(int
   ui::SetText(root, "uiDitu/uiName", person.name);
   ui::SetActive(root, "uiDitu", !person.name.empty());
   int id = person.roleId;
-  ui::OnTap(root, "", [onTap = std::move(onTap), id] {
+  ui::OnTap(root, "", [this, onTap = std::move(onTap), id] {
+    if (!onTap) return OnBtnShowFamilyInfoTip();
     ui::Click();
-    if (onTap) onTap(id);
+    onTap(id);
   });
+}
+
+void HeadIcon::OnBtnShowFamilyInfoTip() {
+  ui::Click();
+  GameContext& game = GameContext::current();
+  game.links().showMemberInfo(FamilyMgr::Instance()._DicFamily.find(person_.roleId));
 }
 
 }  // namespace hl

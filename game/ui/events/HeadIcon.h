@@ -1,6 +1,6 @@
 #pragma once
 // The small portrait with a name plate that dialogs show for each person taking
-// part; a tap asks for that person's info panel.
+// part; a tap opens that person's info panel (or calls the dialog's own handler).
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -14,6 +14,8 @@ class HeadIcon : public eng::Cloneable<HeadIcon, eng::Behaviour> {
 
   void InitEventHeadIcon(const HeadModel& person, std::function<void(int)> onTap = {});
   const HeadModel& person() const { return person_; }
+  // The person's member info panel, through the same road as a tap on the tree.
+  void OnBtnShowFamilyInfoTip();
 
  private:
   HeadModel person_;

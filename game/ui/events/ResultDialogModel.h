@@ -43,10 +43,9 @@ struct ResultDialogModel {
 struct StatInfo {
   const char* icon;
   const char* nameKey;
-  const char* barFill;
   int maximum;
 };
-// The icon, name, bar and maximum of a stat type 1..5 (intelligence when out of range).
+// The icon, name and maximum of a stat type 1..5 (intelligence when out of range).
 const StatInfo& StatOf(int statType);
 
 }  // namespace hl

@@ -6,11 +6,11 @@ namespace hl {
 const StatInfo& StatOf(int statType) {
   using GC = GameConfigSetting;
   static const StatInfo kStats[] = {
-      {"icons/stat_zhis", "zhishang", "ui/bar_fill_zhis", GC::MaxIntelligence},
-      {"icons/stat_meil", "meili", "ui/bar_fill_meil", GC::MaxCharm},
-      {"icons/stat_jiank", "jiankang", "ui/bar_fill_jiank", GC::MaxHealth},
-      {"icons/stat_kuail", "kuaile", "ui/bar_fill_kuail", GC::MaxHappy},
-      {"icons/stat_shul", "shuliandu", "ui/bar_fill_shul", GC::MaxProficiency},
+      {"icons/stat_zhis", "zhishang", GC::MaxIntelligence},
+      {"icons/stat_meil", "meili", GC::MaxCharm},
+      {"icons/stat_jiank", "jiankang", GC::MaxHealth},
+      {"icons/stat_kuail", "kuaile", GC::MaxHappy},
+      {"icons/stat_shul", "shuliandu", GC::MaxProficiency},
   };
   return kStats[(statType >= 1 && statType <= 5) ? statType - 1 : 0];
 }

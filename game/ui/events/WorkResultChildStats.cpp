@@ -12,6 +12,7 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/events/DialogParts.h"
+#include "game/ui/events/StatBar.h"
 
 namespace hl {
 
@@ -26,8 +27,9 @@ void WorkResultChildStats::InitChildStats(const StatRowModel& row) {
   const StatInfo& stat = StatOf(row.statType);
   ui::SetSprite(root, "image", stat.icon);
   ui::SetText(root, "txtName", ui::Lang(stat.nameKey));
-  ui::SetSprite(root, "uiColorTrack/uiColorImg", stat.barFill);
-  ShowValue(std::clamp(row.value - row.change, 0, stat.maximum));
+  const int old = std::clamp(row.value - row.change, 0, stat.maximum);
+  ShowStatBar(eng::findComponent<eng::Image>(root, "uiColorTrack/uiColorImg"), old, stat.maximum);
+  ShowValue(old);
   ui::SetText(root, "txtAdd", StatChangeText(row.change));
   ui::SetActive(root, "rolebg", row.showHead);
   if (row.showHead) {
@@ -49,6 +51,7 @@ void WorkResultChildStats::StartSway() {
   if (row_.change == 0) return;
   using GC = GameConfigSetting;
   const int to = std::clamp(row_.value, 0, StatOf(row_.statType).maximum);
+  if (auto* bar = eng::findComponent<eng::Image>(*node(), "uiColorTrack/uiColorImg")) bar->color = StatsColor(to);
   engine()->tweens().counter(node(), float(shown_), float(to), GC::statsAddnumTime,
                              [this](float v) { ShowValue(static_cast<int>(std::lround(v))); });
   PopStatChange(node()->find("txtAdd"));
