@@ -118,17 +118,24 @@ class TapTest : public CameraTest {
   }
 };
 
-// Until the member panel opens on a tap, a tap that opens nothing must not stop
-// the clock (the game would look hung).
-TEST_F(TapTest, TapOnAMemberLeavesTheClockRunning) {
+// The panel holds the clock while it is open; closing it must let the clock
+// run again (a clock left standing would look like a hung game).
+TEST_F(TapTest, TapOnAMemberOpensItsPanelAndClosingItLetsTheClockRun) {
   MainSystem::Instance().isPaused = false;
   eng::Vec2 at = screenOf(rootNode()->node());
   press(at);
   EXPECT_TRUE(rootNode()->isTouch);
   release(at);
   EXPECT_FALSE(rootNode()->isTouch);
+  ASSERT_TRUE(active("uiFamilyInfoTip"));
+  EXPECT_EQ(label("uiFamilyInfoTip/roleback/title/titleName"), founder().Name);
+  EXPECT_TRUE(MainSystem::Instance().isPaused);
+  const int day = MainSystem::Instance().Timeday;
+  step(3);
+  EXPECT_EQ(MainSystem::Instance().Timeday, day);
+  ASSERT_TRUE(tap("uiFamilyInfoTip/roleback/btnClose"));
+  ASSERT_TRUE(stepUntil([&] { return !active("uiFamilyInfoTip"); }, 60));
   EXPECT_FALSE(MainSystem::Instance().isPaused);
-  int day = MainSystem::Instance().Timeday;
   step();
   EXPECT_NE(MainSystem::Instance().Timeday, day);
 }

@@ -3,6 +3,8 @@
 // confirmation per showing.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "game/ui/events/StatBar.h"
 #include "game/ui/events/WorkResultTip.h"
 #include "tests/ui/DialogFixture.h"
 
@@ -36,6 +38,26 @@ TEST_F(ResultDialogTest, RowsCountFromTheOldValueToTheNewOneAfterTheWait) {
   EXPECT_EQ(label(std::string(kRoot) + "uiPanel1/uieventText1Root/uieventText1"), "小明 很开心。");
   // A single person's rows carry no head column.
   EXPECT_FALSE(active(rows + "row1/rolebg"));
+}
+
+// The bars take the member panel's colours: by the value, whatever the stat.
+TEST_F(ResultDialogTest, BarsAreColouredByTheValueBeforeAndAfterTheChange) {
+  ResultDialogModel m;
+  m.heads = {kMing};
+  m.rows = {{1, 60, 15, false, false, kMing, false}, {3, 18, -5, false, false, kMing, false}};
+  ASSERT_TRUE(ShowResultDialog(m));
+  const std::string rows = std::string(kRoot) + "uiPanel1/uiscrollRoot1/uiscrollBtnCenter1/";
+  auto bar = [&](int row) {
+    return node(rows + "row" + std::to_string(row) + "/uiColorTrack/uiColorImg")->getComponent<eng::Image>();
+  };
+  step(1);
+  EXPECT_EQ(bar(1)->color, StatsColor(45));
+  EXPECT_EQ(bar(1)->color, eng::Color(1.0f, 0.61f, 0.25f));
+  EXPECT_EQ(bar(2)->color, StatsColor(23));
+  EXPECT_EQ(bar(1)->spritePath, bar(2)->spritePath);
+  step(40);
+  EXPECT_EQ(bar(1)->color, eng::Color(0.32f, 0.83f, 0.25f)) << "60 is green";
+  EXPECT_EQ(bar(2)->color, eng::Color(1.0f, 0.28f, 0.28f)) << "18 is red";
 }
 
 TEST_F(ResultDialogTest, SeveralPeopleGetAHeadOnTheirFirstRowAndASeparatorBetween) {
