@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/AdsSDK.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
@@ -56,7 +56,7 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   addService<GameMgr>(*services_);
   auto& prefs = addService<PlayerPrefsMgr>(*services_);
   auto& cfg = addService<LoadGameCfg>(*services_);
-  addService<FamilyMgr>(*services_);
+  provide<RecordTree>(addService<FamilyMgr>(*services_));
   addService<ZoomCamera>(*services_->createChild("Main Camera"));
   auto& events = addService<EventCenter>(*services_);
   auto& panels = addService<PanelManager>(*services_);

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {

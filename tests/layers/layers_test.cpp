@@ -19,7 +19,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"ui_includes_scene", "game/ui/main/ViewMain.cpp", "game/scene/FamilyMgr.h", true},
+    {"ui_includes_scene", "game/ui/main/ViewMain.cpp", "game/scene/tree/FamilyMgr.h", true},
     {"same_layer_other_subsystem", "game/ui/main/MainSystem.cpp", "game/ui/love/LoveSystem.h", true},
     {"shell_includes_ui", "game/shell/Game.cpp", "game/ui/panels/PanelManager.h", true},
     {"rules_use_engine_core", "game/rules/tables/ConfigTables.cpp", "engine/core/Random.h", true},
@@ -28,8 +28,8 @@ const Case kCases[] = {
     {"standard_header", "game/model/Enums.h", "cstdint", true},
     {"sdl_in_sdl_backend", "engine/sdl/SdlGraphics.cpp", "SDL.h", true},
     {"model_includes_rules", "game/model/SaveJson.h", "game/rules/GameState.h", false},
-    {"rules_include_scene", "game/rules/family/Births.cpp", "game/scene/Family.h", false},
-    {"scene_includes_ui", "game/scene/Family.cpp", "game/ui/main/MainSystem.h", false},
+    {"rules_include_scene", "game/rules/family/Births.cpp", "game/scene/tree/Family.h", false},
+    {"scene_includes_ui", "game/scene/tree/Family.cpp", "game/ui/main/MainSystem.h", false},
     {"ui_includes_shell", "game/ui/main/ViewMain.cpp", "game/shell/Game.h", false},
     {"rules_include_engine_scene", "game/rules/economy/Settlement.cpp", "engine/scene/Node.h", false},
     {"model_includes_engine_log", "game/model/SaveJson.h", "engine/core/Log.h", false},

@@ -12,7 +12,7 @@
 
 #include "engine/core/Random.h"
 #include "game/rules/outcomes/OutcomeState.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/tables/ConfigTables.h"
 
 namespace hl::test {

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "game/rules/careers/CareerPools.h"
+#include "game/rules/CareerPools.h"
 #include "game/model/EventIds.h"
 #include "game/rules/careers/InterviewRoll.h"
 #include "game/rules/events/EventQueue.h"
@@ -12,7 +12,7 @@
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/outcomes/ShortMoney.h"
 
 namespace hl::rules {

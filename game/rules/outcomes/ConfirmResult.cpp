@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
 #include "game/rules/outcomes/DebtFollowUp.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl {
 

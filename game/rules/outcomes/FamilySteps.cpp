@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/rules/careers/CareerPools.h"
+#include "game/rules/CareerPools.h"
 #include "game/rules/family/NewbornRecord.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 

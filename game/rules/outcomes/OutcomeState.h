@@ -9,7 +9,7 @@
 #include "game/model/SaveRecords.h"
 #include "game/rules/FamilyObserver.h"
 #include "game/rules/FamilyValues.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/tables/ConfigTables.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/RoleIds.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl::soak {
 

@@ -10,7 +10,7 @@
 #include "game/rules/events/FamilyRoster.h"
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/family/FamilyRules.h"
-#include "game/rules/family/MemberEvents.h"
+#include "game/rules/events/MemberEvents.h"
 #include "game/rules/love/YearlyOffers.h"
 
 namespace hl::soak {

@@ -9,7 +9,8 @@
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/NewbornRecord.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/rules/family/RoleIds.h"
+#include "game/scene/RecordTree.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
@@ -22,8 +23,7 @@ namespace {
 using GC = GameConfigSetting;
 
 int NewRoleID() {
-  FamilyMgr& fm = FamilyMgr::Instance();
-  return fm.NewRoleID();
+  return family_rules::IssueRoleID(GameContext::current().state());
 }
 
 using family_rules::ProficiencyLevel;
@@ -133,7 +133,7 @@ std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::StartNewSave(int founderSex) {
   for (const auto& entry : save->triggerEventDatas) EventCenter::Instance().AddEventTrigger(entry);
 
   save->roleTreeNode = CreaterMainRoleEmptyFamily(founderSex);
-  FamilyMgr::Instance().roleData = save->roleTreeNode;
+  GameContext::current().service<RecordTree>().AdoptTree(save->roleTreeNode);
   // The founder moves into the first home with the family, not later when the
   // tree's first node happens to be drawn.
   buildings::HoseAddHomeRoleID(GameContext::current().state(), save->roleTreeNode->familyData->RoleID, true);

@@ -10,7 +10,8 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/model/TreeLookups.h"
+#include "game/scene/RecordTree.h"
 #include "game/model/SaveJson.h"
 #include "game/scene/services/AdsSDK.h"
 
@@ -210,7 +211,7 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
 void PlayerPrefsMgr::AdoptSave(std::shared_ptr<PlayerSaveData> save) {
   roleSaveData = std::move(save);
   newFamilyRequested = false;
-  FamilyMgr::Instance().roleData = roleSaveData->roleTreeNode;
+  GameContext::current().service<RecordTree>().AdoptTree(roleSaveData->roleTreeNode);
   RebuildQueueFromSave();
 }
 
@@ -235,7 +236,7 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
   std::vector<std::shared_ptr<TriggerEventData>> entries(saved.begin(), saved.end());
   for (const auto& entry : entries) {
     if (entry->RoleID != 0) {
-      const RoleBaseData* person = FamilyMgr::FindPerson(entry->RoleID, roleSaveData->roleTreeNode);
+      const RoleBaseData* person = tree::FindPerson(entry->RoleID, roleSaveData->roleTreeNode);
       if (!person) continue;  // kept in the save, not queued
       if (person->RoleDead == 1) {
         saved.erase(std::remove(saved.begin(), saved.end(), entry), saved.end());
@@ -461,7 +462,7 @@ int PlayerPrefsMgr::GetRolePhase(int roleyear) {
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
-  return FamilyMgr::FindNode(roleid, treeNode);
+  return tree::FindNode(roleid, treeNode);
 }
 
 }  // namespace hl

@@ -7,7 +7,7 @@
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/main/ViewMain.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"

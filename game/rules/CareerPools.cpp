@@ -1,4 +1,4 @@
-#include "game/rules/careers/CareerPools.h"
+#include "game/rules/CareerPools.h"
 
 #include <algorithm>
 

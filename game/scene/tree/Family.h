@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/scene/BaseFamily.h"
+#include "game/scene/tree/BaseFamily.h"
 
 namespace eng {
 class Graphic;

@@ -1,4 +1,4 @@
-#include "game/scene/BaseFamily.h"
+#include "game/scene/tree/BaseFamily.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"

@@ -1,4 +1,4 @@
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/ZoomCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 namespace hl {
 

@@ -1,4 +1,4 @@
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 
 #include "game/model/Saturate.h"
 #include "game/model/TreeLookups.h"

@@ -12,10 +12,10 @@
 #include "engine/world/Collider.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/OrthoCamera.h"
-#include "game/scene/BezierCurve.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyLinks.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/BezierCurve.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyLinks.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 namespace hl {
 

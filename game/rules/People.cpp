@@ -1,4 +1,4 @@
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 #include <algorithm>
 

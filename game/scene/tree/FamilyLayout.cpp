@@ -3,8 +3,8 @@
 // its first branching generation.
 #include "engine/scene/Node.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 namespace hl {
 

@@ -1,4 +1,4 @@
-#include "game/scene/BezierCurve.h"
+#include "game/scene/tree/BezierCurve.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "game/scene/FloatLabelAnimation.h"
+#include "game/scene/tree/FloatLabelAnimation.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "engine/scene/Node.h"
 #include "engine/world/TextMesh.h"
-#include "game/scene/Family.h"
+#include "game/scene/tree/Family.h"
 
 namespace hl {
 

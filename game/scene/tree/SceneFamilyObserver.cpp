@@ -1,7 +1,7 @@
-#include "game/scene/SceneFamilyObserver.h"
+#include "game/scene/tree/SceneFamilyObserver.h"
 
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 namespace hl {
 

@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/world/LineRenderer.h"
-#include "game/scene/BezierCurve.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/BezierCurve.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 namespace hl {
 

@@ -1,4 +1,4 @@
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 #include <algorithm>
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "game/scene/GameContext.h"
 #include "game/scene/MemberNode.h"
+#include "game/scene/RecordTree.h"
 #include "game/model/SaveRecords.h"
 #include "game/model/TreeLookups.h"
 
@@ -50,7 +51,7 @@ class FamilyRegistry {
   std::unordered_map<int, size_t> index_;
 };
 
-class FamilyMgr : public Singleton<FamilyMgr> {
+class FamilyMgr : public Singleton<FamilyMgr>, public RecordTree {
  public:
   const char* typeName() const override { return "FamilyMgr"; }
 
@@ -58,6 +59,8 @@ class FamilyMgr : public Singleton<FamilyMgr> {
 
   // Always the save's roleTreeNode; reassigned by whoever changes the tree.
   std::shared_ptr<TreeNode> roleData;
+  std::shared_ptr<TreeNode> LaidOutTree() const override { return roleData; }
+  void AdoptTree(std::shared_ptr<TreeNode> root) override { roleData = std::move(root); }
   eng::Node* RootRoleObject = nullptr;
   FamilyRegistry _DicFamily;
 
@@ -107,8 +110,8 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   void SetFamilyRoleRootData(const std::function<void()>& action = {});
 
   // ================================================================
-  // Member nodes, layout and lines (game/scene/FamilyMgrNodes.cpp,
-  // game/scene/FamilyMgrLayout.cpp)
+  // Member nodes, layout and lines (game/scene/tree/FamilyMgrNodes.cpp,
+  // game/scene/tree/FamilyMgrLayout.cpp)
   // ================================================================
   void onCreate() override;
   void update(float dt) override;

@@ -1,4 +1,4 @@
-#include "game/rules/family/MemberEvents.h"
+#include "game/rules/events/MemberEvents.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/scene/Family.h"
+#include "game/scene/tree/Family.h"
 
 #include <cfloat>
 #include <string>
@@ -14,8 +14,8 @@
 #include "game/model/MoneyText.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyLinks.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyLinks.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
