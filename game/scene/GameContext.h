@@ -38,8 +38,10 @@ class GameContext {
   const GameOptions& options() const { return options_; }
   // The scene object that carries the scene-component services.
   eng::Node& servicesNode() { return *services_; }
-  // The calls the tree and the services make into the screens above them.
-  SceneLinks& links() { return links_; }
+  // The calls the tree and the services make into the screens above them: the
+  // shell's once it has set them, the null links before (and without) a shell.
+  SceneLinks& links() { return links_ ? *links_ : nullLinks_; }
+  void SetLinks(SceneLinks* links) { links_ = links; }
   // The game calendar with the hooks each subsystem registers.
   Calendar& calendar() { return calendar_; }
   // The current game as the rules see it; made by the shell once the services exist.
@@ -88,7 +90,8 @@ class GameContext {
   [[noreturn]] static void missingService(const char* type);
   eng::Engine& engine_;
   GameOptions options_;
-  SceneLinks links_;
+  NullSceneLinks nullLinks_;
+  SceneLinks* links_ = nullptr;
   Calendar calendar_;
   MessageLog messageLog_;
   GameContext* previous_ = nullptr;

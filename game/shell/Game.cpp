@@ -10,30 +10,16 @@
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/shell/DialogTable.h"
 #include "game/shell/GameTypes.h"
 #include "game/ui/config/TableErrorPanel.h"
-#include "game/ui/events/EventFlow.h"
-#include "game/ui/family/FamilyInfoTipSystem.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
-#include "game/ui/panels/BaseSystem.h"
-#include "game/ui/panels/DialogTable.h"
 #include "game/ui/panels/PanelManager.h"
-#include "game/ui/save/CreaterFamilySystem.h"
-#include "game/ui/save/SaveNoticeSystem.h"
 #include "game/ui/services/LocalAdService.h"
 
 namespace hl {
 
-namespace {
-
-// The member info panel comes with its own screen; until its Show takes a
-// node, the call does what a closed panel would.
-template <class T = FamilyInfoTipSystem>
-void ShowMemberInfo(eng::Node* memberNode) {
-  if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
-}
-}  // namespace
 
 Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
   eng::Engine& engine_ = this->engine();
@@ -65,11 +51,13 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   addService<AdsSDK>(*ads).makeBackend = [] { return std::make_unique<LocalAdService>(); };
   GameMgr::Instance().objAds = ads;
 
-  for (const DialogRow& row : DialogTable())
+  for (const DialogRow& row : DialogTable().rows)
     engine_.scenes().instantiate(std::string("panels/") + row.panel, &engine_.canvas());
 
   state_ = std::make_unique<GameState>(cfg, engine_.random(), prefs, prefs.roleSaveData, prefs.roleSaveAcheve,
                                        events.queue(), messageLog());
+  panels.UseDialogs(DialogTable());
+  provide<PanelClock>(MainSystem::Instance());
   panels.BindPanelObjects(engine_.canvas());
 
   if (this->options().boot) boot();
@@ -81,45 +69,14 @@ Game::~Game() {
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
   clearServices();
+  SetLinks(nullptr);
 }
 
 void Game::LinkSceneToPanels() {
-  SceneLinks& l = links();
-  l.dialogOpen = [] {
-    PanelManager& pm = PanelManager::Instance();
-    return pm.ShowOtherUI();
-  };
+  SetLinks(&panelLinks_);
   // The rules' message log is shown by the main view.
   messageLog().listener = [](const std::string&) {
     if (ViewMain* v = MainSystem::Instance().view()) v->ReflushMoneyLog();
-  };
-  l.clockYear = [] { return MainSystem::Instance().Timeyear; };
-  l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
-  l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };
-  l.recordsReady = [] { PanelManager::Instance().InitPanelMgr(); };
-  l.firstScreenShown = [] {
-    PanelManager& pm = PanelManager::Instance();
-    bool loading = pm.uiLoading && pm.uiLoading->activeSelf();
-    bool shown =
-        (pm.uiMain && pm.uiMain->activeSelf()) || (pm.uiCreaterFamily && pm.uiCreaterFamily->activeSelf());
-    return !loading && shown;
-  };
-  l.askNewFamily = [] {
-    CreaterFamilySystem& panel = CreaterFamilySystem::Instance();
-    if (panel.uiPanel) panel.Show();
-  };
-  l.panelsReady = [] {
-    PanelManager& pm = PanelManager::Instance();
-    return pm.initDone;
-  };
-  l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
-  l.today = [] { return MainSystem::Instance().PackedDate(); };
-  l.startEvent = [this](const rules::Dispatch& d) { return system<EventFlow>().Start(d); };
-  l.eventStop = [](bool stop) {
-    MainSystem& m = MainSystem::Instance();
-    m.isEventStop = stop;
-    if (stop) m.isPaused = true;
-    m.ReflushPausedState();
   };
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/scene/GameContext.h"
+#include "game/shell/PanelLinks.h"
 
 namespace hl {
 
@@ -32,6 +33,7 @@ class Game : public GameContext {
     return service;
   }
   std::string startupError_;
+  PanelLinks panelLinks_;
 };
 
 }  // namespace hl

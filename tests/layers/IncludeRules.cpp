@@ -77,7 +77,8 @@ std::string ResolveInclude(const Include& inc, const std::function<bool(const st
 std::string Violation(const Include& inc) {
   const std::string& from = inc.file;
   const std::string& to = inc.target;
-  if (isSdl(to) && !startsWith(from, "engine/sdl/")) return "SDL outside engine/sdl";
+  // The art review programs (tools/art) are built on the fly, outside the game, to look at pictures.
+  if (isSdl(to) && !startsWith(from, "engine/sdl/") && !startsWith(from, "tools/art/")) return "SDL outside engine/sdl";
   if (startsWith(from, "engine/") && (startsWith(to, "game/") || startsWith(to, "app/")))
     return "the engine includes the game";
   int fromRank = gameRank(from);

@@ -37,6 +37,8 @@ const Case kCases[] = {
     {"engine_includes_program", "engine/Engine.cpp", "app/App.h", false},
     {"sdl_outside_backend", "game/ui/main/ViewMain.cpp", "SDL.h", false},
     {"sdl_addon_in_app", "app/App.cpp", "SDL_image.h", false},
+    {"sdl_in_a_content_tool", "tools/contentcheck/main.cpp", "SDL.h", false},
+    {"sdl_in_an_art_review_program", "tools/art/mockup.c", "SDL_ttf.h", true},
     {"game_includes_program", "game/shell/Game.cpp", "app/Options.h", false},
     {"bench_includes_program", "bench/frame_bench.cpp", "app/Options.h", true},
 };

@@ -4,7 +4,7 @@
 #include "game/rules/tables/ConfigTables.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 
 namespace shots {
 

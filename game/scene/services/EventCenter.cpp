@@ -62,7 +62,7 @@ void EventCenter::ReflushRestartGameEvent() {
   GameContext& g = GameContext::current();
   GameMgr& gm = GameMgr::Instance();
   rules::MessageLog lines;
-  rules::ReflushRestartGameEvent(*this, *prefs.roleSaveData, cfg, g.links().today() / 10000, g.engine().random(),
+  rules::ReflushRestartGameEvent(*this, *prefs.roleSaveData, cfg, g.links().Today() / 10000, g.engine().random(),
                                  gm.isTestEvent, lines);
   addLog(lines);
   writeSave();
@@ -78,7 +78,7 @@ void EventCenter::Dispatch(bool resume) {
   rules::MessageLog lines;
   rules::QueueView view{*this, *prefs.roleSaveData, cfg, roster, lines};
   rules::Dispatch d = resume ? rules::StopEventTimeIsSure(view)
-                             : rules::ChackEventTimeIsSure(view, links.today(), links.dialogOpen(),
+                             : rules::ChackEventTimeIsSure(view, links.Today(), links.DialogOpen(),
                                                            gm.isTestEvent);
   addLog(lines);
   Carry(d);
@@ -130,13 +130,13 @@ void EventCenter::Carry(const rules::Dispatch& d) {
       Discard(d.entry);
       return;
     default:
-      if (!links.startEvent(d)) {
+      if (!links.StartEvent(d)) {
         Discard(d.entry);
         return;
       }
       break;
   }
-  links.eventStop(triggerEvent != nullptr);
+  links.EventStop(triggerEvent != nullptr);
   writeSave();
 }
 

@@ -201,7 +201,7 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
     // No family in the file: the new-family panel follows the loading screen
     // (it cannot open before the panels are bound at start-up).
     newFamilyRequested = true;
-    GameContext::current().links().askNewFamily();
+    GameContext::current().links().AskNewFamily();
     return;
   }
   // Kept aside, never overwritten: the player is told, and starts a new family.
@@ -394,7 +394,7 @@ void PlayerPrefsMgr::ReportWriteFailure(const std::string& file, const std::stri
   toldWriteFailures_.push_back(file);
   keptFiles.push_back({file, "", reason, FileNotice::WriteFailed, ""});
   // Before the panels are up the hand-over tells it with the rest.
-  if (GameContext::current().links().panelsReady()) TellKeptFiles();
+  if (GameContext::current().links().PanelsReady()) TellKeptFiles();
 }
 
 // ---------------------------------------------------------------- hand-over
@@ -406,17 +406,17 @@ eng::Sequence PlayerPrefsMgr::HandOver() {
   // A save that could not be used counts as "no save": the panels start anyway
   // and the main screen opens the new-family panel.
   co_await eng::until([this] { return roleSaveAcheve && (roleSaveData || newFamilyRequested); });
-  GameContext::current().links().recordsReady();
+  GameContext::current().links().RecordsReady();
   if (keptFiles.empty()) co_return;
   // Told once the loading screen has given way to the first screen, so the
   // notice is on top of it.
-  co_await eng::until([] { return GameContext::current().links().firstScreenShown(); });
+  co_await eng::until([] { return GameContext::current().links().FirstScreenShown(); });
   TellKeptFiles();
 }
 
 void PlayerPrefsMgr::TellKeptFiles() {
   if (keptFiles.empty()) return;
-  GameContext::current().links().notice(KeptFilesMessage());
+  GameContext::current().links().Notice(KeptFilesMessage());
   keptFiles.clear();
 }
 

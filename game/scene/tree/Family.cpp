@@ -309,7 +309,7 @@ void Family::update(float) {
   eng::Vec2 pos = in.pointerPosition();
   if (in.pointerDown()) {
     EventCenter& ec = EventCenter::Instance();
-    if (!GameContext::current().links().dialogOpen() && !ec.triggerEvent) {
+    if (!GameContext::current().links().DialogOpen() && !ec.triggerEvent) {
       prevMousePosition = pos;
       float h = e.graphics().outputSize().y;
       float fromBottom = h > 0 ? (h - pos.y) / h : 0.5f;

@@ -18,9 +18,9 @@ inline void HoseAddHomeRoleID(int roleId, bool add) {
 }
 
 inline void ShowMemberInfo(eng::Node* memberNode) {
-  GameContext::current().links().showMemberInfo(memberNode);
+  GameContext::current().links().ShowMemberInfo(memberNode);
 }
 
-inline bool MemberInfoOpen() { return GameContext::current().links().memberInfoOpen(); }
+inline bool MemberInfoOpen() { return GameContext::current().links().MemberInfoOpen(); }
 
 }  // namespace hl::family_links

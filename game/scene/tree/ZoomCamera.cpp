@@ -103,7 +103,7 @@ void ZoomCamera::update(float) {
   // A drag that starts on the tree's background, not on a panel or a member,
   // pans the camera so that the tree follows the finger.
   if (in.pointerDown()) {
-    bool blocked = e.events().isPointerOverUI() || GameContext::current().links().dialogOpen();
+    bool blocked = e.events().isPointerOverUI() || GameContext::current().links().DialogOpen();
     FamilyMgr& fm = FamilyMgr::Instance();
     if (!blocked && !(fm.PressedMemberNode())) {
       isDragging = true;
@@ -150,7 +150,7 @@ void TouchMapSelect::StepZoom(float step) {
 
 void TouchMapSelect::update(float) {
   eng::Engine& e = GameContext::current().engine();
-  if (GameContext::current().links().dialogOpen()) return;
+  if (GameContext::current().links().DialogOpen()) return;
   eng::Input& in = e.input();
   if (in.touchCount() == 2) {
     touch1Pos = in.touch(0).position;

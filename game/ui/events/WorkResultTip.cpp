@@ -5,7 +5,7 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/events/WorkResultTipSystem.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/events/WorkResultChildStats.h"
 
 namespace hl {

@@ -8,7 +8,6 @@
 #include "game/ui/main/ViewMain.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/tree/FamilyMgr.h"
-#include "game/ui/save/CreaterFamilySystem.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
 
@@ -51,7 +50,7 @@ void MainSystem::AdvanceDay() {
 void MainSystem::Show() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (!prefs.roleSaveData) {
-    CreaterFamilySystem::Instance().Show();
+    GameContext::current().links().AskNewFamily();
     return;
   }
   if (!uiPanel) return;

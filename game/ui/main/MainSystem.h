@@ -4,12 +4,13 @@
 #include <string>
 
 #include "game/ui/panels/BaseSystem.h"
+#include "game/ui/panels/PanelClock.h"
 
 namespace hl {
 
 class ViewMain;
 
-class MainSystem : public BaseSystem<MainSystem> {
+class MainSystem : public BaseSystem<MainSystem>, public PanelClock {
  public:
   const char* className() const override { return "MainSystem"; }
 
@@ -31,7 +32,11 @@ class MainSystem : public BaseSystem<MainSystem> {
   // One game day on, with every hook it calls for; needs no frame.
   void AdvanceDay();
 
-  void ReflushPausedState();
+  void HoldForPanel() override {
+    isPaused = true;
+    StoreFamilyTime();
+  }
+  void ReflushPausedState() override;
   void ReflushMainPanel();
 
   // The packed date year*10000 + month*100 + day.
@@ -41,8 +46,7 @@ class MainSystem : public BaseSystem<MainSystem> {
   void KeepFamilyTime() const;
   void StoreFamilyTime() const;
 
-  // Yearly event draw and the monthly member refresh: the life-events and
-  // living-family work fill these seams.
+  // The yearly and the monthly member update over the tree (FamilyMgr's passes).
   void RefushRoleYearEvent();
   void ReflushRoleMonthEvent();
 

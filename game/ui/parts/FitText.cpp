@@ -1,4 +1,4 @@
-#include "game/ui/events/FitText.h"
+#include "game/ui/parts/FitText.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"

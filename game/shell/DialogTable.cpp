@@ -1,8 +1,7 @@
-#include "game/ui/panels/DialogTable.h"
+#include "game/shell/DialogTable.h"
 
-#include <algorithm>
-
-#include "game/ui/panels/Systems.h"
+#include "game/shell/DialogSystems.h"
+#include "game/ui/panels/PanelManager.h"
 
 namespace hl {
 
@@ -14,8 +13,8 @@ SystemBase& sys() {
 using PM = PanelManager;
 }  // namespace
 
-const std::vector<DialogRow>& DialogTable() {
-  static const std::vector<DialogRow> rows = {
+const DialogList& DialogTable() {
+  static const DialogList table{{
       {"uiMain", &PM::uiMain, sys<MainSystem>, 2, false},
       {"uiHose", &PM::uiHose, sys<HoseSystem>, 4, true},
       {"uiLove", &PM::uiLove, sys<LoveSystem>, 3, true},
@@ -37,16 +36,8 @@ const std::vector<DialogRow>& DialogTable() {
       {"uiViewGuide", &PM::uiViewGuide, sys<GuideSystem>, 20, true},
       {"uiLoading", &PM::uiLoading, sys<LoadSystem>, 1, false},
       {"gifImage", &PM::gifImage, nullptr, 0, false},
-  };
-  return rows;
-}
-
-std::vector<const DialogRow*> DialogsInBindOrder() {
-  std::vector<const DialogRow*> out;
-  for (const DialogRow& r : DialogTable())
-    if (r.system && r.bindOrder > 0) out.push_back(&r);
-  std::sort(out.begin(), out.end(), [](const DialogRow* a, const DialogRow* b) { return a->bindOrder < b->bindOrder; });
-  return out;
+  }, sys<LoadSystem>};
+  return table;
 }
 
 }  // namespace hl

@@ -1,4 +1,4 @@
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 #include <memory>
 
@@ -11,10 +11,10 @@
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/panels/Anim.h"
 #include "game/scene/services/AudioManager.h"
-#include "game/ui/main/MainSystem.h"
+#include "game/model/MoneyText.h"
 #include "game/ui/panels/PanelManager.h"
-#include "game/ui/events/FitText.h"
-#include "game/ui/events/HeadIcon.h"
+#include "game/ui/parts/FitText.h"
+#include "game/ui/parts/HeadIcon.h"
 
 namespace hl::ui {
 
@@ -95,8 +95,8 @@ std::vector<std::string> NamesOf(const std::vector<HeadModel>& heads) {
 
 std::string MoneyChange(long long amount, const std::string& suffix) {
   if (amount < 0)
-    return "<color=#D71100>-$" + MainSystem::GetCurrentAllIncomeToString(-amount) + suffix + "</color>";
-  return "<color=#07911C>+$" + MainSystem::GetCurrentAllIncomeToString(amount) + suffix + "</color>";
+    return "<color=#D71100>-$" + ShortMoneyText(-amount) + suffix + "</color>";
+  return "<color=#07911C>+$" + ShortMoneyText(amount) + suffix + "</color>";
 }
 
 void Click() { AudioManager::Instance().PlayEffectAudio(); }

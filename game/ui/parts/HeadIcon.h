@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "game/ui/events/HeadModel.h"
+#include "game/ui/parts/HeadModel.h"
 
 namespace hl {
 

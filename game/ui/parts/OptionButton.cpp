@@ -1,9 +1,9 @@
-#include "game/ui/events/OptionButton.h"
+#include "game/ui/parts/OptionButton.h"
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

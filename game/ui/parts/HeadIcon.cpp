@@ -1,9 +1,9 @@
-#include "game/ui/events/HeadIcon.h"
+#include "game/ui/parts/HeadIcon.h"
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

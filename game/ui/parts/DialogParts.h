@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/ui/panels/BaseSystem.h"
-#include "game/ui/events/HeadModel.h"
+#include "game/ui/parts/HeadModel.h"
 
 namespace hl::ui {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Node.h"
-#include "game/ui/events/EventDialogModel.h"
+#include "game/ui/parts/EventDialogModel.h"
 
 namespace hl {
 

@@ -1,5 +1,5 @@
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/events/ResultDialogModel.h"
+#include "game/ui/parts/ResultDialogModel.h"
 
 namespace hl {
 
