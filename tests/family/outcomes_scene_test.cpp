@@ -28,6 +28,7 @@ class OutcomesInGame : public LiveFamily {
                 observer,
                 workplaces,
                 services,
+                GameContext::current().state().log,
                 MainSystem::Instance().PackedDate(),
                 LanguageType::CN,
                 [&t] { return t.fm().NewRoleID(); },

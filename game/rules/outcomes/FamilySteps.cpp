@@ -32,11 +32,11 @@ int BabyCount(OutcomeContext& c) {
   if (born < AcheveThreshold(c.st.cfg, 5)) return 1;
   if (born < AcheveThreshold(c.st.cfg, 9)) {
     int r = c.st.rng.range(0, GC::BabyErChance.back());
-    c.st.services.Log("生双胞胎随机数：" + std::to_string(r));
+    c.st.log.Add("生双胞胎随机数：" + std::to_string(r));
     return PositionAbove(GC::BabyErChance, r);
   }
   int r = c.st.rng.range(0, GC::BabySanChance.back());
-  c.st.services.Log("生三胞胎随机数：" + std::to_string(r));
+  c.st.log.Add("生三胞胎随机数：" + std::to_string(r));
   return PositionAbove(GC::BabySanChance, r);
 }
 
@@ -103,7 +103,7 @@ void JobLoss(OutcomeContext& c) {
   r.RoleRewardMoney = 0;
   r.RoleEconomy = c.st.cfg.GetRoleEconomy(p.isMate ? RoleChild::Mate : RoleChild::Protagonist, r.RoleProficiency, 0,
                                           r.RoleOccupation, c.st.rng);
-  c.st.services.Log("工作丢失1 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID) + ",选项:" + std::to_string(c.RI));
+  c.st.log.Add("工作丢失1 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID) + ",选项:" + std::to_string(c.RI));
   c.Changed(p);
 }
 

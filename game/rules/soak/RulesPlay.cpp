@@ -24,15 +24,6 @@ GameDate unpack(int packed) { return {packed / 10000, packed / 100 % 100, packed
 // would hand out entries without end.
 constexpr int kMaxEntriesPerDay = 64;
 
-// The event rules hand back their message-log lines; the state's log takes them in order.
-template <class F>
-auto withLines(GameState& s, F&& f) {
-  rules::MessageLog lines;
-  auto result = f(lines);
-  for (const std::string& line : lines) s.log.Add(line);
-  return result;
-}
-
 }  // namespace
 
 RulesPlay::RulesPlay(GameState& state, EventPlayer player)
@@ -43,10 +34,7 @@ RulesPlay::RulesPlay(GameState& state, EventPlayer player)
   s_.SetObserver(this);
   calendar_.dateChanged = [this](const GameDate& d) { s_.values.SetResertRoleFamilyTime(d.Packed()); };
   calendar_.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent", [this] {
-    withLines(s_, [this](rules::MessageLog& lines) {
-      rules::ReflushRestartGameEvent(s_.queue, *s_.save, s_.tables, date_.year, s_.random, false, lines);
-      return 0;
-    });
+    rules::ReflushRestartGameEvent(s_.queue, *s_.save, s_.tables, date_.year, s_.random, false, s_.log);
   });
   calendar_.Register(ClockPeriod::Year, clock_order::LoveOffers, "ReflushLoveEvent",
                      [this] { ReflushLoveEvent(s_, date_.year); });
@@ -103,10 +91,8 @@ void RulesPlay::ageEveryone() {
 
 void RulesPlay::dailyCheck() {
   for (int n = 0; n < kMaxEntriesPerDay; ++n) {
-    const rules::Dispatch d = withLines(s_, [&](rules::MessageLog& lines) {
-      return rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster(), lines}, date_.Packed(),
-                                         false, false);
-    });
+    const rules::Dispatch d =
+        rules::ChackEventTimeIsSure({s_.queue, *s_.save, s_.tables, roster(), s_.log}, date_.Packed(), false, false);
     if (d.kind == rules::Dispatch::Kind::Nothing || d.kind == rules::Dispatch::Kind::Hold) return;
     const int played = player_(s_, d);
     if (played != 0 && eventPlayed) eventPlayed(played);

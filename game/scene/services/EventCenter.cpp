@@ -49,10 +49,6 @@ void writeSave() {
   if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
-void addLog(const rules::MessageLog& lines) {
-  for (const auto& l : lines) GameContext::current().state().log.Add(l);
-}
-
 }  // namespace
 
 void EventCenter::ReflushRestartGameEvent() {
@@ -61,10 +57,8 @@ void EventCenter::ReflushRestartGameEvent() {
   if (!prefs.roleSaveData) return;
   GameContext& g = GameContext::current();
   GameMgr& gm = GameMgr::Instance();
-  rules::MessageLog lines;
   rules::ReflushRestartGameEvent(*this, *prefs.roleSaveData, cfg, g.links().Today() / 10000, g.engine().random(),
-                                 gm.isTestEvent, lines);
-  addLog(lines);
+                                 gm.isTestEvent, GameContext::current().state().log);
   writeSave();
 }
 
@@ -75,12 +69,10 @@ void EventCenter::Dispatch(bool resume) {
   SceneLinks& links = GameContext::current().links();
   GameMgr& gm = GameMgr::Instance();
   rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs.roleSaveData->roleTreeNode);
-  rules::MessageLog lines;
-  rules::QueueView view{*this, *prefs.roleSaveData, cfg, roster, lines};
+  rules::QueueView view{*this, *prefs.roleSaveData, cfg, roster, GameContext::current().state().log};
   rules::Dispatch d = resume ? rules::StopEventTimeIsSure(view)
                              : rules::ChackEventTimeIsSure(view, links.Today(), links.DialogOpen(),
                                                            gm.isTestEvent);
-  addLog(lines);
   Carry(d);
 }
 
@@ -91,9 +83,7 @@ void EventCenter::RemoveTriggerEvent() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   LoadGameCfg& cfg = LoadGameCfg::Instance();
   if (!prefs.roleSaveData) return;
-  rules::MessageLog lines;
-  rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, lines);
-  addLog(lines);
+  rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, GameContext::current().state().log);
   writeSave();
   ChackEventTimeIsSure();
 }
@@ -101,9 +91,7 @@ void EventCenter::RemoveTriggerEvent() {
 void EventCenter::Discard(const std::shared_ptr<TriggerEventData>& entry) {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   LoadGameCfg& cfg = LoadGameCfg::Instance();
-  rules::MessageLog lines;
-  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, lines);
-  addLog(lines);
+  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, GameContext::current().state().log);
   // The object itself leaves every list, whatever the rule matched by value:
   // the next check must not take it again.
   auto drop = [&entry](std::vector<std::shared_ptr<TriggerEventData>>& list) { std::erase(list, entry); };

@@ -8,8 +8,6 @@
 
 namespace hl {
 
-void GameOutcomeServices::Log(const std::string& line) { GameContext::current().state().log.Add(line); }
-
 void GameOutcomeServices::WriteSave() { PlayerPrefsMgr::Instance().SaveTreeJsonToFile(); }
 
 void GameOutcomeServices::WriteAcheve() { PlayerPrefsMgr::Instance().SaveAcheveJsonToFile(); }

@@ -48,6 +48,7 @@ struct EventFlow::World {
                 observer,
                 workplaces,
                 services,
+                GameContext::current().state().log,
                 0,
                 LanguageType::CN,
                 [] { return FamilyMgr::Instance().NewRoleID(); },
