@@ -32,6 +32,13 @@ void PlayerPrefsMgr::onCreate() {
   StartAdsTimer();
 }
 
+void PlayerPrefsMgr::onDestroy() {
+  StoreRoleFamilyTime();
+  FlushDueSave();
+  // The store outlives the game: a later failure has no game to tell.
+  engine()->prefs().onFirstWriteFailure({});
+}
+
 void PlayerPrefsMgr::StartAdsTimer() {
   // Real time: the interstitial keeps its rhythm while the game clock is stopped.
   float period = GameConfigSetting::INTER_ADS_MILLISECONDS / 1000.0f;
@@ -51,72 +58,6 @@ std::string PlayerPrefsMgr::StorageProblem() const {
       return "The family cannot be saved: " + path.string() + " is not a file (a folder or a device is in its place)";
   }
   return "";
-}
-
-// ---------------------------------------------------------------- key-value properties
-
-bool PlayerPrefsMgr::ResertRoleFirstGame() const { return engine()->prefs().getInt(RoleFirstGame) == 0; }
-void PlayerPrefsMgr::SetResertRoleFirstGame(bool value) {
-  engine()->prefs().setInt(RoleFirstGame, value ? 1 : 0);
-}
-
-std::string PlayerPrefsMgr::ResertRoleFamilyName() {
-  eng::Prefs& prefs = engine()->prefs();
-  std::string key = SlotKey(RoleFamilyName);
-  if (prefs.getString(key).empty()) {
-    std::string name;
-    name = LoadGameCfg::Instance().GetRandomFamilyName();
-    prefs.setString(key, name);
-  }
-  return prefs.getString(key);
-}
-
-void PlayerPrefsMgr::SetResertRoleFamilyName(const std::string& value) {
-  eng::Prefs& prefs = engine()->prefs();
-  std::string key = SlotKey(RoleFamilyName);
-  if (prefs.getString(key) != value) prefs.setString(key, value);
-}
-
-int PlayerPrefsMgr::ResertRoleFamilyTime() const { return GetRoleFamilyTime(ReadSaveID); }
-void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) {
-  if (keptFamilyTimeSlot_ == ReadSaveID) keptFamilyTimeSlot_ = 0;
-  engine()->prefs().setInt(SlotKey(RoleFamilyTime), v);
-}
-void PlayerPrefsMgr::KeepRoleFamilyTime(int v) {
-  // A date kept for another slot is written before this one takes its place.
-  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ != ReadSaveID) StoreRoleFamilyTime();
-  keptFamilyTime_ = v;
-  keptFamilyTimeSlot_ = ReadSaveID;
-}
-void PlayerPrefsMgr::StoreRoleFamilyTime() {
-  if (keptFamilyTimeSlot_ == 0) return;
-  engine()->prefs().setInt(RoleFamilyTime + std::to_string(keptFamilyTimeSlot_), keptFamilyTime_);
-  keptFamilyTimeSlot_ = 0;
-}
-void PlayerPrefsMgr::onDestroy() {
-  StoreRoleFamilyTime();
-  FlushDueSave();
-  // The store outlives the game: a later failure has no game to tell.
-  engine()->prefs().onFirstWriteFailure({});
-}
-int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
-void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
-int PlayerPrefsMgr::ResertRoleFamilyLove() const { return engine()->prefs().getInt(SlotKey(RoleFamilyLove)); }
-void PlayerPrefsMgr::SetResertRoleFamilyLove(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyLove), v); }
-int PlayerPrefsMgr::ResertRoleSettingAudio() const { return engine()->prefs().getInt(RoleSettingAudio); }
-void PlayerPrefsMgr::SetResertRoleSettingAudio(int v) { engine()->prefs().setInt(RoleSettingAudio, v); }
-int PlayerPrefsMgr::ResertRoleSettingMusic() const { return engine()->prefs().getInt(RoleSettingMusic); }
-void PlayerPrefsMgr::SetResertRoleSettingMusic(int v) { engine()->prefs().setInt(RoleSettingMusic, v); }
-int PlayerPrefsMgr::RestartSaveFileState() const { return engine()->prefs().getInt(SlotKey(savefileState)); }
-int PlayerPrefsMgr::GetSaveFileState(int id) const {
-  return engine()->prefs().getInt(savefileState + std::to_string(id));
-}
-int PlayerPrefsMgr::GetRoleFamilyTime(int saveID) const {
-  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ == saveID) return keptFamilyTime_;
-  return engine()->prefs().getInt(RoleFamilyTime + std::to_string(saveID));
-}
-int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
-  return engine()->prefs().getInt(RoleFamilyGold + std::to_string(saveID));
 }
 
 // ---------------------------------------------------------------- files
@@ -418,47 +359,6 @@ void PlayerPrefsMgr::TellKeptFiles() {
   if (keptFiles.empty()) return;
   GameContext::current().links().Notice(KeptFilesMessage());
   keptFiles.clear();
-}
-
-// ---------------------------------------------------------------- portraits
-
-void PlayerPrefsMgr::LoadRoleIconSprite() {
-  eng::Engine* e = engine();
-  for (int n = 1; n <= 5; ++n) {
-    std::vector<RoleIconImg> list;
-    for (int p = 1; p <= 5; ++p) {
-      RoleIconImg img;
-      img.ID = n;
-      std::string tail = std::to_string(n) + "_" + std::to_string(p) + "_";
-      img.BoyLiveing = e->sprite("touxiang/nan/nan_" + tail + "1");
-      img.BoyDead = e->sprite("touxiang/nan/nan_" + tail + "2");
-      img.GirlLiveing = e->sprite("touxiang/nv/nv_" + tail + "1");
-      img.GirlDead = e->sprite("touxiang/nv/nv_" + tail + "2");
-      list.push_back(std::move(img));
-    }
-    _RoleIconSprite[n] = std::move(list);
-  }
-}
-
-eng::SpriteRef PlayerPrefsMgr::GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId,
-                                                  bool bLiveing) const {
-  auto it = _RoleIconSprite.find(roleSpriteId);
-  if (it == _RoleIconSprite.end()) {
-    eng::logError("角色头像 id 错误, " + std::to_string(roleSpriteId));
-    return nullptr;
-  }
-  if (rolePhase < 0 || rolePhase >= static_cast<int>(it->second.size())) return nullptr;
-  const RoleIconImg& img = it->second[static_cast<size_t>(rolePhase)];
-  if (roleSex == 0) return bLiveing ? img.BoyLiveing : img.BoyDead;
-  return bLiveing ? img.GirlLiveing : img.GirlDead;
-}
-
-int PlayerPrefsMgr::GetRolePhase(int roleyear) {
-  if (roleyear < 6) return 0;
-  if (roleyear < 18) return 1;
-  if (roleyear <= 21) return 2;
-  if (roleyear < 60) return 3;
-  return 4;
 }
 
 std::shared_ptr<TreeNode> PlayerPrefsMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
