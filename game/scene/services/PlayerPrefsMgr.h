@@ -1,8 +1,9 @@
 #pragma once
 // Owner of the current game: the save record and the achievements record, their
 // files, the start-up load and new families. The values in the key-value store
-// (FamilyPrefs) and the member portraits (MemberPortraits) are parts of their own
-// it carries, so callers keep reaching them here.
+// (FamilyPrefs), the member portraits (MemberPortraits) and the new persons'
+// records (PersonRecords) are parts of their own it carries, so callers keep
+// reaching them here.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/scene/GameContext.h"
 #include "game/scene/services/FamilyPrefs.h"
 #include "game/scene/services/MemberPortraits.h"
+#include "game/scene/services/PersonRecords.h"
 #include "game/scene/services/SaveNoticeTexts.h"
 
 namespace hl {
@@ -27,7 +29,10 @@ struct KeptSaveFile {
   std::string restoredFrom;  // SaveRestored: the copy that was put back
 };
 
-class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyPrefs, public MemberPortraits {
+class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>,
+                       public FamilyPrefs,
+                       public MemberPortraits,
+                       public PersonRecords {
  public:
   const char* typeName() const override { return "PlayerPrefsMgr"; }
 
@@ -74,10 +79,6 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyPrefs, pub
   // A new game's record made current: the free buildings, this year's event
   // days (queued) and the founder; the tree model points at it. Not written.
   std::shared_ptr<PlayerSaveData> StartNewSave(int founderSex);
-  std::shared_ptr<TreeNode> CreaterMainRoleEmptyFamily(int roleSex);
-  std::shared_ptr<TreeNode> CreaterEmptyFamily();
-  std::shared_ptr<TreeNode> AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree);
-  std::vector<std::shared_ptr<TriggerEventData>> GetRandEventDayList();
 
   // The same search as the tree model's: kept as the save service's own name for it.
   static std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
