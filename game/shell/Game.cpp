@@ -20,7 +20,6 @@
 
 namespace hl {
 
-
 Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
   eng::Engine& engine_ = this->engine();
   RegisterGameComponentTypes();
