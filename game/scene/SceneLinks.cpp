@@ -17,11 +17,6 @@ void NullSceneLinks::RecordsReady() { dropped("binding the panels"); }
 
 void NullSceneLinks::AskNewFamily() { dropped("the new-family panel"); }
 
-bool NullSceneLinks::StartEvent(const rules::Dispatch& d) {
-  dropped("the screens of event " + std::to_string(d.entry ? d.entry->EventID : 0));
-  return false;
-}
-
 void NullSceneLinks::Notice(const std::string& text) { dropped("the notice \"" + text + "\""); }
 
 }  // namespace hl

@@ -5,8 +5,6 @@
 // log every call whose request they drop.
 #include <string>
 
-#include "game/rules/events/DailyCheck.h"
-
 namespace eng {
 class Node;
 }
@@ -29,13 +27,6 @@ class SceneLinks {
   virtual void AskNewFamily() = 0;
   // The panels are bound: a notice can be shown now rather than at the hand-over.
   virtual bool PanelsReady() = 0;
-  // The queue chose an entry: the event's screens take it from here and end it
-  // through the queue. False when nothing took it: the entry then ends at once, so the clock runs.
-  virtual bool StartEvent(const rules::Dispatch& d) = 0;
-  // Whether an event holds the clock (MainSystem.isEventStop), then the pause is refreshed.
-  virtual void EventStop(bool stop) = 0;
-  // The packed game date.
-  virtual int Today() = 0;
   // A notice to the player (the save notice).
   virtual void Notice(const std::string& text) = 0;
 };
@@ -49,9 +40,6 @@ class NullSceneLinks final : public SceneLinks {
   bool FirstScreenShown() override { return true; }
   void AskNewFamily() override;
   bool PanelsReady() override { return false; }
-  bool StartEvent(const rules::Dispatch& d) override;
-  void EventStop(bool) override {}
-  int Today() override { return 0; }
   void Notice(const std::string& text) override;
 };
 

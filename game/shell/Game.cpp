@@ -12,6 +12,8 @@
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/DialogTable.h"
 #include "game/shell/GameTypes.h"
+#include "game/shell/SessionRecorder.h"
+#include "game/shell/WindowClockHost.h"
 #include "game/ui/config/TableErrorPanel.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
@@ -19,6 +21,23 @@
 #include "game/ui/services/LocalAdService.h"
 
 namespace hl {
+
+namespace {
+
+// The language the run plays in, as --lang names it: a replay elsewhere draws the same names.
+std::string RecordedLanguage(const GameOptions& o) {
+  if (!o.lang.empty()) return o.lang;
+  switch (GameMgr::LanguageFromLocale(o.systemLocale.empty() ? GameMgr::SystemLocale() : o.systemLocale)) {
+    case LanguageType::FCN:
+      return "fcn";
+    case LanguageType::EN:
+      return "en";
+    default:
+      return "cn";
+  }
+}
+
+}  // namespace
 
 Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
   eng::Engine& engine_ = this->engine();
@@ -57,13 +76,27 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
                                        events.queue(), messageLog());
   panels.UseDialogs(DialogTable());
   provide<PanelClock>(MainSystem::Instance());
+  StartClock();
+  if (!this->options().recordFile.empty()) {
+    ActionRecord start;
+    start.seed = engine_.random().seed();
+    start.lang = RecordedLanguage(this->options());
+    // A replay starts from a new family; one over a loaded family says so.
+    start.freshStart = !engine_.data().exists(prefs.SaveFileName());
+    recorder_ = std::make_unique<SessionRecorder>(this->options().recordFile, std::move(start));
+  }
   panels.BindPanelObjects(engine_.canvas());
 
   if (this->options().boot) boot();
 }
 
 Game::~Game() {
+  recorder_.reset();
   clearSystems();
+  clockHooks_.reset();
+  clockHost_.reset();
+  clock().dialogOpen = [] { return false; };
+  clock().dateChanged = nullptr;
   state_.reset();
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
@@ -76,6 +109,18 @@ void Game::LinkSceneToPanels() {
   // The rules' message log is shown by the main view.
   messageLog().listener = [](const std::string&) {
     if (ViewMain* v = MainSystem::Instance().view()) v->ReflushMoneyLog();
+  };
+}
+
+void Game::StartClock() {
+  clockHost_ = std::make_unique<WindowClockHost>(*this);
+  clockHooks_ = std::make_unique<ClockHooks>(clock(), *state_, *clockHost_);
+  clock().dialogOpen = [] { return PanelManager::Instance().ShowOtherUI(); };
+  // Kept in memory every day; written to the store once a month, not per day.
+  clock().dateChanged = [](const GameDate& d) {
+    PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+    prefs.KeepRoleFamilyTime(d.Packed());
+    if (d.day == 1) prefs.StoreRoleFamilyTime();
   };
 }
 

@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/scene/MemberNode.h"
-#include "game/ui/flow/EventFlow.h"
 #include "game/ui/family/FamilyInfoTipSystem.h"
-#include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 #include "game/ui/save/SaveNoticeSystem.h"
@@ -39,17 +37,6 @@ void PanelLinks::AskNewFamily() {
 }
 
 bool PanelLinks::PanelsReady() { return PanelManager::Instance().initDone; }
-
-bool PanelLinks::StartEvent(const rules::Dispatch& d) { return GameContext::current().system<EventFlow>().Start(d); }
-
-void PanelLinks::EventStop(bool stop) {
-  MainSystem& m = MainSystem::Instance();
-  m.isEventStop = stop;
-  if (stop) m.isPaused = true;
-  m.ReflushPausedState();
-}
-
-int PanelLinks::Today() { return MainSystem::Instance().PackedDate(); }
 
 void PanelLinks::Notice(const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); }
 

@@ -14,9 +14,6 @@ class PanelLinks final : public SceneLinks {
   bool FirstScreenShown() override;
   void AskNewFamily() override;
   bool PanelsReady() override;
-  bool StartEvent(const rules::Dispatch& d) override;
-  void EventStop(bool stop) override;
-  int Today() override;
   void Notice(const std::string& text) override;
 };
 

@@ -26,13 +26,6 @@ const DropCase kDrops[] = {
      "no panels: the member info panel for roleNode_10000001 dropped"},
     {"binding", [](SceneLinks& l) { l.RecordsReady(); }, "no panels: binding the panels dropped"},
     {"new_family", [](SceneLinks& l) { l.AskNewFamily(); }, "no panels: the new-family panel dropped"},
-    {"event",
-     [](SceneLinks& l) {
-       rules::Dispatch d{rules::Dispatch::Kind::StartFixed, std::make_shared<TriggerEventData>()};
-       d.entry->EventID = 1042;
-       EXPECT_FALSE(l.StartEvent(d)) << "nothing took the event: it ends at once";
-     },
-     "no panels: the screens of event 1042 dropped"},
     {"notice", [](SceneLinks& l) { l.Notice("存档已恢复"); }, "no panels: the notice \"存档已恢复\" dropped"},
 };
 
@@ -56,8 +49,6 @@ TEST(NullLinks, AnswerAsClosedPanels) {
   EXPECT_FALSE(links.MemberInfoOpen());
   EXPECT_FALSE(links.PanelsReady());
   EXPECT_TRUE(links.FirstScreenShown()) << "start-up does not wait for a screen that never comes";
-  links.EventStop(true);
-  EXPECT_EQ(links.Today(), 0);
   EXPECT_TRUE(log.lines().empty());
 }
 

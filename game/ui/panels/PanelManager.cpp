@@ -28,14 +28,7 @@ void PanelManager::InitPanelMgr() {
   for (const DialogRow* row : dialogs().InBindOrder()) row->system().InitData(this->*row->slot);
 
   if (dialogs().firstScreen) dialogs().firstScreen().Show();
-  RegistEvent();
   LoadGifData();
-}
-
-void PanelManager::RegistEvent() {
-  EventCenter::Instance().RegistEvent();
-  // In binding order: the main screen, the love offers, the buildings (the others register nothing).
-  for (const DialogRow* row : dialogs().InBindOrder()) row->system().RegistEvent();
 }
 
 void PanelManager::LoadGifData() {

@@ -51,7 +51,6 @@ class PanelManager : public Singleton<PanelManager> {
   const DialogList& dialogs() const { return dialogs_ ? *dialogs_ : noDialogs_; }
 
   void InitPanelMgr();
-  void RegistEvent();
   void LoadGifData();
 
   void StartPanelAnimator(eng::Node* rect, eng::Vec3 startScale, eng::Vec3 endScale, float time, bool isPlay,
