@@ -152,22 +152,92 @@ void SwitchOffFromEnvironment(eng::Engine& engine) {
   walk(engine.world());
 }
 
-void BM_Frame(benchmark::State& state) {
-  Family fam(true);
-  fam.Load(static_cast<int>(state.range(0)));
-  SwitchOffFromEnvironment(*fam.run.engine);
-  if (state.range(1)) {
-    // Zoomed out as far as the slider goes, over the middle of the family.
-    hl::ZoomCamera& cam = hl::ZoomCamera::Instance();
-    cam.ResettingCameraFieldOfView(0);
-    cam.UpdataDragPoint(0, 0, -10);
-  }
-  for (int i = 0; i < 5; ++i) fam.run.frame();
-  for (auto _ : state) fam.run.frame();
-  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+// The panel on top of the canvas other than the main screen: the dialog that
+// holds the clock, named in the messages of a benchmark whose state slipped.
+std::string TopPanel(eng::Engine& engine) {
+  const auto& panels = engine.canvas().children();
+  for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+    if ((*it)->activeSelf() && (*it)->name() != "uiMain") return (*it)->name();
+  return "none";
 }
-BENCHMARK(BM_Frame)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(
-    benchmark::kMillisecond);
+
+// A family of `people` drawn to the software image, in one of the views a
+// player sees: the clock running in the default view or zoomed out as far as
+// the slider goes, or with an event dialog open. Every timed frame is the same
+// kind: nothing is left queued, and a frame that slips out of its kind stops
+// the benchmark with the panel it found.
+enum class FrameKind { ClockRunning, ZoomedOut, DialogOpen };
+
+struct HeldFrame {
+  Family fam{true};
+  FrameKind kind;
+  HeldFrame(int people, FrameKind k) : kind(k) {
+    fam.Load(people);
+    SwitchOffFromEnvironment(*fam.run.engine);
+    if (kind == FrameKind::ZoomedOut) {
+      hl::ZoomCamera& cam = hl::ZoomCamera::Instance();
+      cam.ResettingCameraFieldOfView(0);
+      cam.UpdataDragPoint(0, 0, -10);
+    }
+    if (kind == FrameKind::DialogOpen) OpenDialog();
+    for (int i = 0; i < 30; ++i) Step();  // open and fly-in animations end
+  }
+  bool clockRuns() const { return !hl::MainSystem::Instance().isPaused; }
+  // Queues an event for today and runs frames until its dialog holds the clock.
+  void OpenDialog() {
+    ClearEventQueue();
+    for (int i = 0; i < 900 && clockRuns(); ++i) {
+      if (EventCenter::Instance().triggerEventDatas.empty()) QueueEventToday();
+      fam.run.frame(false);
+    }
+  }
+  [[gnu::noinline]] void Step() {
+    if (kind != FrameKind::DialogOpen) ClearEventQueue();
+    fam.run.frame();
+  }
+  // Empty when the frame was of its kind, else what it found instead.
+  std::string slipped() const {
+    if (kind == FrameKind::DialogOpen)
+      return clockRuns() ? "the dialog closed" : std::string();
+    return clockRuns() ? std::string() : "the clock stopped: " + TopPanel(*fam.run.engine) + " is open";
+  }
+  static void QueueEventToday();
+};
+
+// An everyday event of the head of the family (two options and a result), due today.
+void HeldFrame::QueueEventToday() {
+  constexpr int kSquareDance = 10481;
+  auto e = std::make_shared<TriggerEventData>();
+  e->RoleID = FamilyMgr::Instance().roleData->familyData->RoleID;
+  e->EventID = kSquareDance;
+  e->EventYMD = hl::MainSystem::Instance().PackedDate();
+  EventCenter::Instance().AddEventTrigger(e);
+}
+
+void HoldFrame(benchmark::State& state, FrameKind kind) {
+  HeldFrame held(static_cast<int>(state.range(0)), kind);
+  if (std::string why = held.slipped(); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    held.Step();
+    if (std::string why = held.slipped(); !why.empty()) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+  }
+  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
+}
+
+void BM_FrameClockRunning(benchmark::State& state) { HoldFrame(state, FrameKind::ClockRunning); }
+BENCHMARK(BM_FrameClockRunning)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameZoomedOut(benchmark::State& state) { HoldFrame(state, FrameKind::ZoomedOut); }
+BENCHMARK(BM_FrameZoomedOut)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDialogOpen(benchmark::State& state) { HoldFrame(state, FrameKind::DialogOpen); }
+BENCHMARK(BM_FrameDialogOpen)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A family grown by the game's own births and marriages, in the view a grown
 // family is framed in: zoomed out as far as the slider goes, over the middle.
@@ -180,18 +250,6 @@ struct GrownFamily {
     for (int i = 0; i < 5; ++i) run.frame(software);
   }
 };
-
-// Not inlined, so a profiler can count the timed frames apart from the set-up
-// (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
-[[gnu::noinline]] void TimedFrame(family_bench::FamilyRun& run) { run.frame(); }
-
-// Logic and drawing of one frame, the clock running.
-void BM_FrameZoomedOut(benchmark::State& state) {
-  GrownFamily fam(static_cast<int>(state.range(0)));
-  for (auto _ : state) TimedFrame(fam.run);
-  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
-}
-BENCHMARK(BM_FrameZoomedOut)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The headless game, nothing drawn, in game years a wall-clock second (disk
 // syncs included): one iteration is a game year of frames. Event draws are
