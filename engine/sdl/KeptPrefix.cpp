@@ -25,7 +25,9 @@ std::optional<size_t> KeptPrefix::restore(const DrawList& list, SDL_Surface* ima
   keepAt_.reset();
   if (keptCount_ && *keptCount_ <= same && sameShape(kept_.get(), image)) {
     copyPixels(kept_.get(), image);
-    if (same >= *keptCount_ + kWorthRetaking) keepAt_ = same;
+    // A whole frame unchanged is always worth keeping: the next still one is a copy.
+    const bool whole = same == list.cmds.size() && same > *keptCount_;
+    if (whole || same >= *keptCount_ + kWorthRetaking) keepAt_ = same;
     return keptCount_;
   }
   keptCount_.reset();
