@@ -3,6 +3,8 @@
 // headless game in game years a second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -16,6 +18,7 @@
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/DemoFamily.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/shell/AutoPlayer.h"
 
 namespace {
 
@@ -101,12 +104,26 @@ void BM_Birth(benchmark::State& state) {
 BENCHMARK(BM_Birth)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // What of a birth is the save: the family file written once (atomic, synced).
+// One member's record changes before each write, since an unchanged save is
+// not written at all.
 void BM_SaveWrite(benchmark::State& state) {
   Family fam(false);
   fam.Load(static_cast<int>(state.range(0)));
-  for (auto _ : state) PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  hl::FamilyData& founder = *prefs.roleSaveData->roleTreeNode->familyData;
+  int64_t written = 0;
+  for (auto _ : state) {
+    founder.RoleHappy = static_cast<int>(written % 100);
+    if (!prefs.SaveTreeJsonToFile()) {
+      state.SkipWithError("cannot write the save");
+      break;
+    }
+    ++written;
+  }
+  state.counters["bytes"] = static_cast<double>(
+      std::filesystem::file_size(fam.run.engine->data().pathOf(prefs.SaveFileName())));
 }
-BENCHMARK(BM_SaveWrite)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWrite)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Drops every queued event (the save's list and the dispatcher's), so that a
 // repeated pass finds the queue as the first one did.
@@ -251,21 +268,26 @@ struct GrownFamily {
   }
 };
 
-// The headless game, nothing drawn, in game years a wall-clock second (disk
-// syncs included): one iteration is a game year of frames. Event draws are
-// dropped as they are queued, since an event's dialog waits for a player
-// (answering them is the autoplay's work); the clock, the month and year
-// passes, money, offers and homes all run.
+// The headless game frame by frame, nothing drawn, in game years a wall-clock
+// second (disk syncs included): one iteration is a game year of frames, every
+// dialog answered through its buttons by the greedy autoplayer, as
+// `--headless --autoplay greedy` plays.
 void BM_HeadlessGameYears(benchmark::State& state) {
   GrownFamily fam(static_cast<int>(state.range(0)), false);
   auto& main = hl::MainSystem::Instance();
-  main.isPaused = false;
+  hl::AutoPlayer player(hl::AutoPlayer::Choice::Greedy, 1);
+  state.counters["people_at_start"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
+  // A year is 360 days of a frame each, with a few seconds of dialogs per event.
+  constexpr int kMostFramesAYear = 360 * 30;
   for (auto _ : state) {
-    for (int day = 0; day < 360; ++day) {
-      ClearEventQueue();
+    const int start = main.Timeyear;
+    int frames = 0;
+    while (main.Timeyear == start) {
+      player.BeforeFrame(*fam.run.engine);
       fam.run.frame(false);
-      if (main.isPaused) {
-        state.SkipWithError("the clock stopped: a dialog is open");
+      if (++frames > kMostFramesAYear) {
+        const std::string why = "the year did not end: " + TopPanel(*fam.run.engine) + " is open";
+        state.SkipWithError(why.c_str());
         return;
       }
     }
