@@ -13,6 +13,7 @@
 #include "MakeTree.h"
 #include "game/scene/Family.h"
 #include "game/scene/FamilyMgr.h"
+#include "game/scene/GameContext.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
@@ -169,13 +170,15 @@ void SwitchOffFromEnvironment(eng::Engine& engine) {
   walk(engine.world());
 }
 
-// The panel on top of the canvas other than the main screen: the dialog that
-// holds the clock, named in the messages of a benchmark whose state slipped.
-std::string TopPanel(eng::Engine& engine) {
-  const auto& panels = engine.canvas().children();
-  for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-    if ((*it)->activeSelf() && (*it)->name() != "uiMain") return (*it)->name();
-  return "none";
+// The panels open on the canvas besides the main screen, for the messages of a
+// benchmark whose state slipped.
+std::string OpenPanels(eng::Engine& engine) {
+  std::string names;
+  for (const auto& panel : engine.canvas().children())
+    if (panel->activeSelf() && panel->name() != "uiMain") names += (names.empty() ? "" : ", ") + panel->name();
+  const unsigned held = hl::GameContext::current().clock().HeldBy();
+  return (names.empty() ? "none" : names) + " (held by" + (held & hl::kHeldByDialog ? " a dialog" : "") +
+         (held & hl::kHeldByEvent ? " an event" : "") + (held & hl::kHeldByStop ? " the stop button" : "") + ")";
 }
 
 // A family of `people` drawn to the software image, in one of the views a
@@ -209,14 +212,23 @@ struct HeldFrame {
     }
   }
   [[gnu::noinline]] void Step() {
-    if (kind != FrameKind::DialogOpen) ClearEventQueue();
+    if (kind != FrameKind::DialogOpen) {
+      ClearEventQueue();
+      // Money in hand: a family in debt stops the clock with the loan dialog.
+      PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+      if (prefs.ResertRoleFamilyGold() < 1000000) prefs.SetResertRoleFamilyGold(100000000);
+      // The year never turns: its pass starts the fixed-age events at once, and
+      // their dialogs would stop the clock. Month passes still come every 30 frames.
+      GameDate& date = hl::GameContext::current().clock().date;
+      if (date.month == 12) date.month = 1;
+    }
     fam.run.frame();
   }
   // Empty when the frame was of its kind, else what it found instead.
   std::string slipped() const {
     if (kind == FrameKind::DialogOpen)
       return clockRuns() ? "the dialog closed" : std::string();
-    return clockRuns() ? std::string() : "the clock stopped: " + TopPanel(*fam.run.engine) + " is open";
+    return clockRuns() ? std::string() : "the clock stopped; open: " + OpenPanels(*fam.run.engine);
   }
   static void QueueEventToday();
 };
@@ -286,7 +298,7 @@ void BM_HeadlessGameYears(benchmark::State& state) {
       player.BeforeFrame(*fam.run.engine);
       fam.run.frame(false);
       if (++frames > kMostFramesAYear) {
-        const std::string why = "the year did not end: " + TopPanel(*fam.run.engine) + " is open";
+        const std::string why = "the year did not end; open: " + OpenPanels(*fam.run.engine);
         state.SkipWithError(why.c_str());
         return;
       }
