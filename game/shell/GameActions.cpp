@@ -48,6 +48,8 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
       main.ReflushMainPanel();
       break;
     case ActionKind::BuyLoveOffer:
+    case ActionKind::BuyBuilding:
+    case ActionKind::RaiseBuilding:
     case ActionKind::SellBuilding:
     case ActionKind::StaffPost:
     case ActionKind::LeavePost:

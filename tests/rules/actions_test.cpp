@@ -69,10 +69,13 @@ TEST_F(ActionsTest, TheDeadTakeNoPostAndLeaveNoHome) {
   EXPECT_EQ(g.save->hoseDatas[0]->mRoleID, NullableList<int>{0});
 }
 
-TEST_F(ActionsTest, ASoldBuildingIsGone) {
-  ASSERT_TRUE(Do(ActionKind::SellBuilding, 2).applied);
-  EXPECT_TRUE(g.save->hoseDatas.empty());
-  EXPECT_FALSE(Do(ActionKind::SellBuilding, 2).applied) << "sold once";
+TEST_F(ActionsTest, ABuildingTheTablesCannotNameIsNeitherSoldNorRaised) {
+  // Without its slot's row the kind is unknown: a home cannot be told from a business.
+  EXPECT_FALSE(Do(ActionKind::SellBuilding, 2).applied);
+  EXPECT_FALSE(Do(ActionKind::RaiseBuilding, 2).applied);
+  EXPECT_FALSE(Do(ActionKind::BuyBuilding, 3).applied);
+  EXPECT_EQ(g.save->hoseDatas.size(), 1u);
+  EXPECT_EQ(g.values.gold, 12050);
 }
 
 TEST_F(ActionsTest, TheStopButtonTogglesTheClockAndNeedsOne) {

@@ -3,6 +3,7 @@
 #include "game/rules/buildings/Buildings.h"
 #include "game/rules/buildings/Posts.h"
 #include "game/rules/buildings/Residents.h"
+#include "game/rules/buildings/Trade.h"
 #include "game/rules/economy/AdReward.h"
 #include "game/rules/outcomes/People.h"
 
@@ -18,6 +19,12 @@ ActionResult Applied(EventForm answered = EventForm::None, EventStep step = Even
   r.applied = true;
   r.answered = answered;
   r.step = step;
+  return r;
+}
+
+ActionResult Traded(buildings::TradeRefusal why) {
+  ActionResult r = why == buildings::TradeRefusal::None ? Applied() : ActionResult{};
+  r.refusal = why;
   return r;
 }
 
@@ -91,8 +98,12 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       r.applied = static_cast<bool>(r.purchase);
       return r;
     }
+    case ActionKind::BuyBuilding:
+      return Traded(buildings::BuyUnit(s, a.index));
+    case ActionKind::RaiseBuilding:
+      return Traded(buildings::RaiseUnitLevel(s, a.index));
     case ActionKind::SellBuilding:
-      return buildings::SellUnitData(s, a.index) ? Applied() : ActionResult{};
+      return Traded(buildings::SellUnit(s, a.index));
     case ActionKind::StaffPost:
       if (!Alive(s, a.value) || !buildings::GetLockHose(s, a.index)) return {};
       buildings::UnitAddRole(s, a.index, a.value, a.post);

@@ -4,6 +4,7 @@
 // game), so a tap changes the game the same way whoever made it.
 #include "game/rules/GameState.h"
 #include "game/rules/actions/PlayerAction.h"
+#include "game/rules/buildings/Trade.h"
 #include "game/rules/calendar/GameClock.h"
 #include "game/rules/events/EventRun.h"
 #include "game/rules/love/LoveOffers.h"
@@ -26,6 +27,7 @@ struct ActionResult {
   rules::EventForm answered = rules::EventForm::None;  // the form of the event's dialog it answered
   rules::EventStep step = rules::EventStep::StayOpen;  // what an option tap or an advertisement led to
   LovePurchase purchase;                                // a love offer bought
+  buildings::TradeRefusal refusal = buildings::TradeRefusal::None;  // why a building was not traded
 };
 
 ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a);

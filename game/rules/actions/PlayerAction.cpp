@@ -7,7 +7,7 @@ namespace hl {
 
 namespace {
 
-constexpr std::array<std::pair<ActionKind, std::string_view>, 12> kNames{{
+constexpr std::array<std::pair<ActionKind, std::string_view>, 14> kNames{{
     {ActionKind::TapOption, "TapOption"},
     {ActionKind::AdWatched, "AdWatched"},
     {ActionKind::ConfirmResult, "ConfirmResult"},
@@ -16,6 +16,8 @@ constexpr std::array<std::pair<ActionKind, std::string_view>, 12> kNames{{
     {ActionKind::RenameFamily, "RenameFamily"},
     {ActionKind::AdReward, "AdReward"},
     {ActionKind::BuyLoveOffer, "BuyLoveOffer"},
+    {ActionKind::BuyBuilding, "BuyBuilding"},
+    {ActionKind::RaiseBuilding, "RaiseBuilding"},
     {ActionKind::SellBuilding, "SellBuilding"},
     {ActionKind::StaffPost, "StaffPost"},
     {ActionKind::LeavePost, "LeavePost"},

@@ -17,7 +17,9 @@ enum class ActionKind {
   RenameFamily,   // text: the family's new name
   AdReward,       // index: the AdsAddStats kind (hearts or money), value: the amount
   BuyLoveOffer,   // index: which of the year's love offers
-  SellBuilding,   // index: the building's unit
+  BuyBuilding,    // index: the slot bought on the building map
+  RaiseBuilding,  // index: the building's unit, one level up
+  SellBuilding,   // index: the business's unit
   StaffPost,      // index: the business's unit, value: the person, post: the post
   LeavePost,      // value: the person who leaves their post
   MoveHome,       // value: the person, post: 1 moves into a home, 0 moves out
