@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {
@@ -149,6 +149,7 @@ TEST_F(TapTest, PressMoveReleaseIsADragNotATap) {
   EXPECT_TRUE(rootNode()->isDragging);
   release({at.x + 6, at.y});
   EXPECT_FALSE(MainSystem::Instance().isPaused);
+  EXPECT_FALSE(log().contains("member info panel")) << "a drag asks for no panel";
 }
 
 TEST_F(TapTest, NodesUnderTheScreensBarsIgnoreTaps) {

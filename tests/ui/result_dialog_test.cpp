@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "game/ui/events/StatBar.h"
+#include "game/ui/parts/StatBar.h"
 #include "game/ui/events/WorkResultTip.h"
 #include "tests/ui/DialogFixture.h"
 

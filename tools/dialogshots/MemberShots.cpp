@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/buildings/Buildings.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"

@@ -5,8 +5,8 @@
 #include "game/rules/buildings/Residents.h"
 #include "game/rules/buildings/Trade.h"
 #include "game/rules/economy/AdReward.h"
-#include "game/rules/family/StatBoost.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
+#include "game/rules/economy/StatBoost.h"
 
 namespace hl {
 
@@ -118,7 +118,7 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       buildings::HoseAddHomeRoleID(s, a.value, a.post == 1);
       return Applied();
     case ActionKind::BoostStat:
-      if (!family_rules::BoostPersonStat(s, a.post, a.index, a.value)) return {};
+      if (!economy::BoostPersonStat(s, a.post, a.index, a.value)) return {};
       return Applied();
   }
   return {};

@@ -11,8 +11,8 @@
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/events/StatBar.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/ui/parts/StatBar.h"
 
 namespace hl {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/scene/MemberNode.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/events/StatBar.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/ui/parts/StatBar.h"
 #include "game/ui/family/FamilyInfoTip.h"
 #include "game/ui/family/MemberInfoModel.h"
 

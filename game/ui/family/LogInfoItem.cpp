@@ -2,7 +2,7 @@
 
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Text.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/rules/GameState.h"
-#include "game/ui/events/HeadModel.h"
+#include "game/ui/parts/HeadModel.h"
 
 namespace hl {
 

@@ -2,13 +2,13 @@
 // its range, the family's hearts and money, a worker's pay after the change.
 #include "game/model/Enums.h"
 #include "game/rules/buildings/BusinessIncome.h"
-#include "game/rules/family/StatBoost.h"
+#include "game/rules/economy/StatBoost.h"
 #include "tests/rules/buildings/BuildingsFixture.h"
 
 namespace hl::test {
 namespace {
 
-using family_rules::BoostPersonStat;
+using economy::BoostPersonStat;
 
 class StatBoost : public BuildingsFixture {};
 
