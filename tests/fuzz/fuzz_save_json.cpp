@@ -47,10 +47,7 @@ void RoundTrip(const char* kind, std::string_view text, Read read, Write write, 
           check(*second) + "\"");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+void CheckText(std::string_view text) {
   (void)hl::IsNoRecordText(text);
   RoundTrip<hl::PlayerSaveData>(
       "save", text, [](std::string_view t) { return hl::ReadSaveJson(t); },
@@ -60,5 +57,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "achievements", text, [](std::string_view t) { return hl::ReadAcheveJson(t); },
       [](const hl::PlayerAcheve& a) { return hl::WriteAcheveJson(a); },
       [](const hl::PlayerAcheve& a) { return hl::CheckAcheveUsable(a); });
+}
+
+// A family line `depth` generations deep, each node without its record, as a
+// damaged or hand-made file may hold it.
+std::string NestedTree(int depth) {
+  std::string text = "{\"roleTreeNode\":";
+  for (int i = 0; i < depth; ++i) text += "{\"familyData\":null,\"Children\":[";
+  text += "{\"familyData\":null}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + ",\"loanMoney\":{}}";
+}
+
+}  // namespace
+
+// Trees nested up to the reading limit run to a hundred kilobytes: mutated at
+// that size the target crawls, so they are built and checked once here (the
+// last reads but writes back too deep) and the fuzzing runs on the small seeds.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  for (int depth : {2989, 2998, 2999}) CheckText(NestedTree(depth));
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CheckText(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }
