@@ -110,7 +110,8 @@ Dispatch ChackEventTimeIsSure(QueueView v, int today, bool dialogOpen, bool test
   if (dialogOpen || v.q.triggerEvent) return {K::Hold, v.q.triggerEvent, 0, nullptr};
   Dispatch d = take(v, today, testMode);
   if (!v.q.triggerEvent) v.save.RunEventID = 0;
-  if (v.q.triggerEvent && TypeOf(v.q.triggerEvent->EventID, v.cfg) != EventType::EventSkip) v.q.jumpChain = 0;
+  const Entry& now = v.q.triggerEvent;
+  if (now && (now->EventID == 0 || TypeOf(now->EventID, v.cfg) != EventType::EventSkip)) v.q.jumpChain = 0;
   return d;
 }
 

@@ -153,6 +153,16 @@ auto ParseRecord(const std::string& text, Read read, Check check, std::string& p
   return nullptr;
 }
 
+// What LoadGuarded uses a text with: the record read into `out`, or why not.
+template <class Rec, class Read, class Check>
+std::function<std::string(const std::string&)> Into(std::shared_ptr<Rec>& out, Read read, Check check) {
+  return [&out, read, check](const std::string& text) {
+    std::string problem;
+    out = ParseRecord(text, read, check, problem);
+    return problem;
+  };
+}
+
 enum class FileState { Missing, NoRecord, Damaged, Good };
 
 FileState ReadState(eng::DataFolder& data, const std::string& name,
@@ -199,11 +209,7 @@ RecordLoad PlayerPrefsMgr::LoadGuarded(const std::string& name,
 
 RecordLoad PlayerPrefsMgr::LoadSave(const std::string& name) {
   std::shared_ptr<PlayerSaveData> save;
-  RecordLoad got = LoadGuarded(name, [&save](const std::string& text) {
-    std::string problem;
-    save = ParseRecord(text, ReadSaveJson, CheckSaveUsable, problem);
-    return problem;
-  });
+  RecordLoad got = LoadGuarded(name, Into(save, ReadSaveJson, CheckSaveUsable));
   if (save) {
     AdoptSave(std::move(save));
     return got;
@@ -287,11 +293,7 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
 
 RecordLoad PlayerPrefsMgr::LoadAcheve(const std::string& name) {
   std::shared_ptr<PlayerAcheve> acheve;
-  RecordLoad got = LoadGuarded(name, [&acheve](const std::string& text) {
-    std::string problem;
-    acheve = ParseRecord(text, ReadAcheveJson, CheckAcheveUsable, problem);
-    return problem;
-  });
+  RecordLoad got = LoadGuarded(name, Into(acheve, ReadAcheveJson, CheckAcheveUsable));
   if (acheve) roleSaveAcheve = std::move(acheve);
   return got;
 }
