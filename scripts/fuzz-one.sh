@@ -12,12 +12,13 @@ scratch="$(mktemp -d)"
 "$program" "$@" -artifact_prefix="$corpus/" -print_final_stats=1 "$scratch" "$corpus" >"$log" 2>&1 &
 pid=$!
 status=0
-# A signal to this script stops the wait, not the fuzzer: pass it on and wait again.
+# A signal to this script stops the wait, not the fuzzer: pass it on (as TERM,
+# which libFuzzer ends like an interrupt and a background job never ignores) and wait again.
 while true; do
   wait "$pid"
   status=$?
   kill -0 "$pid" 2>/dev/null || break
-  kill -INT "$pid" 2>/dev/null
+  kill -TERM "$pid" 2>/dev/null
 done
 rm -rf "$scratch"
 runs="$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')"

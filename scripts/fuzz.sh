@@ -31,10 +31,40 @@ if ! cmake --build "$dir" -j "$jobs" --target fuzz_table_text fuzz_save_json >"$
 fi
 limit=(-max_total_time="${FUZZ_SECONDS:-5}")
 [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
+# Recording where each allocation was made costs a fuzz run about a third of its
+# speed; a crash is saved and replays with the full stacks in every build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
+targets=(fuzz_table_text fuzz_save_json)
+args_of() { printf '%s\n' "$dir/tests/fuzz/$1" "tests/fuzz/corpus/$1" "$dir/$1.log"; }
 status=0
-for target in fuzz_table_text fuzz_save_json; do
+if [ "$jobs" -ge 2 ] && [ "${FUZZ_PARALLEL:-1}" = 1 ]; then
+  # One target a core: a long run takes as long as the slower target, not both.
+  pids=()
+  for target in "${targets[@]}"; do
+    mapfile -t args < <(args_of "$target")
+    # A plain command, so the pid is the runner's own and a signal reaches it.
+    scripts/fuzz-one.sh "${args[@]}" "${limit[@]}" &
+    pids+=($!)
+  done
+  trap 'kill -TERM "${pids[@]}" 2>/dev/null' INT TERM
+  interrupted=0
+  for pid in "${pids[@]}"; do
+    result=0
+    while true; do
+      # A trapped signal ends the wait early (a status above 128): wait again.
+      wait "$pid" && result=0 || result=$?
+      kill -0 "$pid" 2>/dev/null || break
+    done
+    [ "$result" -eq 130 ] && interrupted=1
+    [ "$result" -ne 0 ] && [ "$result" -ne 130 ] && status=1
+  done
+  [ "$interrupted" = 1 ] && [ "$status" = 0 ] && exit 130
+  exit "$status"
+fi
+for target in "${targets[@]}"; do
   result=0
-  scripts/fuzz-one.sh "$dir/tests/fuzz/$target" "tests/fuzz/corpus/$target" "$dir/$target.log" "${limit[@]}" || result=$?
+  mapfile -t args < <(args_of "$target")
+  scripts/fuzz-one.sh "${args[@]}" "${limit[@]}" || result=$?
   # An interrupt stops the whole run: the other target is not started.
   [ "$result" -eq 130 ] && exit 130
   [ "$result" -ne 0 ] && status=1

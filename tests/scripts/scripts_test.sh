@@ -59,6 +59,7 @@ def interrupted(*_):
     sys.stdout.flush()
     os._exit(72)
 signal.signal(signal.SIGINT, interrupted)
+signal.signal(signal.SIGTERM, interrupted)
 if mode == "crash":
     print("==1== ERROR: libFuzzer: deadly signal")
     sys.exit(1)
