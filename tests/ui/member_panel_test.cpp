@@ -17,6 +17,7 @@
 #include "game/ui/events/WorkJiLieTip.h"
 #include "game/ui/family/FamilyInfoTip.h"
 #include "game/ui/family/FamilyInfoTipSystem.h"
+#include "game/ui/family/StatBoostPanel.h"
 #include "game/ui/main/MainSystem.h"
 #include "tests/ui/DialogFixture.h"
 
@@ -258,6 +259,31 @@ TEST_F(MemberPanelTest, ABoostsRewardRaisesTheStatShownAndIsSaved) {
   panel().ReflushStatsInfo(static_cast<int>(AdsAddStats::Charm), 5);
   EXPECT_TRUE(log().contains(eng::LogLevel::Error, "family is null !"));
   EXPECT_EQ(founder().RoleCharm, 53) << "no panel, no reward";
+}
+
+// Through the boost panel as the player goes: the "+" beside a low stat, the
+// advertisement watched, the stat raised on the panel still open behind.
+TEST_F(MemberPanelTest, TheBoostButtonOfALowStatRaisesItThroughTheAdvertisement) {
+  if constexpr (!CanOpenStatBoost()) {
+    GTEST_SKIP() << "the boost panel takes no kind and callback yet: the buttons stay hidden";
+  } else {
+    founder().RoleCharm = 48;
+    founder().RoleHealth = 90;
+    open();
+    EXPECT_TRUE(active(kCard + "uiStatsRoot/mei/_meiAdd"));
+    EXPECT_FALSE(active(kCard + "uiStatsRoot/jian/_JianAdd"));
+    ASSERT_TRUE(tap(kCard + "uiStatsRoot/mei/_meiAdd"));
+    step(12);
+    ASSERT_TRUE(active("uiUpStatsToAdsTip"));
+    ASSERT_TRUE(tap("uiUpStatsToAdsTip/roleback/btnWatch"));
+    ASSERT_TRUE(stepUntil([&] { return founder().RoleCharm == 53; }, 120));
+    EXPECT_EQ(label(kCard + "uiStatsRoot/mei/_meiNumber"), "53");
+    EXPECT_FALSE(active(kCard + "uiStatsRoot/mei/_meiAdd")) << "above 50 now";
+    ASSERT_TRUE(stepUntil([&] { return !active("uiUpStatsToAdsTip"); }, 120));
+    EXPECT_TRUE(active("uiFamilyInfoTip"));
+    close();
+    EXPECT_FALSE(MainSystem::Instance().isPaused);
+  }
 }
 
 TEST_F(MemberPanelTest, OpeningWithoutAMemberOpensNothingAndLeavesTheClockRunning) {
