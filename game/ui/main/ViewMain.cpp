@@ -15,6 +15,7 @@
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/achievements/AchSystem.h"
 #include "game/ui/main/MainSystem.h"
 
 namespace hl {
@@ -34,6 +35,7 @@ void ViewMain::onCreate() {
   stopMark = root.find("btnStop/stopMark");
   btnStop = findComponent<eng::Button>(root, "btnStop");
   if (btnStop) btnStop->onClick.push_back([this] { OnBtnClickStopDay(); });
+  if (auto* b = findComponent<eng::Button>(root, "side/btnAcheve")) b->onClick.push_back([this] { OnBtnAcheve(); });
 }
 
 void ViewMain::update(float dt) { TickClock(dt); }
@@ -66,6 +68,11 @@ void ViewMain::RefreshDateLabel() {
 void ViewMain::OnBtnClickStopDay() {
   AudioManager::Instance().PlayEffectAudio();
   GameContext::current().Apply(PlayerAction::Of(ActionKind::PressStop));
+}
+
+void ViewMain::OnBtnAcheve() {
+  AudioManager::Instance().PlayEffectAudio();
+  AchSystem::Instance().Show();
 }
 
 void ViewMain::RefreshStopMark() {

@@ -24,6 +24,7 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   // One frame of `dt` game seconds for the clock; the date label follows a day.
   void TickClock(float dt);
   void OnBtnClickStopDay();
+  void OnBtnAcheve();
   void ReflushAddFamilyMoney();
   // The rules' message log, newest line on top.
   void ReflushMoneyLog();
