@@ -37,9 +37,7 @@ void AdsSDK::InitSDK() {
 }
 
 void AdsSDK::Login() {
-  // The local sign-in answers at once; the loading screen polls this flag.
   Backend().Login();
-  isLogin = dBase->bLogin;
 }
 
 void AdsSDK::ShowInter(std::function<void()> action) {

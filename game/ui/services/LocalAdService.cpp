@@ -50,7 +50,6 @@ void LocalAdService::CheckPlaytime() {
   switch (a.reaction) {
     case PlaytimeReaction::Play:
       bLogin = true;
-      AdsSDK::Instance().isLogin = true;
       LoadAD();
       break;
     case PlaytimeReaction::SwitchAccount:
