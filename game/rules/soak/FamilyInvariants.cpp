@@ -116,7 +116,7 @@ std::vector<std::string> CheckFamilyInvariants(const GameState& state, const Inv
   checkBuildings(*state.save, living, out);
   checkQueue(state, in, out);
   checkMoney(state, in, out);
-  checkSaveRoundTrip(state, out);
+  if (in.saveRoundTrip) checkSaveRoundTrip(state, out);
   return out;
 }
 
