@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/shell/GameTypes.h"
 #include "game/ui/achievements/ViewAch.h"
+#include "game/ui/save/ViewSave.h"
 #include "game/ui/careers/WorkInterViewTip.h"
 #include "game/ui/careers/WorkTuiXiuTip.h"
 #include "game/ui/events/FitText.h"
@@ -23,6 +24,7 @@ void RegisterDialogViewTypes() {
   RegisterPlainType<WorkInterViewTip>("WorkInterViewTip");
   RegisterPlainType<WorkTuiXiuTip>("WorkTuiXiuTip");
   RegisterPlainType<ViewAch>("ViewAch");
+  RegisterPlainType<ViewSave>("ViewSave");
   RegisterPlainType<AdOverlay>("AdOverlay");
   if (!eng::SceneLoader::hasType("FitText"))
     eng::SceneLoader::registerType("FitText", [](eng::FieldReader& r) {

@@ -2,12 +2,14 @@
 // window shows of it afterwards.
 #include "game/rules/actions/ApplyAction.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/scene/services/SaveSlotStore.h"
 #include "game/shell/Game.h"
 #include "game/shell/SessionRecorder.h"
 #include "game/ui/events/EventFlow.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
 #include "game/ui/save/CreaterFamilySystem.h"
+#include "game/ui/save/SaveSystem.h"
 
 namespace hl {
 
@@ -31,6 +33,8 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
       break;
   }
   ActionTarget t = flow.Target();
+  SaveSlotStore slots;
+  t.slots = &slots;
   ActionResult r = ApplyAction(t, a);
   if (!r.applied) return r;
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
@@ -43,6 +47,10 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
     case ActionKind::StartFamily:
       CreaterFamilySystem::Instance().ShowNewFamily();
       break;
+    case ActionKind::SwitchSaveSlot:
+      SaveSystem::Instance().ShowSwitchedFamily();
+      break;
+    case ActionKind::UnlockSaveSlot:
     case ActionKind::RenameFamily:
     case ActionKind::AdReward:
       main.ReflushMainPanel();

@@ -28,6 +28,12 @@ ActionResult Traded(buildings::TradeRefusal why) {
   return r;
 }
 
+ActionResult Slot(saveslots::SlotRefusal why) {
+  ActionResult r = why == saveslots::SlotRefusal::None ? Applied() : ActionResult{};
+  r.slotRefusal = why;
+  return r;
+}
+
 // A tap on the event dialog's buttons, by the form it shows.
 ActionResult TapOption(rules::EventRun& run, int index) {
   const EventForm form = run.form();
@@ -116,6 +122,12 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       if (!Alive(s, a.value)) return {};
       buildings::HoseAddHomeRoleID(s, a.value, a.post == 1);
       return Applied();
+    case ActionKind::UnlockSaveSlot:
+      if (!t.slots || (a.value != 1 && a.value != 2)) return {};
+      return Slot(a.value == 1 ? saveslots::AdWatched(s, *t.slots, a.index) : saveslots::Buy(s, *t.slots, a.index));
+    case ActionKind::SwitchSaveSlot:
+      if (!t.slots) return {};
+      return Slot(saveslots::SwitchTo(s, *t.slots, a.index));
   }
   return {};
 }

@@ -23,6 +23,8 @@ enum class ActionKind {
   StaffPost,      // index: the business's unit, value: the person, post: the post
   LeavePost,      // value: the person who leaves their post
   MoveHome,       // value: the person, post: 1 moves into a home, 0 moves out
+  UnlockSaveSlot, // index: the slot, value: 1 one advertisement watched, 2 bought with money
+  SwitchSaveSlot, // index: the slot whose family becomes the game
 };
 
 struct PlayerAction {

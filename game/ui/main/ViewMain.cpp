@@ -17,6 +17,7 @@
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/achievements/AchSystem.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/ui/save/SaveSystem.h"
 
 namespace hl {
 
@@ -36,6 +37,7 @@ void ViewMain::onCreate() {
   btnStop = findComponent<eng::Button>(root, "btnStop");
   if (btnStop) btnStop->onClick.push_back([this] { OnBtnClickStopDay(); });
   if (auto* b = findComponent<eng::Button>(root, "side/btnAcheve")) b->onClick.push_back([this] { OnBtnAcheve(); });
+  if (auto* b = findComponent<eng::Button>(root, "side/btnSave")) b->onClick.push_back([this] { OnBtnSave(); });
 }
 
 void ViewMain::update(float dt) { TickClock(dt); }
@@ -73,6 +75,11 @@ void ViewMain::OnBtnClickStopDay() {
 void ViewMain::OnBtnAcheve() {
   AudioManager::Instance().PlayEffectAudio();
   AchSystem::Instance().Show();
+}
+
+void ViewMain::OnBtnSave() {
+  AudioManager::Instance().PlayEffectAudio();
+  SaveSystem::Instance().Show();
 }
 
 void ViewMain::RefreshStopMark() {

@@ -25,6 +25,7 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   void TickClock(float dt);
   void OnBtnClickStopDay();
   void OnBtnAcheve();
+  void OnBtnSave();
   void ReflushAddFamilyMoney();
   // The rules' message log, newest line on top.
   void ReflushMoneyLog();

@@ -1,0 +1,61 @@
+#include "game/scene/services/SaveSlotStore.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/scene/FamilyMgr.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+
+namespace hl {
+
+namespace {
+PlayerPrefsMgr& Prefs() { return PlayerPrefsMgr::Instance(); }
+std::string FileOf(int id) { return Prefs().readfilename + std::to_string(id) + Prefs().readfileendname; }
+}  // namespace
+
+int SaveSlotStore::CurrentSlot() const { return Prefs().ReadSaveID; }
+
+int SaveSlotStore::LockState(int id) const { return Prefs().GetSaveFileState(id); }
+
+void SaveSlotStore::SetLockState(int id, int value) {
+  GameContext::current().engine().prefs().setInt(Prefs().savefileState + std::to_string(id), value);
+}
+
+saveslots::SlotFile SaveSlotStore::ReadSlot(int id) const {
+  saveslots::SlotFile out;
+  out.file = FileOf(id);
+  if (!GameContext::current().engine().data().exists(out.file)) return out;
+  std::string problem;
+  out.save = Prefs().ReadUsableSave(out.file, problem);
+  if (out.save) out.kind = saveslots::SlotFile::Kind::Family;
+  else if (!problem.empty()) {
+    out.kind = saveslots::SlotFile::Kind::Damaged;
+    out.reason = problem;
+  }
+  return out;
+}
+
+bool SaveSlotStore::WriteCurrent() {
+  PlayerPrefsMgr& prefs = Prefs();
+  prefs.StoreRoleFamilyTime();
+  if (!prefs.roleSaveData) return true;
+  prefs.SaveTreeJsonToFile();
+  return prefs.FlushDueSave();
+}
+
+void SaveSlotStore::MakeCurrent(int id, std::shared_ptr<PlayerSaveData> save) {
+  PlayerPrefsMgr& prefs = Prefs();
+  prefs.ReadSaveID = id;
+  eng::logInfo(" SwitchSaveSlot :" + prefs.SaveFileName() + " , " + std::to_string(id));
+  if (!save) {
+    prefs.roleSaveData.reset();
+    FamilyMgr::Instance().roleData.reset();
+    prefs.newFamilyRequested = true;
+    return;
+  }
+  // What was read counts as written: only a change goes back to the file.
+  if (auto text = GameContext::current().engine().data().readText(prefs.SaveFileName()))
+    prefs.fileText_[prefs.SaveFileName()] = *text;
+  prefs.AdoptSave(std::move(save));
+}
+
+}  // namespace hl
