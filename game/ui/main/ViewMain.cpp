@@ -78,6 +78,8 @@ void ViewMain::OnBtnAcheve() {
 }
 
 void ViewMain::OnBtnSave() {
+  // A family cannot be left in the middle of its event (as the love tab waits too).
+  if (EventCenter::Instance().triggerEvent) return;
   AudioManager::Instance().PlayEffectAudio();
   SaveSystem::Instance().Show();
 }
