@@ -11,10 +11,10 @@
 
 #include "FamilyRun.h"
 #include "MakeTree.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
 #include "game/scene/GameContext.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/DemoFamily.h"

@@ -8,7 +8,7 @@
 #include "MakeTree.h"
 #include "engine/core/Log.h"
 #include "game/model/TreeLookups.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/soak/DetachedState.h"
 #include "game/rules/soak/RoadPlayer.h"
 #include "game/rules/soak/RulesPlay.h"

@@ -5,7 +5,7 @@
 #include "game/scene/services/SaveSlotStore.h"
 #include "game/shell/Game.h"
 #include "game/shell/SessionRecorder.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
 #include "game/ui/save/CreaterFamilySystem.h"
@@ -48,7 +48,9 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
       CreaterFamilySystem::Instance().ShowNewFamily();
       break;
     case ActionKind::SwitchSaveSlot:
-      SaveSystem::Instance().ShowSwitchedFamily();
+      // The main screen's start: the family's interrupted event, or the clock runs
+      // (with no family there, the new-family panel).
+      SaveSystem::Instance().ShowSwitchedFamily([] { MainSystem::Instance().Show(); });
       break;
     case ActionKind::UnlockSaveSlot:
     case ActionKind::RenameFamily:

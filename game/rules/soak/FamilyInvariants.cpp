@@ -7,7 +7,7 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/SaveJson.h"
 #include "game/model/TreeLookups.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/events/EventQueue.h"
 
 namespace hl::soak {

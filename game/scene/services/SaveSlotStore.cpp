@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/RecordTree.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
@@ -48,7 +48,7 @@ void SaveSlotStore::MakeCurrent(int id, std::shared_ptr<PlayerSaveData> save) {
   eng::logInfo(" SwitchSaveSlot :" + prefs.SaveFileName() + " , " + std::to_string(id));
   if (!save) {
     prefs.roleSaveData.reset();
-    FamilyMgr::Instance().roleData.reset();
+    GameContext::current().service<RecordTree>().AdoptTree(nullptr);
     prefs.newFamilyRequested = true;
     return;
   }

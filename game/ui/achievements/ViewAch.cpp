@@ -3,12 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/model/SaveJson.h"
 #include "game/rules/achievements/Achievements.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/achievements/AchSystem.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

@@ -10,14 +10,13 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/achievements/AchSystem.h"
 #include "game/ui/main/MainSystem.h"
-#include "game/ui/save/SaveSystem.h"
+#include "game/ui/panels/PanelManager.h"
 
 namespace hl {
 
@@ -72,16 +71,28 @@ void ViewMain::OnBtnClickStopDay() {
   GameContext::current().Apply(PlayerAction::Of(ActionKind::PressStop));
 }
 
+namespace {
+// A side panel by its panel's name, through the shell's dialog table: the main
+// view opens every screen without reaching into their folders.
+void OpenDialog(std::string_view panel) {
+  for (const DialogRow& row : PanelManager::Instance().dialogs().rows)
+    if (row.system && panel == row.panel) {
+      row.system().Show();
+      return;
+    }
+}
+}  // namespace
+
 void ViewMain::OnBtnAcheve() {
   AudioManager::Instance().PlayEffectAudio();
-  AchSystem::Instance().Show();
+  OpenDialog("uiViewAcheve");
 }
 
 void ViewMain::OnBtnSave() {
   // A family cannot be left in the middle of its event (as the love tab waits too).
   if (EventCenter::Instance().triggerEvent) return;
   AudioManager::Instance().PlayEffectAudio();
-  SaveSystem::Instance().Show();
+  OpenDialog("uiViewSave");
 }
 
 void ViewMain::RefreshStopMark() {

@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/scene/services/SaveSlotStore.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/main/MainSystem.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/model/MoneyText.h"
 #include "game/ui/save/ViewSave.h"
 
 namespace hl {
@@ -31,7 +31,7 @@ void ShowSummary(eng::Node& card, int id, const PlayerSaveData& save) {
   }
   const int gold = prefs.GetRoleFamilGold(id);
   std::string money = gold < 0 ? "<color=#A2002A>$" : "<color=#07901C>$";
-  money += MainSystem::GetCurrentAllIncomeToString(gold);
+  money += ShortMoneyText(gold);
   money += "</color>";
   ui::SetText(card, "oldSave/uiGold", money);
   ui::SetText(card, "oldSave/uiRoleNum", std::to_string(saveslots::GetAllRoleNumber(save.roleTreeNode)));

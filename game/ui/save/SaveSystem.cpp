@@ -1,16 +1,14 @@
 #include "game/ui/save/SaveSystem.h"
 
 #include "game/rules/saveslots/SaveSlots.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/AdsSDK.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/scene/services/SaveSlotStore.h"
 #include "game/ui/buildings/HoseSystem.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/main/MainSystem.h"
-#include "game/ui/save/CreaterFamilySystem.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/save/ViewSave.h"
 
 namespace hl {
@@ -72,7 +70,7 @@ void SaveSystem::OnSlotTapped(int id) {
   if (r.applied && locked) view->ReflushCard(id);
 }
 
-void SaveSystem::ShowSwitchedFamily() {
+void SaveSystem::ShowSwitchedFamily(std::function<void()> reopen) {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   LoadGameCfg& cfg = LoadGameCfg::Instance();
   GameContext::current().clock().Load(
@@ -82,9 +80,8 @@ void SaveSystem::ShowSwitchedFamily() {
   FamilyMgr& family = FamilyMgr::Instance();
   family.DeleteChildFamily();
   if (prefs.roleSaveData) family.SetFamilyRoleRootData();
-  ClosePopup([] {
-    // The main screen's start: the family's interrupted event, or the clock runs.
-    MainSystem::Instance().Show();
+  ClosePopup([reopen = std::move(reopen)] {
+    if (reopen) reopen();
     ZoomCamera::Instance().ResettingCameraInitialPoint();
   });
 }

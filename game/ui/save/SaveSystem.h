@@ -2,6 +2,7 @@
 // The save-slot panel's system: lists the slots and, on a card's tap, unlocks
 // a locked slot (its advertisements or its price) or switches to another
 // family, through the player's actions.
+#include <functional>
 #include <string>
 
 #include "game/ui/panels/BaseSystem.h"
@@ -20,8 +21,9 @@ class SaveSystem : public BaseSystem<SaveSystem> {
 
   // A card was tapped.
   void OnSlotTapped(int id);
-  // The switch was applied: the tree is drawn anew and the clock follows the new family.
-  void ShowSwitchedFamily();
+  // The switch was applied: the tree is drawn anew and the clock follows the
+  // new family; `reopen` (the main screen's start) runs once the panel has closed.
+  void ShowSwitchedFamily(std::function<void()> reopen);
 };
 
 }  // namespace hl

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/scene/services/LoadGameCfg.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/save/SaveSystem.h"
 
 namespace hl {
