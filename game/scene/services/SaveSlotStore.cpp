@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/model/SaveJson.h"
 #include "game/scene/RecordTree.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
@@ -24,12 +25,23 @@ saveslots::SlotFile SaveSlotStore::ReadSlot(int id) const {
   saveslots::SlotFile out;
   out.file = FileOf(id);
   if (!GameContext::current().engine().data().exists(out.file)) return out;
-  std::string problem;
-  out.save = Prefs().ReadUsableSave(out.file, problem);
-  if (out.save) out.kind = saveslots::SlotFile::Kind::Family;
-  else if (!problem.empty()) {
-    out.kind = saveslots::SlotFile::Kind::Damaged;
-    out.reason = problem;
+  std::optional<std::string> text = GameContext::current().engine().data().readText(out.file);
+  if (text && IsNoRecordText(*text)) return out;
+  // Only read here: a damaged file is left exactly as it is.
+  out.kind = saveslots::SlotFile::Kind::Damaged;
+  if (!text) {
+    out.reason = "the file cannot be read";
+    return out;
+  }
+  try {
+    std::shared_ptr<PlayerSaveData> save = ReadSaveJson(*text);
+    out.reason = CheckSaveUsable(*save);
+    if (out.reason.empty()) {
+      out.kind = saveslots::SlotFile::Kind::Family;
+      out.save = std::move(save);
+    }
+  } catch (const SaveFormatError& e) {
+    out.reason = e.what();
   }
   return out;
 }
