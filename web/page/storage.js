@@ -1,0 +1,69 @@
+// The data folder (/data) lives in the browser's storage (IndexedDB). It is
+// read back before main() runs; after every durable write the game makes
+// (fsync), the changed files are copied there in one transaction, so a reload
+// finds the family as it was last saved. Runs inside the module, before it.
+(function() {
+  var DATA = '/data';
+  var busy = false, again = false;
+  Module['hlPersisted'] = 0;  // how many copies to storage have finished
+  Module['hlPersistError'] = '';
+
+  // Set when the storage could not be read at start: copying the folder back
+  // then would delete the family the storage still holds.
+  var unreadable = false;
+
+  function persist() {
+    if (unreadable) return;
+    if (busy) { again = true; return; }
+    busy = true;
+    FS.syncfs(false, function(err) {
+      busy = false;
+      if (err) {
+        Module['hlPersistError'] = String(err);
+        console.error('hearthline: cannot write the browser storage: ' + err);
+      } else {
+        Module['hlPersisted']++;
+      }
+      if (again) { again = false; persist(); }
+    });
+  }
+  // Writes come in bursts (a temporary file, its rename, the folder): one copy
+  // once the frame that made them is over.
+  var scheduled = false;
+  Module['hlPersistSoon'] = function() {
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(function() { scheduled = false; persist(); }, 0);
+  };
+  Module['hlPersistNow'] = persist;
+  Module['hlPersistIdle'] = function() { return !busy && !scheduled && !again; };
+
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function() {
+    // One tab plays the family at a time: a second would overwrite the first's saves.
+    if (navigator.locks) {
+      addRunDependency('hl-lock');
+      navigator.locks.request('hearthline-data', {ifAvailable: true}, function(lock) {
+        if (!lock) {
+          if (Module['hlBusyElsewhere']) Module['hlBusyElsewhere']();
+          return;  // the game never starts in this tab
+        }
+        removeRunDependency('hl-lock');
+        return new Promise(function() {});  // held until the tab closes
+      });
+    }
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('hl-data');
+    FS.syncfs(true, function(err) {
+      if (err) {
+        // The game still starts, on an empty folder, and nothing goes back.
+        unreadable = true;
+        Module['hlPersistError'] = String(err);
+        console.error('hearthline: cannot read the browser storage: ' + err);
+        if (Module['hlStorageUnreadable']) Module['hlStorageUnreadable']();
+      }
+      removeRunDependency('hl-data');
+    });
+  });
+})();
