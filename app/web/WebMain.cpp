@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/RunSettings.h"
 #include "app/web/FrameClock.h"
+#include "app/web/WebRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlGraphics.h"
@@ -79,6 +80,8 @@ void frame(void* arg) {
 }
 
 }  // namespace
+
+eng::Engine* app::runningEngine() { return g_run && !g_run->stopped ? g_run->engine.get() : nullptr; }
 
 // Called by the page.
 extern "C" {

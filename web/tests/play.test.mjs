@@ -1,0 +1,119 @@
+// The browser game played as a person plays it: the privacy panel, the new
+// family, an event answered, and the family still there after a reload; in
+// each language, by touch on a phone and by mouse on a desktop browser.
+import assert from 'node:assert/strict';
+import { mkdirSync, readdirSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { GamePage, launch, PHONE, serve } from './lib/browser.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = join(root, 'build-web', 'site');
+const shots = join(root, 'build-web', 'shots');
+mkdirSync(shots, { recursive: true });
+
+const AGREE = 'canvas/uiLoading/ysxy/roleback/btnAgree';
+const PRIVACY = 'canvas/uiLoading/ysxy';
+const MAIN = 'canvas/uiMain';
+const EVENT = 'canvas/uiWorkJiLieTip';
+const RESULT = 'canvas/uiWorkResultTip';
+const FAMILY_NAME = 'canvas/uiMain/top/familyName';
+const DATE = 'canvas/uiMain/top/txtDate';
+// The event dialog lays its options out in one of three lists, the result dialog in one of four panels.
+const OPTIONS = [1, 2, 3].map((i) => `${EVENT}/roleback/uiPanel${i}/uiscrollBtnCenter${i}/option1`);
+const CONFIRMS = [1, 2, 3, 4].map((i) => `${RESULT}/roleback/uiPanel${i}/btnSure${i}`);
+
+// "d.m.yyyy" on the main screen, as a number that grows with the date.
+function dayOf(text) {
+  const m = /(\d+)\D+(\d+)\D+(\d{4})/.exec(text);
+  assert.ok(m, `no date in "${text}"`);
+  return Number(m[3]) * 10000 + Number(m[2]) * 100 + Number(m[1]);
+}
+
+async function firstShown(game, paths) {
+  for (const p of paths) if (await game.shown(p)) return p;
+  return null;
+}
+
+let server, browser;
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+test('the whole download stays within 15 MB', () => {
+  const total = readdirSync(site).reduce((sum, f) => sum + statSync(join(site, f)).size, 0);
+  assert.ok(total <= 15 * 1024 * 1024, `${(total / 1048576).toFixed(1)} MB`);
+});
+
+const RUNS = [
+  { lang: 'cn', touch: false, context: { viewport: { width: 1280, height: 800 } } },
+  { lang: 'fcn', touch: true, context: PHONE },
+  { lang: 'en', touch: true, context: PHONE },
+];
+
+for (const run of RUNS) {
+  describe(`a new family in ${run.lang} (${run.touch ? 'touch' : 'mouse'})`, () => {
+    let game;
+    const shot = (name) => game.page.screenshot({ path: join(shots, `${run.lang}-${name}.png`) });
+    before(async () => {
+      const context = await browser.newContext(run.context);
+      game = new GamePage(await context.newPage(), { touch: run.touch });
+      await game.open(`${server.url}?lang=${run.lang}&seed=7`);
+    });
+    after(() => game.page.context().close());
+
+    test('the privacy panel asks first, and agreeing opens the family', async () => {
+      await game.waitShown(AGREE);
+      await shot('1-privacy');
+      await game.tap(AGREE);
+      await game.waitShown(MAIN);
+      assert.equal(await game.shown(PRIVACY), false);
+      assert.notEqual(await game.waitText(FAMILY_NAME), '');
+      await shot('2-main');
+    });
+
+    test('an event comes and is answered by tapping its first option', async () => {
+      await game.waitShown(EVENT, 60000);
+      await game.page.waitForTimeout(800);  // the options pop in one by one
+      await shot('3-event');
+      const option = await firstShown(game, OPTIONS);
+      assert.ok(option, 'the event dialog shows no option');
+      await game.tap(option);
+      // The answer closes the dialog; a result, when the event has one, is confirmed.
+      await game.page.waitForFunction((p) => Module.ccall('hl_web_shown', 'number', ['string'], [p]) === 0,
+        EVENT, { timeout: 10000, polling: 100 });
+      await game.page.waitForTimeout(1500);
+      const confirm = await firstShown(game, CONFIRMS);
+      if (confirm) {
+        await shot('4-result');
+        await game.tap(confirm);
+      }
+    });
+
+    test('a reload finds the family where it was', async () => {
+      // A month later, so the date that was saved is past the first days.
+      await game.page.waitForTimeout(1500);
+      const name = await game.text(FAMILY_NAME);
+      await game.persisted();
+      const saved = dayOf(await game.text(DATE));
+      assert.ok(saved > 19900101, `the clock never ran (${saved})`);
+      // Without the seed: a family made anew would not come out the same.
+      await game.open(`${server.url}?lang=${run.lang}`);
+      await game.waitShown(MAIN);
+      assert.equal(await game.shown(PRIVACY), false, 'the agreement was asked again');
+      assert.equal(await game.waitText(FAMILY_NAME), name);
+      const reloaded = dayOf(await game.waitText(DATE));
+      // The date is kept at each month's end: at most a month is played again.
+      assert.ok(reloaded >= saved - 100, `saved ${saved}, reloaded ${reloaded}`);
+      await shot('5-reloaded');
+      assert.deepEqual(game.errors, []);
+    });
+  });
+}
