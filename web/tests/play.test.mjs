@@ -8,33 +8,18 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { GamePage, launch, PHONE, serve } from './lib/browser.mjs';
+import { AGREE, CONFIRMS, DATE, EVENT, FAMILY_NAME, firstShown, MAIN, OPTIONS, PRIVACY } from './lib/screens.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = join(root, 'build-web', 'site');
 const shots = join(root, 'build-web', 'shots');
 mkdirSync(shots, { recursive: true });
 
-const AGREE = 'canvas/uiLoading/ysxy/roleback/btnAgree';
-const PRIVACY = 'canvas/uiLoading/ysxy';
-const MAIN = 'canvas/uiMain';
-const EVENT = 'canvas/uiWorkJiLieTip';
-const RESULT = 'canvas/uiWorkResultTip';
-const FAMILY_NAME = 'canvas/uiMain/top/familyName';
-const DATE = 'canvas/uiMain/top/txtDate';
-// The event dialog lays its options out in one of three lists, the result dialog in one of four panels.
-const OPTIONS = [1, 2, 3].map((i) => `${EVENT}/roleback/uiPanel${i}/uiscrollBtnCenter${i}/option1`);
-const CONFIRMS = [1, 2, 3, 4].map((i) => `${RESULT}/roleback/uiPanel${i}/btnSure${i}`);
-
 // "d.m.yyyy" on the main screen, as a number that grows with the date.
 function dayOf(text) {
   const m = /(\d+)\D+(\d+)\D+(\d{4})/.exec(text);
   assert.ok(m, `no date in "${text}"`);
   return Number(m[3]) * 10000 + Number(m[2]) * 100 + Number(m[1]);
-}
-
-async function firstShown(game, paths) {
-  for (const p of paths) if (await game.shown(p)) return p;
-  return null;
 }
 
 let server, browser;
