@@ -19,7 +19,9 @@ struct SeedRun {
 };
 
 // Empty when written; otherwise what could not be (the folder, a file, the font).
+// Labels are in `lang`; event and job names come from `tables`, loaded in it.
 std::string writeBalanceReport(const std::filesystem::path& dir, const std::vector<SeedRun>& runs,
-                               const hl::ConfigTables& tables, const std::filesystem::path& fontFile);
+                               const hl::ConfigTables& tables, const std::filesystem::path& fontFile,
+                               hl::LanguageType lang);
 
 }  // namespace app

@@ -34,7 +34,7 @@ int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
   int failed = 0;
   for (int i = 0; i < options.seeds; ++i) {
     const uint64_t seed = first + static_cast<uint64_t>(i);
-    auto booted = std::make_unique<hl::HeadlessFamily>(assets, seed);
+    auto booted = std::make_unique<hl::HeadlessFamily>(assets, seed, options.lang);
     if (std::string why = booted->problem(); !why.empty()) {
       say(why);
       return 1;
@@ -58,7 +58,8 @@ int runSelfPlay(const AppOptions& options, const std::filesystem::path& assets,
   std::printf("played %d game years x %d run(s) in %.2f s; %d failed its checks\n", options.years,
               options.seeds, seconds, failed);
   if (!options.report.empty() && tables) {
-    if (std::string error = writeBalanceReport(options.report, runs, *tables, font); !error.empty()) {
+    if (std::string error = writeBalanceReport(options.report, runs, *tables, font, last->language());
+        !error.empty()) {
       say("balance report: " + error);
       return 1;
     }

@@ -1,5 +1,7 @@
 // Start-up cost of the tables: decipher, parse and index all 17 shipped tables
-// (budget: 20 ms median). Files are read and enciphered once, outside the timing.
+// (budget: 20 ms median), and the same in English or Traditional Chinese, where
+// the translation files are deciphered and put over the row texts as well.
+// Files are read and enciphered once, outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "game/rules/tables/ConfigTables.h"
+#include "game/rules/tables/RowTranslations.h"
 #include "game/model/RecordFields.h"
 
 namespace {
@@ -37,14 +40,24 @@ const Shipped& shipped() {
       ss << in.rdbuf();
       out.cipher["Json/" + std::string(name)] = hl::JsonAes::EncryptStringToAes(ss.str(), out.key);
     }
+    for (const char* lang : {"fcn", "en"})
+      for (const auto& e : fs::directory_iterator(fs::path(HEARTHLINE_SOURCE_DIR) / "content/translations" / lang)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        out.cipher["Json/" + std::string(lang) + "/" + e.path().stem().string()] =
+            hl::JsonAes::EncryptStringToAes(ss.str(), out.key);
+      }
     return out;
   }();
   return s;
 }
 
+// state.range(0): the LanguageType (CN reads no translation).
 void BM_LoadAllTables(benchmark::State& state) {
   const Shipped& s = shipped();
   eng::setLogEcho(false);
+  const auto language = static_cast<hl::LanguageType>(state.range(0));
   auto source = [&](const std::string& path) -> std::optional<std::string> {
     auto it = s.cipher.find(path);
     if (it == s.cipher.end()) return std::nullopt;
@@ -54,10 +67,19 @@ void BM_LoadAllTables(benchmark::State& state) {
     hl::ConfigTables tables;
     hl::TableLoadError e = tables.LoadTables(source, s.key);
     if (e) state.SkipWithError(e.message.c_str());
+    hl::TranslationReport r = hl::TranslateTables(tables, language, source, &s.key);
+    if (!r.fileProblems.empty() || !r.missing.empty()) state.SkipWithError("translations incomplete");
     benchmark::DoNotOptimize(tables._allEventDics.size());
   }
 }
-BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadAllTables)
+    ->ArgName("language")
+    ->Arg(static_cast<int>(hl::LanguageType::CN))
+    ->Arg(static_cast<int>(hl::LanguageType::FCN))
+    ->Arg(static_cast<int>(hl::LanguageType::EN))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

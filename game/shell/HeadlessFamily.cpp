@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/Engine.h"
+#include "game/scene/services/GameMgr.h"
 #include "game/shell/Game.h"
 
 namespace hl {
@@ -16,7 +17,7 @@ namespace {
 constexpr int kMaxBootFrames = 900;
 }  // namespace
 
-HeadlessFamily::HeadlessFamily(const fs::path& assets, uint64_t seed) {
+HeadlessFamily::HeadlessFamily(const fs::path& assets, uint64_t seed, const std::string& lang) {
   static std::atomic<int> counter{0};
   dir_ = fs::temp_directory_path() /
          ("hearthline-selfplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -28,7 +29,7 @@ HeadlessFamily::HeadlessFamily(const fs::path& assets, uint64_t seed) {
   cfg.seed = seed;
   engine_ = std::make_unique<eng::Engine>(std::move(cfg));
   GameOptions options;
-  options.lang = "cn";
+  options.lang = lang;
   options.headless = true;
   options.assumePrivacyAccepted = true;
   game_ = std::make_unique<Game>(*engine_, std::move(options));
@@ -56,5 +57,9 @@ std::string HeadlessFamily::problem() const {
 }
 
 GameState& HeadlessFamily::state() { return game_->state(); }
+
+LanguageType HeadlessFamily::language() {
+  return game_->service<GameMgr>().languageType;
+}
 
 }  // namespace hl

@@ -20,7 +20,8 @@ class Game;
 
 class HeadlessFamily {
  public:
-  HeadlessFamily(const std::filesystem::path& assets, uint64_t seed);
+  // `lang`: as --lang gives it ("cn", "fcn", "en"; "" for the system language).
+  HeadlessFamily(const std::filesystem::path& assets, uint64_t seed, const std::string& lang = "cn");
   ~HeadlessFamily();
   HeadlessFamily(const HeadlessFamily&) = delete;
   HeadlessFamily& operator=(const HeadlessFamily&) = delete;
@@ -29,6 +30,7 @@ class HeadlessFamily {
   // made one); empty when there is.
   std::string problem() const;
   GameState& state();
+  LanguageType language();  // the one its tables were loaded in
   eng::Engine& engine() { return *engine_; }
 
  private:

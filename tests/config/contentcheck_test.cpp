@@ -34,7 +34,8 @@ std::string Lines(const content::Report& r) {
 
 TEST(ContentCheck, ShippedContentAndFixturePass) {
   content::Report shipped = content::CheckFolder(fs::path(HEARTHLINE_SOURCE_DIR) / "content/tables", false,
-                                                 fs::path(HEARTHLINE_ASSETS_DIR) / "panels");
+                                                 fs::path(HEARTHLINE_ASSETS_DIR) / "panels", nullptr,
+                                                 fs::path(HEARTHLINE_SOURCE_DIR) / "content/translations");
   EXPECT_TRUE(shipped.faults.empty()) << Lines(shipped);
   content::Report fixture = content::CheckFolder(kFixture, true, {}, &kFixtureKeys);
   EXPECT_TRUE(fixture.faults.empty()) << Lines(fixture);

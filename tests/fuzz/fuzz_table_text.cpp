@@ -3,7 +3,7 @@
 // fuzzed table is the only one the loader can report, and each run parses one
 // table, not seventeen (the indexes are built per table, so nothing is lost).
 // Without a known name on the first line, the whole input goes to a table picked
-// by its first byte.
+// by its first byte. The text is also read as that table's translation file.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "game/rules/tables/ConfigTables.h"
 #include "game/rules/tables/JsonAes.h"
+#include "game/rules/tables/RowTranslations.h"
 #include "game/model/RecordFields.h"
 #include "game/model/TableMapper.h"
 
@@ -175,5 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool mapperFault = plainErr && plainErr.table == name && plainErr.message.find("duplicate event ID") == std::string::npos;
   if (mapperFault && faults.empty())
     Fault(name + ": loader refuses the text (\"" + plainErr.message + "\") but the content check finds nothing");
+  // The same bytes as that table's translation file: refused with a reason or
+  // put over the rows, never a crash.
+  {
+    hl::RowTranslations translations;
+    if (translations.addTable(name, text).empty()) {
+      ConfigTables t;
+      if (!t.LoadPlainTables(SourceWith(others.plain, path, text))) (void)hl::ApplyTranslations(t, translations);
+    }
+  }
   return 0;
 }

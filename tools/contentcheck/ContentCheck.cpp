@@ -15,6 +15,9 @@
 #include "game/model/UsedLanguageKeys.h"
 #include "game/rules/tables/ConfigTables.h"
 #include "game/rules/tables/PlayableTables.h"
+#include "game/rules/tables/RowTexts.h"
+#include "tools/contentcheck/NameMarkers.h"
+#include "tools/contentcheck/TranslationCheck.h"
 
 namespace hl::content {
 
@@ -62,7 +65,7 @@ class Checker {
     }
   }
 
-  void run(bool stats) {
+  void run(bool stats, const fs::path& translations) {
     loadAll();
     checkUniqueIds();
     for (const TableFault& f : PlayableTablesFaults(t_)) r_.faults.push_back(f);
@@ -77,6 +80,11 @@ class Checker {
     checkLanguage();
     checkLove();
     checkSaves();
+    checkNames();
+    if (!translations.empty()) {
+      for (const TableFault& f : CheckTranslations(t_, translations)) r_.faults.push_back(f);
+      if (stats) translationLines(translations);
+    }
     if (stats) statsLines();
     r_.stats.push_back(std::to_string(r_.faults.size()) + " faults in " + dir_.string());
   }
@@ -210,19 +218,8 @@ class Checker {
     }
   }
 
-  // Most participants the event can have, by the rules that list them.
-  int participants(const GameEvent& e) const {
-    if (e.EventType == int(EventType::EventHose)) return 0;
-    if (e.Conditions != 2) return 1;
-    if (e.ID == event_id::NameTheBaby) return 3;
-    if (e.EventType == int(EventType::EventBirth) || e.ID == event_id::BabyBorn ||
-        e.EventType == int(EventType::EventSingle))
-      return 2;
-    return std::max(1, e.ConditionsTow);
-  }
-
   void markers(const GameEvent& e, const std::string& field, const std::string& text) {
-    int n = participants(e);
+    int n = NameMarkersOf(e);
     static const char* names[] = {"xx", "po", "mz"};
     for (int k = 0; k < 3; ++k)
       if (k + 1 > n && text.find(names[k]) != std::string::npos)
@@ -460,6 +457,26 @@ class Checker {
     }
   }
 
+  // A name stands in texts whose markers are filled in after it: a name that
+  // holds one would be filled in again ("Apollo" is not a safe name).
+  void checkNames() {
+    for (const auto& r : t_.roleNameData.datas)
+      for (auto [field, name] : {std::pair<const char*, const std::string*>{"BoyName", &r.BoyName},
+                                 {"GrilName", &r.GrilName}, {"FamilyName", &r.FamilyName}})
+        for (const char* m : {"xx", "po", "mz"})
+          if (name->find(m) != std::string::npos)
+            fault("GameRoleName", r.ID, field, std::string("holds \"") + m + "\", a marker the dialogs fill in");
+  }
+
+  void translationLines(const fs::path& dir) {
+    size_t texts = 0;
+    t_.ForEachTable([&](auto& table, const std::string&) {
+      ForEachRowText(table, [&](int, const std::string&, std::string&) { ++texts; });
+    });
+    r_.stats.push_back("row texts: " + std::to_string(texts) + ", translations checked in " + dir.string() +
+                       " (Traditional Chinese and English)");
+  }
+
   void checkSaves() {
     bool one = false;
     for (const auto& r : t_.gameSave.datas) {
@@ -546,12 +563,12 @@ class Checker {
 }  // namespace
 
 Report CheckFolder(const fs::path& dir, bool withStats, const fs::path& panelsDir,
-                   const std::vector<std::string_view>* usedKeys) {
+                   const std::vector<std::string_view>* usedKeys, const fs::path& translationsDir) {
   Report r;
   Checker c(dir, r,
             usedKeys ? *usedKeys : std::vector<std::string_view>(std::begin(kUsedLanguageKeys), std::end(kUsedLanguageKeys)));
   if (!panelsDir.empty()) c.addPanelKeys(panelsDir);
-  c.run(withStats);
+  c.run(withStats, translationsDir);
   return r;
 }
 

@@ -21,8 +21,10 @@ struct Report {
 
 // `panelsDir` (optional): panel files whose TextLanguage keys must exist too.
 // `usedKeys`: the keys looked up by code; null means the game's list (UsedLanguageKeys.h).
+// `translationsDir` (optional): the translation files every row text needs.
 Report CheckFolder(const std::filesystem::path& dir, bool withStats = false,
                    const std::filesystem::path& panelsDir = {},
-                   const std::vector<std::string_view>* usedKeys = nullptr);
+                   const std::vector<std::string_view>* usedKeys = nullptr,
+                   const std::filesystem::path& translationsDir = {});
 
 }  // namespace hl::content

@@ -11,6 +11,7 @@
 #include "game/shell/Game.h"
 #include "game/ui/main/MainSystem.h"
 #include "tools/dialogshots/LiveDialogs.h"
+#include "tools/dialogshots/LongestTexts.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,7 @@ int Shoot(const fs::path& out, const std::string& lang) {
   Steps(engine, 10);
   std::vector<shots::Shot> all = shots::SampleShots();
   for (auto& live : shots::LiveShots()) all.push_back(std::move(live));
+  for (auto& longest : shots::LongestTextShots()) all.push_back(std::move(longest));
   for (const auto& shot : all) {
     CloseAll(engine);
     shot.open();

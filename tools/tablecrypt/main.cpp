@@ -11,6 +11,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Settings.h"
 #include "game/rules/tables/JsonAes.h"
+#include "game/rules/tables/RowTranslations.h"
 #include "game/model/TableMapper.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,7 @@ namespace {
 
 int usage() {
   std::cerr << "usage: tablecrypt [--settings FILE] encrypt IN OUT\n"
+               "       tablecrypt [--settings FILE] encrypt-texts IN OUT   (a translation file)\n"
                "       tablecrypt [--settings FILE] decrypt IN OUT\n"
                "       tablecrypt [--settings FILE] check DIR\n"
                "The key and vector are the settings JsonAes.Key and JsonAes.Iv (hex);\n"
@@ -62,14 +64,22 @@ int main(int argc, char** argv) {
   }
 
   const std::string& cmd = args[0];
-  if ((cmd == "encrypt" || cmd == "decrypt") && args.size() == 3) {
+  if ((cmd == "encrypt" || cmd == "encrypt-texts" || cmd == "decrypt") && args.size() == 3) {
     std::string text;
     if (!readFile(args[1], text)) {
       std::cerr << "tablecrypt: cannot read " << args[1] << "\n";
       return 1;
     }
     std::string out;
-    if (cmd == "encrypt") {
+    if (cmd == "encrypt-texts") {
+      hl::RowTranslations probe;
+      std::string name = fs::path(args[1]).stem().string();
+      if (std::string fault = probe.addTable(name, text); !fault.empty()) {
+        std::cerr << args[1] << ": " << fault << "\n";
+        return 1;
+      }
+      out = hl::JsonAes::EncryptStringToAes(text, key);
+    } else if (cmd == "encrypt") {
       // Refuse to encipher what the game could not map: the fault shows at build time.
       std::string name = fs::path(args[1]).stem().string();
       auto faults = hl::checkTableText(name, text, {false});

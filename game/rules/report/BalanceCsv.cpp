@@ -29,6 +29,23 @@ void field(std::string& line, const std::string& text) {
   line += text;
 }
 
+// A header cell with the column's name; quoted when the name holds a comma or quote.
+std::string named(const std::string& column, int id, const ColumnName& name) {
+  std::string text = column;
+  const std::string n = name ? name(id) : std::string();
+  if (n.empty()) return text;
+  text += ' ';
+  text += n;
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
 std::string number(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
@@ -37,7 +54,7 @@ std::string number(double v) {
 
 }  // namespace
 
-std::string RunCsv(const std::vector<BalanceYear>& years) {
+std::string RunCsv(const std::vector<BalanceYear>& years, const ColumnName& jobName, const ColumnName& eventName) {
   const std::set<int> jobs = keysOf(years, &BalanceYear::jobs);
   const std::set<int> events = keysOf(years, &BalanceYear::events);
   std::string out;
@@ -45,8 +62,8 @@ std::string RunCsv(const std::vector<BalanceYear>& years) {
   for (DeathCause c : kDeathCauses) field(out, std::string("deaths_") + CauseName(c));
   for (const char* name : {"money", "income", "hearts", "loan", "loans_taken", "bankruptcies"})
     field(out, name);
-  for (int j : jobs) field(out, "job_" + std::to_string(j));
-  for (int e : events) field(out, "event_" + std::to_string(e));
+  for (int j : jobs) field(out, named("job_" + std::to_string(j), j, jobName));
+  for (int e : events) field(out, named("event_" + std::to_string(e), e, eventName));
   out += '\n';
   for (const BalanceYear& y : years) {
     for (int f : {y.year, y.living, y.generations, y.births, y.deathsTotal()}) field(out, std::to_string(f));

@@ -1,6 +1,7 @@
 #pragma once
 // The balance report as text: one CSV line per game year of a run, and the
 // spread of the main figures over many seeds.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,14 @@
 
 namespace hl::report {
 
+// The name a job or event column carries beside its id ("" for none).
+using ColumnName = std::function<std::string(int id)>;
+
 // Header and one row per year. The job and event columns are those any year
-// of the run has ("job_<occupation id>", "event_<event id>"), in id order.
-std::string RunCsv(const std::vector<BalanceYear>& years);
+// of the run has ("job_<occupation id>", "event_<event id>"), in id order,
+// each followed by its name when the caller gives one ("event_10001 Off to School").
+std::string RunCsv(const std::vector<BalanceYear>& years, const ColumnName& jobName = {},
+                   const ColumnName& eventName = {});
 
 // The low, middle and high figure of one year over the seeds (the 10th,
 // 50th and 90th percentile, nearest rank).

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/rules/tables/PlayableTables.h"
+#include "game/rules/tables/RowTranslations.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/MemberNode.h"
 #include "game/scene/services/GameMgr.h"
@@ -72,7 +73,9 @@ bool LoadGameCfg::InitLoadGameConfig() {
   if (!haveKey) {
     loadError_ = {"settings", "tables cannot be read: " + keyError};
   } else {
-    loadError_ = LoadTables([&](const std::string& path) { return e.resources().loadText(path); }, key);
+    auto source = [&](const std::string& path) { return e.resources().loadText(path); };
+    loadError_ = LoadTables(source, key);
+    if (!loadError_) translate(source, key);
   }
   if (!loadError_) {
     // Tables that read well may still give a family nothing to start with.
@@ -93,6 +96,14 @@ bool LoadGameCfg::InitLoadGameConfig() {
   savelink::HandOver(ReadSaveID);
   GameMgr::Instance().isLoadOver = true;
   return true;
+}
+
+void LoadGameCfg::translate(const TextSource& source, const AesKey& key) {
+  const LanguageType language = GameMgr::Instance().languageType;
+  // A missing translation is not damage: its texts stay in Simplified Chinese.
+  TranslationReport report = TranslateTables(*this, language, source, &key);
+  for (const std::string& p : report.fileProblems) eng::logError(p);
+  for (const UntranslatedText& t : report.missing) eng::logWarning(UntranslatedLine(t, language));
 }
 
 void LoadGameCfg::recordSlotLocks() {

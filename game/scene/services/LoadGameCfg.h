@@ -74,6 +74,8 @@ class LoadGameCfg : public Singleton<LoadGameCfg>, public ConfigTables {
  private:
   eng::Engine& eng() const;
   void recordSlotLocks();
+  // Row texts of the player's language over the Simplified Chinese of the tables.
+  void translate(const TextSource& source, const AesKey& key);
   TableLoadError loadError_;
 };
 
