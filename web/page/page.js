@@ -109,7 +109,12 @@ var Module = {
   hlFatal: function(text) { hlShowMessage(text); },
   hlEnded: function() { hlShowMessage(hlText.ended); },
   hlBusyElsewhere: function() { hlShowMessage(hlText.busy); },
-  hlStorageUnreadable: function() { window.hlStorageWarning = hlText.unreadable; console.warn(hlText.unreadable); },
+  // The game plays on, but the player must know it is not kept.
+  hlStorageUnreadable: function() {
+    var notice = document.getElementById('notice');
+    notice.textContent = hlText.unreadable;
+    notice.style.display = 'block';
+  },
   onAbort: function(what) { hlShowMessage('Hearthline stopped: ' + what); },
 };
 
