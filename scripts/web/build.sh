@@ -23,11 +23,10 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 mkdir -p build-web
-if [ ! -f build-web/CMakeCache.txt ]; then
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEARTHLINE_TESTS=OFF \
-    -DHEARTHLINE_BENCH=OFF -DHEARTHLINE_WEB_PREFIX="$prefix" "${launcher[@]}" >build-web/configure.log 2>&1 ||
-    { cat build-web/configure.log >&2; echo "Configuring build-web failed" >&2; exit 1; }
-fi
+# Built for size: every byte is downloaded before the first frame.
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DHEARTHLINE_TESTS=OFF \
+  -DHEARTHLINE_BENCH=OFF -DHEARTHLINE_WEB_PREFIX="$prefix" "${launcher[@]}" >build-web/configure.log 2>&1 ||
+  { cat build-web/configure.log >&2; echo "Configuring build-web failed" >&2; exit 1; }
 echo "Building build-web ..." >&2
 if ! nice -n 19 cmake --build build-web --target hearthline_web -j "${HEARTHLINE_WEB_JOBS:-2}" ${HEARTHLINE_WEB_KEEP_GOING:+-k 0} >build-web/build.log 2>&1; then
   tail -n 60 build-web/build.log >&2

@@ -105,7 +105,7 @@ function hlUploadSave(file) {
     Module._hl_web_halt();
     hlWriteBundle(Module.FS, read.files);
     hlShowMessage(hlText.stored);
-    Module.FS.syncfs(false, function(err) {
+    Module.hlPersistNow(function(err) {
       if (err) { hlShowMessage(String(err)); return; }
       location.reload();
     });

@@ -12,10 +12,21 @@
   // then would delete the family the storage still holds.
   var unreadable = false;
 
-  function persist() {
-    if (unreadable) return;
-    if (busy) { again = true; return; }
+  // Callers waiting for the copy that covers their writes.
+  var waiting = [], waitingNext = [];
+
+  function persist(done) {
+    if (unreadable) {
+      if (done) done('the browser storage could not be read at start');
+      return;
+    }
+    if (busy) {
+      again = true;
+      if (done) waitingNext.push(done);
+      return;
+    }
     busy = true;
+    if (done) waiting.push(done);
     FS.syncfs(false, function(err) {
       busy = false;
       if (err) {
@@ -24,6 +35,10 @@
       } else {
         Module['hlPersisted']++;
       }
+      var finished = waiting;
+      waiting = waitingNext;
+      waitingNext = [];
+      finished.forEach(function(f) { f(err || null); });
       if (again) { again = false; persist(); }
     });
   }
@@ -35,6 +50,7 @@
     scheduled = true;
     setTimeout(function() { scheduled = false; persist(); }, 0);
   };
+  // persist(done): copies now (after the copy under way); done(error or null).
   Module['hlPersistNow'] = persist;
   Module['hlPersistIdle'] = function() { return !busy && !scheduled && !again; };
 

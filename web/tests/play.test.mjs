@@ -102,3 +102,18 @@ for (const run of RUNS) {
     });
   });
 }
+
+test('a second tab is told the family is open in the first, and does not start', async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const first = new GamePage(await context.newPage(), { touch: true });
+    await first.open(`${server.url}?lang=en`);
+    const second = await context.newPage();
+    await second.goto(`${server.url}?lang=en`);
+    const message = await second.waitForSelector('#message', { state: 'visible', timeout: 15000 });
+    assert.match(await message.textContent(), /already open in another tab/);
+    assert.equal(await second.evaluate(() => window.hlFirstFrameAt), undefined);
+  } finally {
+    await context.close();
+  }
+});
