@@ -4,16 +4,14 @@
 // with a family of 100. Run after ./run --web has built build-web/:
 //   node bench/web/browser_bench.mjs [runs]
 import { readdirSync, statSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 
 import { GamePage, launch, PHONE, serve } from '../../web/tests/lib/browser.mjs';
 import { AGREE, answerOpenDialog, MAIN } from '../../web/tests/lib/screens.mjs';
+import { ROOT as root, SITE as site } from '../../web/tests/lib/site.mjs';
 
 const STOP = 'canvas/uiMain/btnStop';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = join(root, 'build-web', 'site');
 const runs = Number(process.argv[2] || 5);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];

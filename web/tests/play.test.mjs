@@ -3,16 +3,14 @@
 // each language, by touch on a phone and by mouse on a desktop browser.
 import assert from 'node:assert/strict';
 import { mkdirSync, readdirSync, statSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { GamePage, launch, PHONE, serve } from './lib/browser.mjs';
+import { GamePage, PHONE } from './lib/browser.mjs';
+import { servedSite, SITE } from './lib/site.mjs';
 import { AGREE, CONFIRMS, DATE, EVENT, FAMILY_NAME, firstShown, MAIN, OPTIONS, PRIVACY } from './lib/screens.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = join(root, 'build-web', 'site');
-const shots = join(root, 'build-web', 'shots');
+const shots = join(SITE, '..', 'shots');
 mkdirSync(shots, { recursive: true });
 
 // "d.m.yyyy" on the main screen, as a number that grows with the date.
@@ -22,18 +20,10 @@ function dayOf(text) {
   return Number(m[3]) * 10000 + Number(m[2]) * 100 + Number(m[1]);
 }
 
-let server, browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedSite();
 
 test('the whole download stays within 15 MB', () => {
-  const total = readdirSync(site).reduce((sum, f) => sum + statSync(join(site, f)).size, 0);
+  const total = readdirSync(SITE).reduce((sum, f) => sum + statSync(join(SITE, f)).size, 0);
   assert.ok(total <= 15 * 1024 * 1024, `${(total / 1048576).toFixed(1)} MB`);
 });
 
@@ -48,9 +38,9 @@ for (const run of RUNS) {
     let game;
     const shot = (name) => game.page.screenshot({ path: join(shots, `${run.lang}-${name}.png`) });
     before(async () => {
-      const context = await browser.newContext(run.context);
+      const context = await served.browser.newContext(run.context);
       game = new GamePage(await context.newPage(), { touch: run.touch });
-      await game.open(`${server.url}?lang=${run.lang}&seed=7`);
+      await game.open(`${served.server.url}?lang=${run.lang}&seed=7`);
     });
     after(() => game.page.context().close());
 
@@ -90,7 +80,7 @@ for (const run of RUNS) {
       const saved = dayOf(await game.text(DATE));
       assert.ok(saved > 19900101, `the clock never ran (${saved})`);
       // Without the seed: a family made anew would not come out the same.
-      await game.open(`${server.url}?lang=${run.lang}`);
+      await game.open(`${served.server.url}?lang=${run.lang}`);
       await game.waitShown(MAIN);
       assert.equal(await game.shown(PRIVACY), false, 'the agreement was asked again');
       assert.equal(await game.waitText(FAMILY_NAME), name);
@@ -104,12 +94,12 @@ for (const run of RUNS) {
 }
 
 test('a second tab is told the family is open in the first, and does not start', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await served.browser.newContext(PHONE);
   try {
     const first = new GamePage(await context.newPage(), { touch: true });
-    await first.open(`${server.url}?lang=en`);
+    await first.open(`${served.server.url}?lang=en`);
     const second = await context.newPage();
-    await second.goto(`${server.url}?lang=en`);
+    await second.goto(`${served.server.url}?lang=en`);
     const message = await second.waitForSelector('#message', { state: 'visible', timeout: 15000 });
     assert.match(await message.textContent(), /already open in another tab/);
     assert.equal(await second.evaluate(() => window.hlFirstFrameAt), undefined);

@@ -4,28 +4,18 @@
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { GamePage, launch, PHONE, serve } from './lib/browser.mjs';
+import { GamePage, PHONE } from './lib/browser.mjs';
+import { servedSite } from './lib/site.mjs';
 import { AGREE, DATE, FAMILY_NAME, MAIN, PRIVACY } from './lib/screens.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = join(root, 'build-web', 'site');
 
-let server, browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedSite();
 
 async function newGame(url) {
-  const context = await browser.newContext({ ...PHONE, acceptDownloads: true });
+  const context = await served.browser.newContext({ ...PHONE, acceptDownloads: true });
   const game = new GamePage(await context.newPage(), { touch: true });
   await game.open(url);
   return game;
@@ -39,7 +29,7 @@ async function openMenu(game) {
 describe('a save file', () => {
   let first, saved;
   before(async () => {
-    first = await newGame(`${server.url}?lang=en&seed=11`);
+    first = await newGame(`${served.server.url}?lang=en&seed=11`);
     await first.waitShown(AGREE);
     await first.tap(AGREE);
     await first.waitShown(MAIN);
@@ -62,7 +52,7 @@ describe('a save file', () => {
   test('uploaded into an empty browser, brings the family back', async () => {
     const name = await first.waitText(FAMILY_NAME);
     await first.page.waitForTimeout(200);
-    const second = await newGame(`${server.url}?lang=en&seed=99`);
+    const second = await newGame(`${served.server.url}?lang=en&seed=99`);
     try {
       await second.waitShown(AGREE);  // a browser that has never played
       await openMenu(second);
