@@ -11,7 +11,7 @@
 namespace eng {
 class Engine;
 class Node;
-}
+}  // namespace eng
 
 namespace app {
 

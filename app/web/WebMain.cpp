@@ -46,7 +46,11 @@ void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", tex
 // Tells the page; the page shows the message over the canvas.
 void reportFatal(const std::string& text) {
   say(text);
-  EM_ASM({ if (Module.hlFatal) Module.hlFatal(UTF8ToString($0)); }, text.c_str());
+  EM_ASM(
+      {
+        if (Module.hlFatal) Module.hlFatal(UTF8ToString($0));
+      },
+      text.c_str());
 }
 
 void stop(WebRun& run) {
@@ -54,7 +58,11 @@ void stop(WebRun& run) {
   run.stopped = true;
   emscripten_cancel_main_loop();
   run.game->saveBeforeExit();
-  EM_ASM({ if (Module.hlEnded) Module.hlEnded($0); }, run.engine->exitCode());
+  EM_ASM(
+      {
+        if (Module.hlEnded) Module.hlEnded($0);
+      },
+      run.engine->exitCode());
 }
 
 void frame(void* arg) {
@@ -75,7 +83,9 @@ void frame(void* arg) {
   run.clock.recordWork((emscripten_get_now() - start) / steps);
   if (!run.firstFrameShown) {
     run.firstFrameShown = true;
-    EM_ASM({ if (Module.hlFirstFrame) Module.hlFirstFrame(); });
+    EM_ASM({
+      if (Module.hlFirstFrame) Module.hlFirstFrame();
+    });
   }
 }
 
@@ -134,7 +144,7 @@ int main(int argc, char** argv) {
     run->engine = std::make_unique<eng::Engine>(std::move(config));
     run->engine->data().removeStaleTemps();
     run->game = app::bootGame(*run->engine, options);
-    g_run = run.release();  // lives as long as the page
+    g_run = run.release();             // lives as long as the page
   } catch (const std::exception& e) {  // no font, SDL itself
     reportFatal(e.what());
     return 1;

@@ -28,12 +28,8 @@ struct RateCase {
 
 TEST(FrameClock, PlaysThirtyGameFramesASecondWhateverTheDisplayRate) {
   const std::vector<RateCase> cases = {
-      {"30 Hz", 1.0 / 30, 0},
-      {"60 Hz", 1.0 / 60, 0},
-      {"60 Hz with 2 ms jitter", 1.0 / 60, 0.002},
-      {"120 Hz", 1.0 / 120, 0},
-      {"144 Hz", 1.0 / 144, 0},
-      {"90 Hz", 1.0 / 90, 0},
+      {"30 Hz", 1.0 / 30, 0},   {"60 Hz", 1.0 / 60, 0},   {"60 Hz with 2 ms jitter", 1.0 / 60, 0.002},
+      {"120 Hz", 1.0 / 120, 0}, {"144 Hz", 1.0 / 144, 0}, {"90 Hz", 1.0 / 90, 0},
   };
   for (const RateCase& c : cases) {
     int played = framesPlayed(c.interval, 10, c.jitter);
