@@ -7,18 +7,21 @@ var HL_TEXTS = {
   cn: {
     loading: '正在载入…', busy: '游戏已在另一个标签页中打开，请先关闭那一页。',
     unreadable: '无法读取浏览器的存储：这一局不会被保存。', ended: '游戏已结束。',
+    unwritable: '浏览器的存储写不进去（可能已满）：最近的进度还没有保存。',
     download: '下载存档', upload: '上传存档', notSave: '这个文件不是本游戏的存档：',
     replace: '用上传的存档替换现在的家族吗？现在的家族会被覆盖。', stored: '存档已载入，正在重新开始…',
   },
   fcn: {
     loading: '正在載入…', busy: '遊戲已在另一個分頁中開啟，請先關閉那一頁。',
     unreadable: '無法讀取瀏覽器的儲存空間：這一局不會被保存。', ended: '遊戲已結束。',
+    unwritable: '瀏覽器的儲存空間寫不進去（可能已滿）：最近的進度還沒有保存。',
     download: '下載存檔', upload: '上傳存檔', notSave: '這個檔案不是本遊戲的存檔：',
     replace: '用上傳的存檔取代現在的家族嗎？現在的家族會被覆蓋。', stored: '存檔已載入，正在重新開始…',
   },
   en: {
     loading: 'Loading…', busy: 'The game is already open in another tab: close that one first.',
     unreadable: 'The browser\'s storage cannot be read: this game will not be kept.', ended: 'The game has ended.',
+    unwritable: 'The browser\'s storage refused the last save (it may be full): the latest progress is not kept yet.',
     download: 'Download save', upload: 'Upload save', notSave: 'This file is not a save of this game: ',
     replace: 'Replace your family with the uploaded one? The current family will be overwritten.',
     stored: 'Save loaded; starting again…',
@@ -50,6 +53,12 @@ function hlShowMessage(text) {
   box.textContent = text;
   box.style.display = 'flex';
   document.getElementById('loading').style.display = 'none';
+}
+
+function hlNotice(text) {
+  var notice = document.getElementById('notice');
+  notice.textContent = text;
+  notice.style.display = text ? 'block' : 'none';
 }
 
 function hlSetProgress(fraction) {
@@ -109,12 +118,10 @@ var Module = {
   hlFatal: function(text) { hlShowMessage(text); },
   hlEnded: function() { hlShowMessage(hlText.ended); },
   hlBusyElsewhere: function() { hlShowMessage(hlText.busy); },
-  // The game plays on, but the player must know it is not kept.
-  hlStorageUnreadable: function() {
-    var notice = document.getElementById('notice');
-    notice.textContent = hlText.unreadable;
-    notice.style.display = 'block';
-  },
+  // The game plays on, but the player must know what is not kept.
+  hlStorageUnreadable: function() { hlNotice(hlText.unreadable); },
+  hlStorageWriteFailed: function() { hlNotice(hlText.unwritable); },
+  hlStorageWriteMended: function() { hlNotice(''); },
   onAbort: function(what) { hlShowMessage('Hearthline stopped: ' + what); },
 };
 

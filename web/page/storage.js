@@ -30,9 +30,14 @@
     FS.syncfs(false, function(err) {
       busy = false;
       if (err) {
+        // A full or refused storage: the game's own files are whole in memory
+        // and go with the next copy; the player is told the last one failed.
         Module['hlPersistError'] = String(err);
         console.error('hearthline: cannot write the browser storage: ' + err);
+        if (Module['hlStorageWriteFailed']) Module['hlStorageWriteFailed'](String(err));
       } else {
+        if (Module['hlPersistError'] && Module['hlStorageWriteMended']) Module['hlStorageWriteMended']();
+        Module['hlPersistError'] = '';
         Module['hlPersisted']++;
       }
       var finished = waiting;
