@@ -59,8 +59,9 @@ source_dir() {
     local dsc
     dsc="$(find "$SRC" -maxdepth 1 -name "${pkg}_*.dsc" | head -n 1)"
     if [ -n "$dsc" ]; then
-      # apt-get source has checked the files against the archive's signed index.
-      (cd "$SRC" && dpkg-source -x --skip-patches "$(basename "$dsc")" >"$SRC/$pkg.unpack.log" 2>&1)
+      # With Debian's patches (its security fixes among them); apt-get source has
+      # checked the files against the archive's signed index.
+      (cd "$SRC" && dpkg-source -x "$(basename "$dsc")" >"$SRC/$pkg.unpack.log" 2>&1)
     else  # some packages come as a bare original tarball
       local orig
       orig="$(find "$SRC" -maxdepth 1 -name "${pkg}_*.orig.tar.*" ! -name "*.asc" | head -n 1)"
