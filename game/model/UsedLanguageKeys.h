@@ -34,6 +34,9 @@ inline constexpr std::string_view kUsedLanguageKeys[] = {
     "zgzdaxuered",    // ui: interview, college not met
     "loadadserror",   // services: toast of an advertisement that could not play
     "myhscy",         // services: toast of LogError(2)
+    "Text_PlaytimeSwitch",   // services: playtime check 1001, on the loading screen
+    "Text_PlaytimeNotNow",   // services: playtime check 1030
+    "Text_PlaytimeLimited",  // services: playtime check 1050
     "Text_AdSeconds", // services: countdown of the advertisement overlay
 };
 

@@ -8,6 +8,7 @@
 // queue and the tables' service (so every holder sees the same records); in a
 // rule test a StandaloneGameState.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "game/model/EventQueueState.h"
@@ -35,6 +36,9 @@ struct GameState {
   eng::Random& random;
   FamilyValues& values;
   int lastIssuedRoleID = 0;  // see family_rules::IssueRoleID
+  // Baby names not yet handed out. Kept for the whole run, a new family
+  // included, so names come round again only once the table is used up.
+  std::vector<GameRoleName> roleNames;
 
   FamilyObserver& observer() { return observer_ ? *observer_ : nullObserver_; }
   // The scene registers itself here; nullptr goes back to the null observer.

@@ -3,6 +3,10 @@
 // event's tests share: queue an event on the founder, wait for a dialog, tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/scene/GameContext.h"
+
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/main/MainSystem.h"
@@ -32,6 +36,11 @@ class EventFlowTest : public GameFixture {
   // Waits for the button to be there (lists pop in), then taps it.
   bool tapWhenShown(const std::string& path) {
     return stepUntil([&] { return active(path); }, 300) && tap(path);
+  }
+  // Whether the message log holds `line` among its last lines.
+  bool logged(const std::string& line) {
+    const auto& lines = GameContext::current().state().log.lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
   bool clockRuns() {
     int before = main().PackedDate();

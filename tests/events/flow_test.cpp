@@ -32,6 +32,7 @@ TEST_F(EventFlowTest, AnEventFromItsDialogToItsResultLetsTheClockRunAgain) {
   int pausedAt = main().PackedDate();
   ASSERT_TRUE(tapWhenShown(kOption1));
   ASSERT_TRUE(stepUntil([&] { return open(WorkResultTipSystem::Instance()); }, 120));
+  EXPECT_TRUE(logged("事件结果显示成功"));
   EXPECT_EQ(main().PackedDate(), pausedAt) << "the clock stays stopped while the result is shown";
   ASSERT_TRUE(tapWhenShown(kConfirm1));
   EXPECT_TRUE(clockRuns());
@@ -69,6 +70,7 @@ TEST_F(EventFlowTest, TheLastDeathEndsTheFamilyAndOnlyTheNewFamilyReplacesTheSav
   queueForFounder(kOldAgeDeath);
   ASSERT_TRUE(stepUntil([&] { return open(WorkJiLieTipSystem::Instance()); }, 120));
   ASSERT_TRUE(tapWhenShown("uiWorkJiLieTip/roleback/uiPanel2/uiscrollBtnCenter2/option1"));
+  EXPECT_TRUE(stepUntil([&] { return logged("显示死亡面板"); }, 120));
   ASSERT_TRUE(tapWhenShown("uiWorkTuiXiuTip/roleback/uiPanel1/btnDeadSure1"));
   EXPECT_EQ(save().roleTreeNode->familyData->RoleDead, 1);
   // The game-over form: its only button opens the new-family panel.
@@ -92,7 +94,9 @@ TEST_F(EventFlowTest, TheLastInstalmentShowsTheLoanRepaidNoticeWhichItsButtonClo
   save().loanMoney = std::make_shared<LoanMoney>(LoanMoney{0, 100, 1, 100, 0});
   ASSERT_TRUE(stepUntil([&] { return open(WorkResultTipSystem::Instance()); }, 120));
   EXPECT_EQ(save().loanMoney->LoanGold, 0);
+  EXPECT_FALSE(logged("事件结束2ID"));
   ASSERT_TRUE(tapWhenShown("uiWorkResultTip/roleback/uiPanel4/btnSure4"));
+  EXPECT_TRUE(logged("事件结束2ID"));
   ASSERT_TRUE(stepUntil([&] { return !WorkResultTipSystem::Instance().panelActive(); }, 120));
   EXPECT_TRUE(clockRuns());
 }

@@ -3,6 +3,7 @@
 // and a love purchase shown by the result dialog the events use.
 #include <gtest/gtest.h>
 
+#include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
@@ -95,16 +96,24 @@ TEST_F(InterviewTest, AnAdvertisementBringsAnotherOfferAndDecliningChangesNothin
 }
 
 TEST_F(EventFormsTest, TheCrowdedHomeGoesToTheBuildingsOrStays) {
+  // Each button is found by what it says, so swapped handlers cannot pass.
+  const GameEvent* ev = LoadGameCfg::Instance()._allEventDics.at(kCrowdedHome);
+  ASSERT_TRUE(ev);
+  ASSERT_EQ(ev->EventOptions.size(), 2u);
   struct Case {
-    const char* button;
+    std::string label;
     bool buildings;
   };
-  for (const Case& c : {Case{"uiBtnsure8", true}, Case{"uiBtn8", false}}) {
-    SCOPED_TRACE(c.button);
+  for (const Case& c : {Case{ev->EventOptions[0], true}, Case{ev->EventOptions[1], false}}) {
+    SCOPED_TRACE(c.label);
     queueForFounder(kCrowdedHome);
     ASSERT_TRUE(dialogOpens(WorkJiLieTipSystem::Instance()));
     EXPECT_TRUE(active(kJiLie + "uiPanel8"));
-    ASSERT_TRUE(tapWhenShown(kJiLie + "uiPanel8/buttons/" + c.button));
+    std::string button;
+    for (const char* b : {"uiBtn8", "uiBtnsure8"})
+      if (label(kJiLie + "uiPanel8/buttons/" + b + "/Text") == c.label) button = b;
+    ASSERT_FALSE(button.empty()) << "no button says " << c.label;
+    ASSERT_TRUE(tapWhenShown(kJiLie + "uiPanel8/buttons/" + button));
     step(30);
     EXPECT_EQ(HoseSystem::Instance().panelActive(), c.buildings);
     EXPECT_FALSE(EventCenter::Instance().WhethertoIncludeEventID(kCrowdedHome));
@@ -152,6 +161,20 @@ TEST_F(EventFormsTest, ALovePurchaseIsShownByTheResultDialogAndTooFewHeartsAreRe
   EXPECT_EQ(label("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2/txtAdd"),
             "<color=#07911C>+3</color>")
       << "the gains are listed, happiness second";
+  // The number pops (1 -> 1.4 -> 1) while its row stays still.
+  eng::Node* row = node("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2");
+  eng::Node* number = node("uiWorkResultTip/roleback/uiPanel5/uiscrollBtnCenter5/gain2/txtAdd");
+  ASSERT_TRUE(row && number);
+  float peak = 0, rowLeast = 1, rowMost = 1;
+  for (int f = 0; f < 20; ++f) {
+    peak = std::max(peak, number->scale.x);
+    rowLeast = std::min(rowLeast, row->scale.x), rowMost = std::max(rowMost, row->scale.x);
+    step(1);
+  }
+  EXPECT_GT(peak, 1.3f);
+  EXPECT_FLOAT_EQ(number->scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(rowLeast, 1.0f);
+  EXPECT_FLOAT_EQ(rowMost, 1.0f);
   EXPECT_EQ(values.ResertRoleFamilyLove(), 2);
   EXPECT_EQ(me().RoleHappy, 53);
   ASSERT_TRUE(tapWhenShown("uiWorkResultTip/roleback/uiPanel5/btnSure5"));

@@ -67,9 +67,9 @@ TEST_P(FastMatchesFrames, ThirtyYearsGiveTheSameSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strategies, FastMatchesFrames,
-    ::testing::Values(Case{3, rules::AutoChoice::Random, false}, Case{27, rules::AutoChoice::Random, true},
+    ::testing::Values(Case{3, rules::AutoChoice::Random, false}, Case{29, rules::AutoChoice::Random, true},
                       Case{2, rules::AutoChoice::Greedy, false}, Case{5, rules::AutoChoice::Greedy, false},
-                      Case{8, rules::AutoChoice::First, false}, Case{39, rules::AutoChoice::First, false}),
+                      Case{9, rules::AutoChoice::First, false}, Case{39, rules::AutoChoice::First, false}),
     CaseName);
 
 }  // namespace

@@ -123,5 +123,64 @@ TEST_F(AdsTest, ARefusedSignInOffersTheLoginButtonAndATapAfterwardsSignsIn) {
   EXPECT_TRUE(stepUntil([&] { return active("uiMain") && !active("uiLoading"); }, 900));
 }
 
+TEST_F(AdsTest, ThePlaytimeCheckLetsPlayAsksAgainOrKeepsTheLoadingScreenWithItsReason) {
+  struct Case {
+    const char* codes;
+    bool plays;
+    const char* notice;  // "" none
+    bool loginButton;
+  };
+  const Case cases[] = {
+      {"500", true, "", false},
+      {"9002,500", true, "", false},
+      {"1001", false, "请切换账号后重新登录", true},
+      {"1030", false, "当前时段无法进行游戏，请注意休息", false},
+      {"1050", false, "今日游戏时长已用完，请明天再来", false},
+      {"9002", false, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    start();
+    engine().settings().set("Login.Playtime", c.codes);
+    engine().prefs().setInt("ysxy", 1);
+    const bool reached = stepUntil([&] { return active("uiMain") && !active("uiLoading"); }, 300);
+    EXPECT_EQ(reached, c.plays);
+    EXPECT_EQ(AdsSDK::Instance().isLogin, c.plays);
+    if (c.plays) continue;
+    EXPECT_TRUE(active("uiLoading"));
+    EXPECT_EQ(active("uiLoading/roleback/txtPlaytime"), *c.notice != 0);
+    if (*c.notice) {
+      EXPECT_EQ(label("uiLoading/roleback/txtPlaytime"), c.notice);
+    }
+    EXPECT_EQ(active("uiLoading/roleback/btnLogin"), c.loginButton);
+  }
+  // Another account: signing in again runs the check again, which now passes.
+  start();
+  engine().settings().set("Login.Playtime", "1001,500");
+  engine().prefs().setInt("ysxy", 1);
+  ASSERT_TRUE(stepUntil([&] { return active("uiLoading/roleback/btnLogin"); }, 300));
+  EXPECT_TRUE(tap("uiLoading/roleback/btnLogin"));
+  EXPECT_TRUE(stepUntil([&] { return active("uiMain") && !active("uiLoading"); }, 900));
+  EXPECT_FALSE(active("uiLoading/roleback/txtPlaytime"));
+}
+
+TEST_F(AdsTest, TheSplashPlaysOnceTheCheckHasPassed) {
+  for (const char* outcome : {"play", "instant"}) {
+    SCOPED_TRACE(outcome);
+    start();
+    engine().settings().set("Ads.Outcome", outcome);
+    engine().settings().set("Ads.Seconds", "2");
+    engine().prefs().setInt("ysxy", 1);
+    bool splash = false;
+    for (int f = 0; f < 240; ++f) {
+      splash = splash || (node("uiAdOverlay") && overlayShown());
+      step(1);
+    }
+    EXPECT_EQ(splash, std::string(outcome) == "play");
+    EXPECT_FALSE(node("uiAdOverlay") && overlayShown()) << "it ends by itself";
+    EXPECT_TRUE(active("uiMain"));
+  }
+}
+
 }  // namespace
 }  // namespace hl::test

@@ -136,8 +136,9 @@ TEST_F(EventDialogTest, ATappedButtonAnswersOnceAndSpecialButtonsReachTheirCallb
   };
   for (const Case& c : {Case{EventDialogForm::GameOver, "uiPanel5/uiBtn5", "confirm"},
                         Case{EventDialogForm::Promotion, "uiPanel7/uiBtn7", "confirm"},
-                        Case{EventDialogForm::CrowdedHome, "uiPanel8/buttons/uiBtnsure8", "confirm"},
-                        Case{EventDialogForm::CrowdedHome, "uiPanel8/buttons/uiBtn8", "decline"}}) {
+                        // The crowded home's buttons by what they say: the first option goes to the buildings.
+                        Case{EventDialogForm::CrowdedHome, "选项 1", "confirm"},
+                        Case{EventDialogForm::CrowdedHome, "选项 2", "decline"}}) {
     calls.clear();
     EventDialogModel s = Sample(2);
     s.form = c.form;
@@ -145,7 +146,11 @@ TEST_F(EventDialogTest, ATappedButtonAnswersOnceAndSpecialButtonsReachTheirCallb
     s.onDecline = [&] { calls.push_back("decline"); };
     ShowEventDialog(s);
     step(10);
-    EXPECT_TRUE(tap(std::string(kRoot) + c.button)) << c.button;
+    std::string button = c.button;
+    if (c.form == EventDialogForm::CrowdedHome)
+      for (const char* b : {"uiPanel8/buttons/uiBtn8", "uiPanel8/buttons/uiBtnsure8"})
+        if (label(std::string(kRoot) + b + "/Text") == c.button) button = b;
+    EXPECT_TRUE(tap(std::string(kRoot) + button)) << c.button;
     EXPECT_EQ(calls, std::vector<std::string>{c.expected}) << c.button;
   }
 }

@@ -387,6 +387,12 @@ def badge_dot(s):
     s.circle(20, 20, 18, fill=P.RED, stroke="#FFFFFF", stroke_width=4)
 
 
+@item("ui/major_mark", 44, 44, None, "star on the profession option that matches the member's college major")
+def major_mark(s):
+    s.circle(22, 22, 20, fill=P.GOLD, stroke="#FFFFFF", stroke_width=3)
+    s.path(star_path(22, 23, 13, 6), fill="#FFFFFF")
+
+
 @item("ui/divider", 560, 8, (4, 0, 4, 0), "thin separator line between sections")
 def divider(s):
     s.path(rrect_path(0, 2, 560, 4, 2), fill=P.SAND)

@@ -78,3 +78,55 @@ TRIGGERS = [
     dict(age=(75, 89), types=[(OLDYEAR, 74), (OLDDEAD, 86), (PET, 92), (ADSGOLD, 100)]),
     dict(age=(90, 999), types=[(OLDYEAR, 62), (OLDDEAD, 88), (PET, 93), (ADSGOLD, 100)]),
 ]
+
+
+# Kinds with few events of their own come back word for word when they are
+# drawn often: each profession has a single event of its own, and a dog is
+# meant to be a sometimes thing, not something every member gets and loses.
+# Their shares shrink by these factors. What a profession's own event frees
+# goes to the shared work events (both pay raises, so the family's income
+# keeps its course); what the dog frees goes to the row's plain kinds (those
+# with many events), in proportion. The shares the balance rests on (births,
+# marriages, job hunting, illness, old-age death, sponsored money) stay as written.
+RARER = {BELONG: 0.4, PET: 0.2}
+FREED_TO = {BELONG: OCCUP}
+KEPT = {BIRTH, SINGLE, FINDWORK, HEALTHLOW, OLDDEAD, ADSGOLD}
+
+
+def reshare(types):
+    kinds = [k for k, _ in types]
+    shares, last = [], 0
+    for _, c in types:
+        shares.append(c - last)
+        last = c
+    freed = {}
+    for i, k in enumerate(kinds):
+        if k in RARER and shares[i] > 0:
+            smaller = max(1, round(shares[i] * RARER[k]))
+            to = FREED_TO.get(k) if FREED_TO.get(k) in kinds else None
+            freed[to] = freed.get(to, 0) + shares[i] - smaller
+            shares[i] = smaller
+    for to, amount in freed.items():
+        if to is not None:
+            shares[kinds.index(to)] += amount
+            continue
+        plain = [i for i, k in enumerate(kinds) if k not in RARER and k not in KEPT and shares[i] > 0]
+        if not plain:
+            plain = [i for i, k in enumerate(kinds) if k not in RARER and shares[i] > 0]
+        weight = sum(shares[i] for i in plain)
+        given = 0
+        for i in plain:
+            extra = amount * shares[i] // weight
+            shares[i] += extra
+            given += extra
+        shares[max(plain, key=lambda i: shares[i])] += amount - given
+    out, total = [], 0
+    for k, s in zip(kinds, shares):
+        total += s
+        out.append((k, total))
+    assert total == last, (types, out)
+    return out
+
+
+for _row in TRIGGERS:
+    _row["types"] = reshare(_row["types"])

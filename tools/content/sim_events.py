@@ -78,6 +78,11 @@ class Family:
     def living(self):
         return [p for p in self.people if not p.dead]
 
+    def lose_job(self, who):
+        who.work = 0
+        a, b = (int(x) for x in OCC[who.occ or 1]["BasicMoney"])
+        who.econ = self.rng.randrange(a, b)
+
     def amount(self, v):
         v = int(v)
         if abs(v) >= 1001:
@@ -122,6 +127,10 @@ class Family:
                 n = e["ConditionsTow"]
                 if n - 1 >= 1 and len(cands) >= n - 1:
                     parts = [who] + self.rng.sample(cands, n - 1)
+        if eid in (10080, 10088):
+            # As in the game: the lay-off takes the job as soon as its buttons
+            # are shown, whichever is answered (compensation included).
+            self.lose_job(who)
         opts = list(range(len(e["EventOptions"])))
         opts = [i for i in opts if e["BAds"][i] != 1] or opts
         if eid == 10081:
@@ -164,10 +173,6 @@ class Family:
                 who.work = 1
                 who.econ = self.rng.randrange(a, b) + int(OCC[who.occ or 1]["RoleProficiency"][min(5, who.st[4] // 20)])
             return
-        if eid in (10080, 10088):
-            who.work = 0
-            a, b = (int(x) for x in OCC[who.occ or 1]["BasicMoney"])
-            who.econ = self.rng.randrange(a, b)
         first, second = e["ResultIndex%d" % (2 * i + 1)], e["ResultIndex%d" % (2 * i + 2)]
         ri, lst = 2 * i + 1, first
         if first and second and int(first[0]) != 0 and int(second[0]) != 0:
@@ -175,6 +180,8 @@ class Family:
             p = min(100, self.chance(who, c)) if c else 0
             if p < self.rng.randrange(1, 100):
                 ri, lst = 2 * i + 2, second
+        if eid in (10080, 10088) and ri in (3, 5):
+            self.lose_job(who)
         e0 = int(lst[0])
         if e0 > 100:
             self.gold += costs[i]

@@ -34,7 +34,8 @@ NoticeView BuildDeathNotice(const EventResult& r, const ConfigTables& cfg, const
   for (int s = 1; s <= 5 && s < static_cast<int>(stats->RoleStatsOne.size()); ++s)
     if (int c = stats->RoleStatsOne[static_cast<size_t>(s)]) {
       v.statType = s;
-      v.statText = c > 0 ? "+ " + std::to_string(c) : "- " + std::to_string(-c);
+      v.statChange = c;
+      v.statText = c > 0 ? "+ " + std::to_string(c) : "- " + std::to_string(-static_cast<long long>(c));
     }
   return v;
 }

@@ -20,6 +20,7 @@ struct NoticeView {
   std::string moneyLine;
   int statType = 0;  // 1..5, 0 when no stat line
   std::string statText;
+  int statChange = 0;  // the number statText shows, for whoever draws it anew
 };
 
 // "xx", "po" and "mz" by the first three people of the result.

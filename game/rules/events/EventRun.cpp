@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/rules/careers/CareerPools.h"
+#include "game/rules/careers/JobLoss.h"
 #include "game/model/EventIds.h"
 #include "game/rules/careers/InterviewRoll.h"
 #include "game/rules/events/EventQueue.h"
@@ -22,6 +23,15 @@ namespace {
 const GameEvent* findEvent(const ConfigTables& cfg, int id) {
   auto it = cfg._allEventDics.find(id);
   return it == cfg._allEventDics.end() ? nullptr : it->second;
+}
+
+// The naming event looks at the baby: the last of a role list that names it,
+// else the couple's newest child.
+int NewbornToName(const TriggerEventData* entry, const Person& p) {
+  if (entry && entry->RoleList.size() > 2) return entry->RoleList.back();
+  const auto& children = p.couple->Children;
+  if (!children.empty() && children.back() && children.back()->familyData) return children.back()->familyData->RoleID;
+  return p.id();
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   form_ = EventForm::None;
   event_ = d.event;
   roleId_ = d.roleId;
+  cameraTarget_ = d.roleId;
   participants_.clear();
   spent_.clear();
   reopened_.clear();
@@ -110,6 +121,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
   }
   event_ = start.event;
   roleId_ = start.roleId;
+  cameraTarget_ = start.roleId;
   if (!event_) {
     Finish();
     return false;
@@ -128,6 +140,7 @@ bool EventRun::Begin(const Dispatch& d, int today) {
     Drop(event_->ID);
     return false;
   }
+  if (event_->ID == event_id::NameTheBaby) cameraTarget_ = NewbornToName(start.entry.get(), *p);
   if (start.kind == K::StartFixed) {
     participants_ = GetEventRoleList(*event_, *p, roster, os_.rng);
     if (type == EventType::EventPetDead) {
@@ -218,18 +231,21 @@ void EventRun::BuildOptions() {
   const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
   const RoleBaseData* firstRecord = first ? &first->record() : nullptr;
   const Person* third = participants_.size() > 2 ? roster.find(participants_[2]) : nullptr;
-  // Names are drawn without repetition within one showing.
+  // Professions and majors are drawn without repetition within one showing,
+  // baby names for the whole run.
   CareerPools pools;
   pools.LoadAllOccupationID(gs_.tables, gs_.acheve ? gs_.acheve->BuildBaby : 0);
+  pools.roleNames = std::move(gs_.roleNames);
   MessageLog lines;
   // Counted only for an event that costs per head: it walks the whole family.
   int living = 0;
-  for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i)
+  for (size_t i = 0; i < event_->EventOptions.size(); ++i)
     if (CostsPerHead(*event_, i)) {
       living = roster.GetLivingPersonCount();
       break;
     }
-  for (size_t i = 0; i < event_->EventOptions.size() && i < 4; ++i) {
+  const bool laidOff = event_->ID == event_id::LaidOff || event_->ID == event_id::EmployerFled;
+  for (size_t i = 0; i < event_->EventOptions.size(); ++i) {
     EventOption o;
     o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, living, os_.rng, lines);
     o.label = OptionMoneyText(event_->EventOptions[i], o.view.coseGold, &ShortMoney);
@@ -240,10 +256,20 @@ void EventRun::BuildOptions() {
       o.label = name.text;
       o.drawnName = name.text;
       o.isProfession = name.isProfession;
+      o.matchesMajor = name.matchesMajor;
     }
     options_.push_back(std::move(o));
+    // A lay-off takes the job as soon as it is shown, whatever is answered.
+    if (laidOff && first) {
+      RoleBaseData& r = first->record();
+      LoseJob(r, first->isMate, gs_.tables, os_.rng);
+      lines.push_back("工作丢失0 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID));
+      os_.observer.PersonChanged(r.RoleID);
+    }
   }
+  gs_.roleNames = std::move(pools.roleNames);
   FlushLog(lines);
+  if (laidOff && first) os_.services.WriteSave();
 }
 
 size_t EventRun::buttonCount() const {
@@ -365,6 +391,9 @@ EventStep EventRun::Resolve(size_t index) {
   (options_[index].isProfession ? chosen.ProfessionName : chosen.SpecialtyName) = options_[index].drawnName;
   result_ = ApplyResultList(*event_, roll.ResultIndex, participants_, chosen, os_);
   if (result_.next == NextDialog::StayOpen) return EventStep::StayOpen;
+  // The end notice of low happiness or health ends the entry as it opens, so
+  // a game closed under the notice does not play the event again.
+  if (result_.eventFinished) EndEntry();
   if (result_.next == NextDialog::Closed) {
     Finish();
     return EventStep::Finished;
@@ -373,12 +402,17 @@ EventStep EventRun::Resolve(size_t index) {
 }
 
 void EventRun::Confirm() {
-  if (result_.gameEvent) ConfirmEventResult(result_, os_);
+  // Only the result dialog's confirm has follow-ups; a notice just ends the entry.
+  if (result_.gameEvent && result_.next == NextDialog::ResultPanel) ConfirmEventResult(result_, os_);
   Finish();
 }
 
 void EventRun::Finish() {
   form_ = EventForm::None;
+  EndEntry();
+}
+
+void EventRun::EndEntry() {
   MessageLog lines;
   if (gs_.save) RemoveTriggerEvent(gs_.queue, *gs_.save, gs_.tables, lines);
   FlushLog(lines);

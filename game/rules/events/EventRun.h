@@ -35,6 +35,7 @@ struct EventOption {
   OptionView view;
   std::string drawnName;  // a profession, a college major or a baby's name the option offers
   bool isProfession = false;
+  bool matchesMajor = false;  // the profession the member's college major leads to: marked on the button
 };
 
 // What a tap leads to.
@@ -69,6 +70,8 @@ class EventRun {
   EventForm form() const { return form_; }
   const GameEvent* event() const { return event_; }
   int roleId() const { return roleId_; }
+  // Whom the camera goes to: the member, or for the naming event the newborn.
+  int cameraTarget() const { return cameraTarget_; }
   const std::vector<int>& participants() const { return participants_; }
   const std::vector<EventOption>& options() const { return options_; }
   const EventResult& result() const { return result_; }
@@ -94,6 +97,9 @@ class EventRun {
   void Finish();
 
  private:
+  // The current entry leaves the queue (and the save is written); the run
+  // itself may still show its last dialog.
+  void EndEntry();
   void BuildOptions();
   bool BeginInterview();
   EventStep ChooseInterview(size_t index);
@@ -111,6 +117,7 @@ class EventRun {
   EventForm form_ = EventForm::None;
   const GameEvent* event_ = nullptr;
   int roleId_ = 0;
+  int cameraTarget_ = 0;
   std::vector<int> participants_;
   std::vector<EventOption> options_;
   std::vector<bool> spent_;

@@ -94,13 +94,15 @@ void Accident(const std::map<RolePhase, List>& phases, int living, const GameEve
     in.log.push_back("多人人数不足：" + std::to_string(living));
 }
 
-// Low happiness, else low health, may replace the event.
+// Low happiness, else low health, may replace the event. Health is tested
+// unless the happiness event did replace it: a failed happiness draw leaves
+// an unhappy, ill member still open to the illness.
 void LowStats(const RoleBaseData& r, const GameEvent*& ev, DrawInputs& in) {
-  if (r.RoleHappy < GC::HapplyStatsEventMin) {
-    if (in.rng.range(0, 100) < GC::HapplyStatsEventMinChane)
-      if (const GameEvent* e = firstOfType(in.cfg, EventType::EventHappyLow)) ev = e;
-    return;
-  }
+  if (r.RoleHappy < GC::HapplyStatsEventMin && in.rng.range(0, 100) < GC::HapplyStatsEventMinChane)
+    if (const GameEvent* e = firstOfType(in.cfg, EventType::EventHappyLow)) {
+      ev = e;
+      return;
+    }
   if (r.RoleHealth < GC::HealthStatsEventMain && in.rng.range(0, 100) < GC::HealthStatsEventMinChane)
     if (const GameEvent* e = firstOfType(in.cfg, EventType::EventHealthLow)) ev = e;
 }

@@ -5,6 +5,7 @@
 #include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/rules/careers/CareerPools.h"
+#include "game/rules/careers/JobLoss.h"
 #include "game/rules/family/NewbornRecord.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 
@@ -99,10 +100,7 @@ void JobLoss(OutcomeContext& c) {
   PersonRef p = c.person(0);
   if (!p) return;
   RoleBaseData& r = *p.record;
-  r.RoleWork = 0;
-  r.RoleRewardMoney = 0;
-  r.RoleEconomy = c.st.cfg.GetRoleEconomy(p.isMate ? RoleChild::Mate : RoleChild::Protagonist, r.RoleProficiency, 0,
-                                          r.RoleOccupation, c.st.rng);
+  rules::LoseJob(r, p.isMate, c.st.cfg, c.st.rng);
   c.st.services.Log("工作丢失1 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID) + ",选项:" + std::to_string(c.RI));
   c.Changed(p);
 }

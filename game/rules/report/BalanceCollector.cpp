@@ -84,9 +84,17 @@ void BalanceCollector::noteLoan(const GameState& s) {
   owed_ = owes;
 }
 
-void BalanceCollector::EventPlayed(const GameState& s, int eventId) {
+void BalanceCollector::EventPlayed(const GameState& s, int eventId, int roleId) {
   if (!s.save) return;
   ++open_.events[eventId];
+  if (roleId != 0) {
+    const int year = s.values.ResertRoleFamilyTime() / 10000;
+    auto [at, first] = lastPlayed_.try_emplace({roleId, eventId}, year);
+    if (!first) {
+      if (year - at->second < kRepeatYears) ++open_.repeats;
+      at->second = year;
+    }
+  }
   if (eventId == event_id::Bankruptcy) ++open_.bankruptcies;
   noteDeaths(s, CauseOf(rules::TypeOf(eventId, s.tables)));
   noteLoan(s);

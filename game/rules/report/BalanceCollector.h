@@ -3,7 +3,9 @@
 // and deaths are found by comparing the tree with what was seen before, so the
 // collector needs no hook inside the rules; a death is put down to the event
 // being played when it happened.
+#include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "game/rules/GameState.h"
@@ -16,8 +18,9 @@ class BalanceCollector {
   // The family as it starts: nobody in it counts as born.
   explicit BalanceCollector(const GameState& s);
 
-  // An event was played: counted, and whoever died meanwhile died of its kind.
-  void EventPlayed(const GameState& s, int eventId);
+  // An event was played on `roleId` (0 when nobody): counted, and whoever died
+  // meanwhile died of its kind.
+  void EventPlayed(const GameState& s, int eventId, int roleId = 0);
   // The year ended: its row, from the state and what was counted since.
   const BalanceYear& CloseYear(const GameState& s, int year);
 
@@ -28,6 +31,7 @@ class BalanceCollector {
   void noteLoan(const GameState& s);
 
   std::unordered_set<int> seen_, dead_;
+  std::map<std::pair<int, int>, int> lastPlayed_;  // (person, event) -> the game year it last came
   bool owed_ = false;
   BalanceYear open_;
   std::vector<BalanceYear> years_;

@@ -60,7 +60,7 @@ std::string RunCsv(const std::vector<BalanceYear>& years, const ColumnName& jobN
   std::string out;
   for (const char* name : {"year", "living", "generations", "births", "deaths"}) field(out, name);
   for (DeathCause c : kDeathCauses) field(out, std::string("deaths_") + CauseName(c));
-  for (const char* name : {"money", "income", "hearts", "loan", "loans_taken", "bankruptcies"})
+  for (const char* name : {"money", "income", "hearts", "loan", "loans_taken", "bankruptcies", "repeats"})
     field(out, name);
   for (int j : jobs) field(out, named("job_" + std::to_string(j), j, jobName));
   for (int e : events) field(out, named("event_" + std::to_string(e), e, eventName));
@@ -71,7 +71,7 @@ std::string RunCsv(const std::vector<BalanceYear>& years, const ColumnName& jobN
       auto it = y.deaths.find(c);
       field(out, std::to_string(it == y.deaths.end() ? 0 : it->second));
     }
-    for (int f : {y.money, y.income, y.hearts, y.loan, y.loansTaken, y.bankruptcies})
+    for (int f : {y.money, y.income, y.hearts, y.loan, y.loansTaken, y.bankruptcies, y.repeats})
       field(out, std::to_string(f));
     for (int j : jobs) field(out, std::to_string(countOf(y.jobs, j)));
     for (int e : events) field(out, std::to_string(countOf(y.events, e)));
@@ -95,7 +95,7 @@ std::vector<SeedSummaryYear> SummarizeSeeds(const std::vector<std::vector<Balanc
   for (const auto& r : runs) longest = std::max(longest, r.size());
   std::vector<SeedSummaryYear> out;
   for (size_t i = 0; i < longest; ++i) {
-    std::vector<double> living, money;
+    std::vector<double> living, money, repeats;
     SeedSummaryYear s;
     for (const auto& r : runs) {
       if (i >= r.size()) {
@@ -105,21 +105,26 @@ std::vector<SeedSummaryYear> SummarizeSeeds(const std::vector<std::vector<Balanc
       s.year = r[i].year;
       living.push_back(r[i].living);
       money.push_back(r[i].money);
+      repeats.push_back(r[i].living > 0 ? static_cast<double>(r[i].repeats) / r[i].living : 0);
     }
     s.seeds = static_cast<int>(money.size());
     s.living = SpreadOf(std::move(living));
     s.money = SpreadOf(std::move(money));
+    s.repeats = SpreadOf(std::move(repeats));
     out.push_back(s);
   }
   return out;
 }
 
 std::string SummaryCsv(const std::vector<SeedSummaryYear>& summary) {
-  std::string out = "year,seeds,living_p10,living_median,living_p90,money_p10,money_median,money_p90\n";
+  std::string out =
+      "year,seeds,living_p10,living_median,living_p90,money_p10,money_median,money_p90,"
+      "repeats_per_member_p10,repeats_per_member_median,repeats_per_member_p90\n";
   for (const SeedSummaryYear& s : summary) {
     field(out, std::to_string(s.year));
     field(out, std::to_string(s.seeds));
-    for (double v : {s.living.low, s.living.median, s.living.high, s.money.low, s.money.median, s.money.high})
+    for (double v : {s.living.low, s.living.median, s.living.high, s.money.low, s.money.median, s.money.high,
+                     s.repeats.low, s.repeats.median, s.repeats.high})
       field(out, number(v));
     out += '\n';
   }

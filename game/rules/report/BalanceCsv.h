@@ -30,6 +30,7 @@ struct SeedSummaryYear {
   int seeds = 0;  // runs whose family is still going this year
   Spread living;  // over every run: a family that ended counts as nobody living
   Spread money;   // over the families still going
+  Spread repeats; // repeats (BalanceYear::repeats) per living member, over the families still going
 };
 // Year by year over the runs. A run shorter than the longest is a family that
 // ended (every run plays the same years otherwise).

@@ -11,6 +11,10 @@ inline constexpr DeathCause kDeathCauses[] = {DeathCause::OldAge, DeathCause::Ac
                                               DeathCause::Unhappiness, DeathCause::Other};
 const char* CauseName(DeathCause c);  // "old_age", ...
 
+// An event that comes back to the same person within this many game years
+// counts as a repeat: what players notice as "this again".
+inline constexpr int kRepeatYears = 3;
+
 struct BalanceYear {
   int year = 0;         // the game year that ended
   int living = 0;       // members and spouses alive at its end
@@ -23,6 +27,7 @@ struct BalanceYear {
   int loan = 0;               // still owed
   int loansTaken = 0;         // loans that started this year
   int bankruptcies = 0;       // bankruptcy events played
+  int repeats = 0;            // events played again on a member who had them within kRepeatYears
   std::map<int, int> jobs;    // occupation id -> living people working in it
   std::map<int, int> events;  // event id -> times played this year
 

@@ -90,6 +90,7 @@ void RoadPlayer::ShowResult() {
 int RoadPlayer::Play(const rules::Dispatch& d) {
   const int today = s_.values.ResertRoleFamilyTime();
   if (!run_.Begin(d, today)) return 0;
+  lastMember_ = run_.roleId();
   const int played = run_.event() ? run_.event()->ID : 0;
   for (int answers = 0; run_.running() && answers < kMaxAnswers; ++answers) {
     switch (run_.form()) {

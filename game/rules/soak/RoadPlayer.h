@@ -53,6 +53,8 @@ class RoadPlayer {
   void UseRoster(std::function<const rules::FamilyRoster*()> roster);
   // Nobody of the family is left: the game-over dialog was reached.
   bool gameOver() const { return gameOver_; }
+  // Whom the last event played happened to.
+  int lastMember() const { return lastMember_; }
 
  private:
   void ShowResult();
@@ -67,6 +69,7 @@ class RoadPlayer {
   OutcomeState outcome_;
   rules::EventRun run_;
   bool gameOver_ = false;
+  int lastMember_ = 0;
 };
 
 }  // namespace hl::soak

@@ -8,10 +8,11 @@ namespace hl::soak {
 
 namespace {
 
+// `member` names whom the event just played happened to (0 when unknown).
 SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& collector, RulesPlay& play,
-                         const std::function<bool()>& ended) {
+                         const std::function<bool()>& ended, const std::function<int()>& member = {}) {
   SelfPlayResult out;
-  play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId); };
+  play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId, member ? member() : 0); };
   for (int i = 1; i <= years; ++i) {
     // The year that ends is the one the calendar was in on its last day; a
     // family that ended within a year closes the year it ended in.
@@ -48,7 +49,8 @@ SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint6
   RulesPlay play(s, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); });
   player.UseRoster([&play] { return &play.roster(); });
   play.halted = [&player] { return player.gameOver(); };
-  return PlayYears(s, years, collector, play, [&player] { return player.gameOver(); });
+  return PlayYears(
+      s, years, collector, play, [&player] { return player.gameOver(); }, [&player] { return player.lastMember(); });
 }
 
 }  // namespace hl::soak

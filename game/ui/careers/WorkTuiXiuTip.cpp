@@ -15,7 +15,7 @@ std::string Panel(int i) { return "roleback/uiPanel" + std::to_string(i); }
 }  // namespace
 
 std::string NoticeStatText(int change) {
-  return (change > 0 ? "+ " : "- ") + std::to_string(std::abs(change));
+  return (change > 0 ? "+ " : "- ") + std::to_string(std::llabs(change));
 }
 
 std::string NoticeMoneyText(long long money) {

@@ -83,7 +83,8 @@ void ReplaceAll(std::string& text, std::string_view marker, const std::string& b
 
 std::string FillNameMarkers(std::string text, const std::vector<std::string>& names) {
   const std::string_view markers[] = {"xx", "po", "mz"};
-  for (size_t i = 0; i < 3 && i < names.size(); ++i) ReplaceAll(text, markers[i], names[i]);
+  for (size_t i = 0; i < 3 && i < names.size(); ++i)
+    if (!names[i].empty()) ReplaceAll(text, markers[i], names[i]);
   return text;
 }
 
@@ -112,15 +113,18 @@ void AddHeads(const eng::Node* tmpl, eng::Node* holder, const std::vector<HeadMo
               const std::function<void(int)>& onTap) {
   if (!tmpl || !holder) return;
   // A row of many heads shrinks as a whole so it stays inside the dialog.
+  std::vector<const HeadModel*> shown;
+  for (const auto& h : heads)
+    if (h.present) shown.push_back(&h);
   const float spacing = holder->getComponent<eng::LayoutGroup>() ? holder->getComponent<eng::LayoutGroup>()->spacing : 0;
-  const float width = heads.size() * tmpl->rect.size.x + (heads.size() > 1 ? (heads.size() - 1) * spacing : 0);
+  const float width = shown.size() * tmpl->rect.size.x + (shown.size() > 1 ? (shown.size() - 1) * spacing : 0);
   const float room = eng::layout::localRect(*holder).w;
   const float s = width > room && width > 0 ? room / width : 1.0f;
   holder->scale = {s, s, 1};
-  for (size_t i = 0; i < heads.size(); ++i) {
+  for (size_t i = 0; i < shown.size(); ++i) {
     eng::Node* n = CloneTemplate(tmpl, holder, "head" + std::to_string(i + 1));
     if (!n) return;
-    if (auto* icon = n->getComponent<HeadIcon>()) icon->InitEventHeadIcon(heads[i], onTap);
+    if (auto* icon = n->getComponent<HeadIcon>()) icon->InitEventHeadIcon(*shown[i], onTap);
   }
 }
 

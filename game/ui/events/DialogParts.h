@@ -30,7 +30,7 @@ std::string Lang(const std::string& key);
 // Replaces the first "{0}" of a language text.
 std::string WithArg(std::string text, const std::string& arg);
 // "xx", "po" and "mz" become the names of the first, second and third person; a
-// marker without its person stays as it is.
+// marker without its person (or with an empty name) stays as it is.
 std::string FillNameMarkers(std::string text, const std::vector<std::string>& names);
 std::vector<std::string> NamesOf(const std::vector<HeadModel>& heads);
 

@@ -14,6 +14,7 @@ struct EventOptionModel {
   int chance = -1;    // percent; below 0 hides the chance pill
   long long cost = 0; // money the option costs (a negative value gains); 0 hides it
   bool ad = false;    // plays a rewarded advertisement
+  bool mark = false;  // the profession the member's college major leads to
 };
 
 struct PromotionModel {

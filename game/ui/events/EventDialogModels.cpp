@@ -6,6 +6,7 @@
 #include "game/rules/love/LoveOffers.h"
 #include "game/rules/outcomes/ResultRows.h"
 #include "game/rules/outcomes/TextMarkers.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
 
@@ -23,10 +24,13 @@ const RoleBaseData* recordOf(int roleId, const std::shared_ptr<TreeNode>& tree) 
 HeadModel HeadOf(int roleId, const std::shared_ptr<TreeNode>& tree) {
   HeadModel h;
   h.roleId = roleId;
+  h.present = false;
   if (const RoleBaseData* r = recordOf(roleId, tree)) {
+    h.present = true;
     h.name = r->Name;
     h.sex = r->RoleSex;
-    h.phase = static_cast<int>(rules::GetEventRolePhase(r->RoleYear));
+    // The portrait's own age phases, not the draw's: a newborn is a baby, not an old man.
+    h.phase = PlayerPrefsMgr::GetRolePhase(r->RoleYear);
     h.icon = r->RoleIcon;
     h.alive = r->RoleDead == 0;
   }
@@ -62,6 +66,7 @@ EventDialogModel BuildEventDialogModel(const rules::EventRun& run, const std::sh
       // An amount named in the text is already shown there, in its colour.
       om.cost = o.view.hasMoney ? 0 : -o.view.coseGold;
       om.ad = o.view.showAds;
+      om.mark = o.matchesMajor;
       m.options.push_back(std::move(om));
     }
   } else if (m.form == EventDialogForm::Promotion) {

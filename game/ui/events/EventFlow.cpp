@@ -35,6 +35,17 @@ namespace hl {
 
 using GC = GameConfigSetting;
 
+namespace {
+
+// A result record on its way to the result dialog, logged as it is shown or not.
+bool ShowEventResult(ResultDialogModel m) {
+  const bool shown = ShowResultDialog(std::move(m));
+  MainSystem::Instance().SetMainGoldTxt(shown ? "事件结果显示成功" : "事件结果显示失败");
+  return shown;
+}
+
+}  // namespace
+
 // The game's side of the outcome rules, bound to the running services.
 struct EventFlow::World {
   World()
@@ -87,7 +98,7 @@ LovePurchase EventFlow::BuyLoveOffer(LoveEvent& offer) {
   auto tree = PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode;
   ResultDialogModel m = BuildResultDialogModel(bought.result, LoadGameCfg::Instance(), tree, world_->outcome.language);
   m.onConfirm = [] { WorkResultTipSystem::Instance().Hide(); };
-  ShowResultDialog(std::move(m));
+  ShowEventResult(std::move(m));
   return bought;
 }
 
@@ -138,12 +149,7 @@ NoticeModel NoticeOf(const NoticeView& v, const EventResult& r, const std::share
   m.text = v.text;
   m.heads = HeadsOf(v.heads, tree);
   m.statType = v.statType;
-  if (v.statType != 0) {
-    std::string digits;
-    for (char c : v.statText)
-      if (c == '-' || (c >= '0' && c <= '9')) digits += c;
-    m.statChange = digits.empty() || digits == "-" ? 0 : std::stoi(digits);
-  }
+  m.statChange = v.statType != 0 ? v.statChange : 0;
   m.money = v.moneyShown ? r.Golde : 0;
   return m;
 }
@@ -158,7 +164,8 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
   // The camera and the pop: scene only, no draw from the game's generator.
   if (run.roleId() != 0 && run.event()) {
     FamilyMgr& fm = FamilyMgr::Instance();
-    eng::Node* node = fm.GetRoleToSceneNode(run.roleId());
+    eng::Node* node = fm.GetRoleToSceneNode(run.cameraTarget());
+    if (!node) node = fm.GetRoleToSceneNode(run.roleId());
     ZoomCamera& cam = ZoomCamera::Instance();
     Answer moved = NewAnswer();
     cam.MoveToRolePoint(node, [moved] { *moved = 1; });
@@ -262,11 +269,12 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       case NextDialog::ResultPanel: {
         ResultDialogModel m = BuildResultDialogModel(r, cfg, tree(), world_->outcome.language);
         m.onConfirm = confirm;
-        shown = ShowResultDialog(std::move(m));
+        shown = ShowEventResult(std::move(m));
         break;
       }
       case NextDialog::DeathNotice:
       case NextDialog::EndNotice: {
+        if (r.next == NextDialog::DeathNotice) MainSystem::Instance().SetMainGoldTxt("显示死亡面板");
         NoticeView v = r.next == NextDialog::DeathNotice ? BuildDeathNotice(r, cfg, tree())
                                                          : BuildEndNotice(r, world_->outcome);
         NoticeModel m = NoticeOf(v, r, tree());

@@ -12,6 +12,9 @@ struct HeadModel {
   int phase = 3;     // RolePhase 0..4 (PlayerPrefsMgr::GetRolePhase)
   int icon = 1;      // portrait number
   bool alive = true;
+  // False for a participant the tree does not hold: the list keeps its place
+  // (the name markers count by position) but no head is drawn for it.
+  bool present = true;
 };
 
 }  // namespace hl

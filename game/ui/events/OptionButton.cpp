@@ -18,6 +18,7 @@ void ShowOption(eng::Node& button, const EventOptionModel& option, std::function
   ui::SetText(button, "Text", option.label);
   ui::SetActive(button, "uiChance", option.chance >= 0);
   if (option.chance >= 0) ui::SetText(button, "uiChance/Text", ui::WithArg(ui::Lang("jihui"), std::to_string(option.chance)));
+  ui::SetActive(button, "uiTipImg", option.mark);
   ui::SetActive(button, "uiCost", option.cost != 0);
   // A cost is money leaving the family: shown as a loss.
   if (option.cost != 0) ui::SetText(button, "uiCost", ui::MoneyChange(-option.cost));

@@ -42,8 +42,9 @@ void WorkJiLieTip::onCreate() {
   const eng::Node& root = *node();
   ui::OnTap(root, Panel(5) + "/uiBtn5", [this] { Answer(model_.onConfirm); });
   ui::OnTap(root, Panel(7) + "/uiBtn7", [this] { Answer(model_.onConfirm); });
-  ui::OnTap(root, Panel(8) + "/buttons/uiBtnsure8", [this] { Answer(model_.onConfirm); });
-  ui::OnTap(root, Panel(8) + "/buttons/uiBtn8", [this] { Answer(model_.onDecline); });
+  // uiBtn8 carries the first option ("go and expand"), uiBtnsure8 the second ("squeeze in").
+  ui::OnTap(root, Panel(8) + "/buttons/uiBtn8", [this] { Answer(model_.onConfirm); });
+  ui::OnTap(root, Panel(8) + "/buttons/uiBtnsure8", [this] { Answer(model_.onDecline); });
 }
 
 void WorkJiLieTip::Answer(const std::function<void()>& fn) { ui::AnswerOnce(answered_, fn); }

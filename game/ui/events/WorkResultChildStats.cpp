@@ -51,11 +51,16 @@ void WorkResultChildStats::StartSway() {
   const int to = std::clamp(row_.value, 0, StatOf(row_.statType).maximum);
   engine()->tweens().counter(node(), float(shown_), float(to), GC::statsAddnumTime,
                              [this](float v) { ShowValue(static_cast<int>(std::lround(v))); });
-  if (eng::Node* add = node()->find("txtAdd")) {
-    add->scale = GC::statsVectorTwo3;
-    anim::scaleTo(add, GC::statsVectorOne3, GC::statsAddnumTime / 2, anim::Ease::InOutQuad,
-                  [add] { anim::scaleTo(add, GC::statsVectorTwo3, GC::statsAddnumTime / 2, anim::Ease::InOutQuad); });
-  }
+  PopStatChange(node()->find("txtAdd"));
+}
+
+void PopStatChange(eng::Node* change) {
+  if (!change) return;
+  using GC = GameConfigSetting;
+  change->scale = GC::statsVectorTwo3;
+  anim::scaleTo(change, GC::statsVectorOne3, GC::statsAddnumTime / 2, anim::Ease::InOutQuad, [change] {
+    anim::scaleTo(change, GC::statsVectorTwo3, GC::statsAddnumTime / 2, anim::Ease::InOutQuad);
+  });
 }
 
 }  // namespace hl

@@ -20,6 +20,9 @@ class WorkResultChildStats : public eng::Cloneable<WorkResultChildStats, eng::Be
   int shown_ = 0;
 };
 
+// The change's pop: 1 -> 1.4 -> 1 over statsAddnumTime (the row around it stays put).
+void PopStatChange(eng::Node* change);
+
 // The coloured change: "<color=#07911C>+5</color>" or "<color=#D71100>-3</color>".
 std::string StatChangeText(int change);
 

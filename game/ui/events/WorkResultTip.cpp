@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
+#include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/events/WorkResultTipSystem.h"
 #include "game/ui/events/DialogParts.h"
@@ -96,7 +97,7 @@ void WorkResultTip::FillGains(eng::Node& panel) {
     ui::SetText(*r, "txtAdd", gain.amount > 0 ? "<color=#07911C>+" + std::to_string(gain.amount) + "</color>"
                                               : "<color=#D71100>" + std::to_string(gain.amount) + "</color>");
     _child.push_back(r);
-    PanelManager::Instance().PopInListItem(r);
+    PopStatChange(r->find("txtAdd"));
   }
 }
 
@@ -134,7 +135,11 @@ bool ShowResultDialog(ResultDialogModel model) {
 bool ShowLoanRepaidDialog() {
   ResultDialogModel m;
   m.panel = 4;
-  m.onConfirm = [] { WorkResultTipSystem::Instance().Hide(); };
+  m.onConfirm = [] {
+    MainSystem::Instance().SetMainGoldTxt("事件结束2ID");
+    eng::logInfo(" 贷款结清 ");
+    WorkResultTipSystem::Instance().Hide();
+  };
   return ShowResultDialog(std::move(m));
 }
 

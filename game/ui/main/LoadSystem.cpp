@@ -35,4 +35,9 @@ void LoadSystem::ReflushLogin() {
   if (auto* v = uiPanel->getComponent<ViewLoad>()) v->RestartLogin();
 }
 
+void LoadSystem::ShowPlaytimeNotice(const std::string& text) {
+  if (!uiPanel) return;
+  if (auto* v = uiPanel->getComponent<ViewLoad>()) v->ShowNotice(text);
+}
+
 }  // namespace hl

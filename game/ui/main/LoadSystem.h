@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/ui/panels/BaseSystem.h"
 
 namespace hl {
@@ -16,6 +18,8 @@ class LoadSystem : public BaseSystem<LoadSystem> {
   void Hide() override;
   void LoadSuccess();
   void ReflushLogin();
+  // What the playtime check says to the player, under the bar ("" hides it).
+  void ShowPlaytimeNotice(const std::string& text);
 };
 
 }  // namespace hl

@@ -8,6 +8,7 @@
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/panels/Anim.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/GameContext.h"
@@ -68,6 +69,13 @@ void ViewLoad::OnBtnNoAgree() {
 
 void ViewLoad::RestartLogin() {
   if (uiLogin) uiLogin->setActive(true);
+}
+
+void ViewLoad::ShowNotice(const std::string& text) {
+  eng::Node* notice = node()->find("roleback/txtPlaytime");
+  if (!notice) return;
+  notice->setActive(!text.empty());
+  if (auto* t = notice->getComponent<eng::Text>()) t->text = text;
 }
 
 void ViewLoad::OnBtnClickLogin() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/ui/panels/BaseView.h"
 
 namespace eng {
@@ -24,6 +26,7 @@ class ViewLoad : public eng::Cloneable<ViewLoad, BaseView> {
   void OnBtnAgree();
   void OnBtnNoAgree();
   void RestartLogin();
+  void ShowNotice(const std::string& text);
   void OnBtnClickLogin();
 
  private:

@@ -8,6 +8,9 @@
 #include "game/ui/events/DialogParts.h"
 #include "game/ui/services/AdOutcome.h"
 #include "game/ui/services/AdOverlay.h"
+#include "game/ui/services/PlaytimeCheck.h"
+#include "game/ui/panels/Anim.h"
+#include "game/scene/services/AdsSDK.h"
 
 namespace hl {
 
@@ -32,8 +35,45 @@ void LocalAdService::Login() {
     LoadSystem::Instance().ReflushLogin();
     return;
   }
-  bLogin = true;
   eng::logInfo("signed in (local)");
+  CheckPlaytime();
+}
+
+void LocalAdService::CheckPlaytime() {
+  const PlaytimeAnswer a = PlaytimeAnswerFromSettings(Settings(), playtimeChecks_++);
+  const std::string line = "playtime check (local): " + std::to_string(a.code) + " " + a.message;
+  // A pass is how every start goes: it is no error.
+  if (a.reaction == PlaytimeReaction::Play) eng::logInfo(line);
+  else eng::logError(line);
+  LoadSystem& loading = LoadSystem::Instance();
+  loading.ShowPlaytimeNotice(a.noticeKey.empty() ? std::string() : ui::Lang(a.noticeKey));
+  switch (a.reaction) {
+    case PlaytimeReaction::Play:
+      bLogin = true;
+      AdsSDK::Instance().isLogin = true;
+      LoadAD();
+      break;
+    case PlaytimeReaction::SwitchAccount:
+      bLogin = false;
+      loading.ReflushLogin();
+      break;
+    case PlaytimeReaction::AskAgain:
+      // Asked again a moment later, as the service would, never in a loop.
+      if (loading.uiPanel) anim::afterSeconds(loading.uiPanel, 0.2f, [this] { CheckPlaytime(); });
+      break;
+    case PlaytimeReaction::Refused:
+    case PlaytimeReaction::Unknown:
+      bLogin = false;
+      break;
+  }
+}
+
+void LocalAdService::LoadAD() {
+  if (adsStarted_) return;
+  adsStarted_ = true;
+  // The splash, once per start of the advertising service; it grants nothing.
+  if (Outcome() == AdOutcome::Play)
+    if (AdOverlay* overlay = Overlay()) overlay->Play({AdCountdownSeconds(Settings()), false, -1, {}, {}, {}});
 }
 
 AdOverlay* LocalAdService::Overlay() {

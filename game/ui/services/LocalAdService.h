@@ -1,7 +1,9 @@
 #pragma once
 // The local backend of the advertising and sign-in facade: sign-in succeeds
-// (unless "Login.Outcome" is "fail"), and
-// advertisements are our own overlay whose outcome is a setting (see AdOutcome).
+// (unless "Login.Outcome" is "fail"), the playtime check then answers with the
+// codes of "Login.Playtime" (see PlaytimeCheck.h; 500, passed, by default),
+// the splash plays once the check has passed, and advertisements are our own
+// overlay whose outcome is a setting (see AdOutcome).
 // The client id and token are read from the settings and never logged.
 #include <string>
 
@@ -23,7 +25,12 @@ class LocalAdService : public ADBase {
   AdOverlay* Overlay();
 
  private:
+  void CheckPlaytime();
+  // The advertising service starts once the check has passed: its splash shows.
+  void LoadAD();
   bool configured_ = false;
+  int playtimeChecks_ = 0;  // answers given so far (the codes are taken in turn)
+  bool adsStarted_ = false;
 };
 
 }  // namespace hl

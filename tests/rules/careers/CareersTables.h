@@ -14,6 +14,8 @@ inline std::map<std::string, std::string> CareersTables() {
    "ResultIndex1": ["0"], "ResultIndex2": ["1", "t", "0", "21", "0"]},
   {"ID": 10121, "EventType": 13, "Title": "寿终", "EventText": "xx走了，po很难过",
    "ResultIndex1": ["1", "t", "0", "22", "0"]},
+  {"ID": 10122, "EventType": 13, "Title": "寿终", "EventText": "xx走了",
+   "ResultIndex1": ["1", "t", "0", "23", "0"]},
   {"ID": 10246, "EventType": 25, "Title": "宠物走了", "EventText": "xx的宠物走了",
    "ResultIndex1": ["1", "t", "0", "22", "0"]},
   {"ID": 20016, "EventType": 16, "Title": "抑郁", "ResultIndex1": ["1", "xx和po都累了", "0", "22", "0"]}
@@ -27,7 +29,8 @@ inline std::map<std::string, std::string> CareersTables() {
       {"GameEventStats", R"({"datas": [
   {"ID": 20, "RoleStatsOne": [1, 0, 0, 0, 5, 10]},
   {"ID": 21, "RoleStatsOne": [1, 0, 0, -30, 0, 0]},
-  {"ID": 22, "RoleStatsOne": [1, 5, 0, -10, 0, 0]}
+  {"ID": 22, "RoleStatsOne": [1, 5, 0, -10, 0, 0]},
+  {"ID": 23, "RoleStatsOne": [1, 0, 0, -2147483648, 0, 0]}
 ]})"},
       {"GameLanguage", R"({"datas": [
   {"ID": 1, "NameStr": "zgzgongzi", "ChineseSimplified": "工资：{0}"},

@@ -1,4 +1,6 @@
 // The death and end notices, and the game-over route once nobody is left.
+#include <climits>
+
 #include "game/model/EventIds.h"
 #include "game/rules/careers/RetirementNotice.h"
 #include "game/rules/outcomes/ApplyResultList.h"
@@ -36,6 +38,21 @@ TEST_F(NoticeTest, DeathNoticeNamesMoneyAndTheLastChangedStat) {
     EXPECT_EQ(v.text, "P1走了，P2很难过");
     EXPECT_EQ(v.statType, 3);  // +5 intelligence, then -10 health: the last one shows
     EXPECT_EQ(v.statText, "- 10");
+  }
+}
+
+TEST_F(NoticeTest, TheStatChangeTravelsAsANumberBesideItsText) {
+  // Whoever draws the notice again takes the number, never a reading of the text.
+  const struct {
+    int eventId, change;
+    const char* text;
+  } cases[] = {{event_id::OldAgeDeath, -10, "- 10"}, {10122, INT_MIN, "- 2147483648"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.eventId);
+    NoticeView v = BuildDeathNotice(Result(c.eventId, {kFather}), cfg, save.roleTreeNode);
+    EXPECT_EQ(v.statType, 3);
+    EXPECT_EQ(v.statChange, c.change);
+    EXPECT_EQ(v.statText, c.text);
   }
 }
 

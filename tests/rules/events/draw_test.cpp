@@ -147,7 +147,9 @@ TEST_F(DrawTest, LowHappinessThenLowHealthMayReplaceTheEvent) {
     int event;
   } cases[] = {
       {19, 50, {19}, kHappyLow},
-      {19, 10, {20}, kGeneral},  // a failed happiness test skips the health one
+      {19, 10, {20, 19}, kHealthLow},  // a failed happiness draw still leaves the health test
+      {19, 10, {20, 20}, kGeneral},
+      {10, 10, {19}, kHappyLow},       // the happiness event, once drawn, skips the health test
       {20, 19, {19}, kHealthLow},
       {20, 20, {}, kGeneral},
   };

@@ -11,7 +11,7 @@ class LoveTest : public RulesFixture {
     return {{"GameLoveEvent", R"({"datas": [
   {"ID": 1, "Title": "晚餐", "EventText": ["xx做饭", "0", "0", "30", "-20", "0"], "EventResult": "xx和tg很开心", "EventCost": 3},
   {"ID": 2, "Title": "彩票", "EventText": ["xx买彩票", "500", "0", "0", "0", "0"], "EventResult": "中奖", "EventCost": 1},
-  {"ID": 3, "Title": "出游", "EventText": ["出游", "-200", "1", "1", "1", "1"], "EventResult": "好", "EventCost": 2}
+  {"ID": 3, "Title": "出游", "EventText": ["出游", "-200", "1", "1", "1", "1", "7"], "EventResult": "好", "EventCost": 2}
 ]})"}};
   }
 };
@@ -59,6 +59,16 @@ TEST_F(LoveTest, PurchaseRefusedWithTooFewHeartsAndAppliedOnceWithEnough) {
 
   EXPECT_EQ(BuyLoveOffer(dinner, state).refusal, LoveRefusal::AlreadyBought);
   EXPECT_EQ(values.ResertRoleFamilyLove(), 4);
+}
+
+TEST_F(LoveTest, AnOfferLeavesProficiencyAloneEvenWhenItsRowNamesOne) {
+  // Elements 2..5 are the four stats an offer changes; a seventh element is not read.
+  LoveEvent trip{kFather, 3, 2, 0, 0, 2030};
+  values.SetResertRoleFamilyLove(5);
+  const int happy = P(kMother).RoleHappy;
+  ASSERT_TRUE(BuyLoveOffer(trip, state));
+  EXPECT_EQ(P(kMother).RoleHappy, happy + 1);
+  for (int id : {kFather, kMother, kChild}) EXPECT_EQ(P(id).RoleProficiency, 50) << id;
 }
 
 TEST_F(LoveTest, MoneyOnlyOfferShowsOnPanelSix) {

@@ -13,6 +13,8 @@ inline std::map<std::string, std::string> OutcomeTables() {
    "ResultIndex3": ["1", "t", "0", "12", "1002"], "ResultIndex4": ["0"], "ResultIndex5": ["10150", "t"],
    "ResultIndex6": ["1", "t", "1002", "99", "0"], "ResultIndex7": ["1", "t", "1002", "11", "0"],
    "ResultIndex8": ["1", "t", "0", "14", "0"]},
+  {"ID": 10041, "EventType": 5, "Title": "婚礼", "ResultIndex1": ["1", "t", "0", "11", "0"],
+   "ResultIndex5": ["1", "t", "0", "11", "0"]},
   {"ID": 10121, "EventType": 13, "Title": "寿终", "ResultIndex1": ["1", "t", "0", "13", "1003"]},
   {"ID": 10048, "EventType": 7, "Title": "生子", "ResultIndex1": ["1", "t", "0", "1", "0"]},
   {"ID": 10050, "EventType": 3, "Title": "取名", "ResultIndex3": ["1", "t", "0", "1", "-500"]},

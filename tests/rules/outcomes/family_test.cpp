@@ -80,6 +80,10 @@ TEST_F(OutcomeTest, PetLivesTwoToFourYearsAndKeepsTheOldDeathMark) {
     EXPECT_EQ(P(kFather).PetYear, years);
     EXPECT_EQ(P(kFather).RolePetDead, 1);
   }
+  // Five years is past the range: the draw itself refuses it.
+  rng.planInt(5);
+  EXPECT_THROW(Apply(event_id::PuppyGift, 1, {kFather}), eng::PlannedDrawError);
+  rng.clearPlan();
 }
 
 TEST_F(OutcomeTest, CareerChoicesSetOccupationMajorAndProficiency) {

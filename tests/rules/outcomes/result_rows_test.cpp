@@ -60,19 +60,29 @@ TEST_F(ResultRowsTest, SeveralPeopleGetHeadOnTheirFirstRowAndSeparators) {
 }
 
 TEST_F(ResultRowsTest, IncomeLineFollowsTheFirstPersonsIncome) {
+  // All eight colourings: member or spouse first, income after (R) and change (G) below 0 or not.
+  // List 2 lowers the income by 300; list 7 raises it by a draw from cost row 1002 (planned 200).
   const struct {
-    int economyBefore;
+    int person, ri, economyBefore;
     const char* line;
   } cases[] = {
-      {300, "<color=#07911C>+$0/s(<color=#D71100>-$300/s</color>)</color>"},
-      {500, "<color=#07911C>+$200/s(<color=#D71100>-$300/s</color>)</color>"},
-      {100, "<color=#D71100>-$200/s(-$300/s)</color>"},
+      {kFather, 2, 300, "<color=#07911C>+$0/s(<color=#D71100>-$300/s</color>)</color>"},
+      {kFather, 2, 500, "<color=#07911C>+$200/s(<color=#D71100>-$300/s</color>)</color>"},
+      {kFather, 2, 100, "<color=#D71100>-$200/s(-$300/s)</color>"},
+      {kFather, 7, -500, "<color=#07911C>-$300/s(+$200/s)</color>"},
+      {kFather, 7, 100, "<color=#07911C>+$300/s(+$200/s)</color>"},
+      {kMother, 2, 500, "<color=#07911C>+$200/s(<color=#D71100>-$300/s</color>)</color>"},
+      {kMother, 2, 100, "<color=#D71100>-$200/s(-$300/s)</color>"},
+      {kMother, 7, -500, "<color=#D71100>-$300/s(<color=#07911C>+$200/s</color>)</color>"},
+      {kMother, 7, 100, "<color=#07911C>+$300/s(+$200/s)</color>"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.economyBefore);
+    SCOPED_TRACE(std::to_string(c.person) + " list " + std::to_string(c.ri) + " from " +
+                 std::to_string(c.economyBefore));
     BuildFamily();
-    P(kFather).RoleEconomy = c.economyBefore;  // list 2 lowers it by 300
-    EventResult r = Apply(20001, 2, {kFather});
+    P(c.person).RoleEconomy = c.economyBefore;
+    if (c.ri == 7) rng.planInt(200);
+    EventResult r = Apply(20001, c.ri, {c.person});
     ResultView v = View(r);
     EXPECT_FALSE(v.moneyShown);
     ASSERT_TRUE(v.incomeShown);
@@ -100,11 +110,21 @@ TEST_F(ResultRowsTest, ConfirmingADebtResultQueuesItsFollowUp) {
   EXPECT_EQ(world.queuedCount(event_id::GameOver), 1);
 }
 
-TEST_F(ResultRowsTest, ConfirmingAMarriageSendsTheCandidateAway) {
-  EventResult r = Apply(20006, 1, {kFather, kMother});
-  ConfirmEventResult(r, state);
-  EXPECT_EQ(save.roleTreeNode->familyData->RoleMate, 0);
-  EXPECT_EQ(save.roleTreeNode->familyData->mateData, nullptr);
+TEST_F(ResultRowsTest, ConfirmingAMarriageOrACancelledWeddingSendsTheSpouseAway) {
+  // The wedding's fifth result (cold feet) parts the couple too; its first keeps them.
+  const struct {
+    int event, ri;
+    bool kept;
+  } cases[] = {{20006, 1, false}, {event_id::SharedInvestment, 5, false}, {event_id::SharedInvestment, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.event) + " list " + std::to_string(c.ri));
+    BuildFamily();
+    const int married = save.roleTreeNode->familyData->RoleMate;
+    EventResult r = Apply(c.event, c.ri, {kFather, kMother});
+    ConfirmEventResult(r, state);
+    EXPECT_EQ(save.roleTreeNode->familyData->RoleMate, c.kept ? married : 0);
+    EXPECT_EQ(save.roleTreeNode->familyData->mateData != nullptr, c.kept);
+  }
 }
 
 }  // namespace

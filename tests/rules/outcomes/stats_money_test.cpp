@@ -48,19 +48,24 @@ TEST_F(OutcomeTest, StatsIncomeAndDeaths) {
   }
 }
 
-TEST_F(OutcomeTest, SixthAndSeventhParticipantsUseTheirOwnLists) {
-  auto child2 = std::make_shared<TreeNode>();
-  auto child3 = std::make_shared<TreeNode>();
-  Person(*child2->familyData, 10000004, 8, 0);
-  Person(*child3->familyData, 10000005, 6, 0);
-  save.roleTreeNode->Children.push_back(child2);
-  save.roleTreeNode->Children.push_back(child3);
-  auto child4 = std::make_shared<TreeNode>();
-  Person(*child4->familyData, 10000006, 4, 0);
-  save.roleTreeNode->Children.push_back(child4);
-  Apply(20001, 8, {kFather, kMother, kChild, 10000004, 10000005, 10000006});
-  EXPECT_EQ(P(10000006).RoleIntelligence, 106);
-  EXPECT_EQ(P(10000005).RoleIntelligence, 100);
+TEST_F(OutcomeTest, SixthAndSeventhParticipantsUseTheirOwnListsAndAnEighthNone) {
+  // Children 4..8 beside the first: eight participants in all.
+  std::vector<int> ids{kFather, kMother, kChild};
+  for (int id = 10000004; id <= 10000008; ++id) {
+    auto child = std::make_shared<TreeNode>();
+    Person(*child->familyData, id, 4, 0);
+    child->familyData->RoleCharm = 100;
+    save.roleTreeNode->Children.push_back(child);
+    ids.push_back(id);
+  }
+  const int charm = P(10000008).RoleCharm, intelligence = P(10000008).RoleIntelligence;
+  Apply(20001, 8, ids);
+  EXPECT_EQ(P(10000006).RoleIntelligence, intelligence + 6) << "the sixth: RoleStatsSix";
+  EXPECT_EQ(P(10000006).RoleCharm, charm);
+  EXPECT_EQ(P(10000007).RoleCharm, charm + 7) << "the seventh: RoleStatsSeven";
+  EXPECT_EQ(P(10000007).RoleIntelligence, intelligence);
+  EXPECT_EQ(P(10000008).RoleCharm, charm) << "after the seventh nobody changes";
+  EXPECT_EQ(P(10000008).RoleIntelligence, intelligence);
 }
 
 TEST_F(OutcomeTest, OldAgeDeathKillsTheParticipantAndTheFamilyMourns) {

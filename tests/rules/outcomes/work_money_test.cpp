@@ -93,6 +93,23 @@ TEST_F(RetirementTest, VacantPostGoesToTheBestPlacedCandidate) {
   EXPECT_TRUE(Retire(event_id::RetireFamilyBusiness, 5).noSuccessorToast);
 }
 
+TEST_F(RetirementTest, TheThirdResultShowsTheFeastsGiftOrElseThePension) {
+  // A positive option amount replaces the shown money; a cost or nothing leaves the pension.
+  const struct {
+    int coseGold, golde;
+  } cases[] = {{300, 300}, {1, 1}, {0, 200}, {-150, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coseGold);
+    BuildFamily();
+    values.SetResertRoleFamilyGold(1000);
+    EventResult r = Retire(event_id::RetireFamilyBusiness, 3, {c.coseGold, "", ""});
+    EXPECT_EQ(r.Golde, c.golde);
+    EXPECT_EQ(r.panel, 3);
+    EXPECT_EQ(values.ResertRoleFamilyGold(), 1000 + c.coseGold) << "the option's own amount is paid";
+    EXPECT_EQ(P(kFather).RoleEconomy, 200);
+  }
+}
+
 TEST_F(RetirementTest, FirstResultOpensTheFormerBusiness) {
   shop.holder = kFather;
   EventResult r = Retire(event_id::RetireFamilyBusiness, 1);

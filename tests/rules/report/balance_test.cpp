@@ -87,6 +87,25 @@ TEST_F(CollectorTest, AYearsBirthsDeathsByCauseMoneyAndEvents) {
   EXPECT_EQ(c.years().size(), 2u);
 }
 
+TEST_F(CollectorTest, AnEventBackOnTheSamePersonWithinThreeYearsIsARepeat) {
+  BalanceCollector c(g->state);
+  const struct {
+    int date, event, member;
+  } played[] = {
+      {19900301, 20001, 1}, {19900601, 20001, 1},  // four months later: a repeat
+      {19900601, 20001, 3},                        // someone else: none
+      {19900601, 20002, 1},                        // another event: none
+      {19921201, 20001, 1},                        // two years on from the last: a repeat
+      {19951201, 20001, 1},                        // three years on: none
+      {19960101, 20001, 0},                        // nobody named: not counted
+  };
+  for (const auto& p : played) {
+    g->values.SetResertRoleFamilyTime(p.date);
+    c.EventPlayed(g->state, p.event, p.member);
+  }
+  EXPECT_EQ(c.CloseYear(g->state, 1996).repeats, 2);
+}
+
 TEST(BalanceCsvTest, HeaderAndRowsWithTheColumnsOfAnyYear) {
   BalanceYear a;
   a.year = 1991;
@@ -104,13 +123,14 @@ TEST(BalanceCsvTest, HeaderAndRowsWithTheColumnsOfAnyYear) {
   b.loan = 9;
   b.loansTaken = 1;
   b.bankruptcies = 1;
+  b.repeats = 4;
   b.jobs = {{2, 1}};
   EXPECT_EQ(RunCsv({a, b}),
             "year,living,generations,births,deaths,deaths_old_age,deaths_accident,deaths_illness,deaths_"
             "unhappiness,"
-            "deaths_other,money,income,hearts,loan,loans_taken,bankruptcies,job_2,job_4,event_10121\n"
-            "1991,3,2,1,2,0,2,0,0,0,-5,0,0,0,0,0,0,2,1\n"
-            "1992,0,0,0,0,0,0,0,0,0,0,70,1,9,1,1,1,0,0\n");
+            "deaths_other,money,income,hearts,loan,loans_taken,bankruptcies,repeats,job_2,job_4,event_10121\n"
+            "1991,3,2,1,2,0,2,0,0,0,-5,0,0,0,0,0,0,0,2,1\n"
+            "1992,0,0,0,0,0,0,0,0,0,0,70,1,9,1,1,4,1,0,0\n");
 }
 
 TEST(BalanceCsvTest, SpreadOverSeedsCountsTheRunsThatReachedEachYear) {
@@ -141,8 +161,9 @@ TEST(BalanceCsvTest, SpreadOverSeedsCountsTheRunsThatReachedEachYear) {
   EXPECT_EQ(s[1].living.high, 6);
   EXPECT_EQ(s[1].money.low, 100) << "money is over the families still going";
   EXPECT_EQ(SummaryCsv(s).substr(0, SummaryCsv(s).find('\n', 0) + 1),
-            "year,seeds,living_p10,living_median,living_p90,money_p10,money_median,money_p90\n");
-  EXPECT_NE(SummaryCsv(s).find("\n2,2,0,4,6,100,100,300\n"), std::string::npos) << SummaryCsv(s);
+            "year,seeds,living_p10,living_median,living_p90,money_p10,money_median,money_p90,"
+            "repeats_per_member_p10,repeats_per_member_median,repeats_per_member_p90\n");
+  EXPECT_NE(SummaryCsv(s).find("\n2,2,0,4,6,100,100,300,0,0,0\n"), std::string::npos) << SummaryCsv(s);
 }
 
 TEST(BalanceCsvTest, TotalsOverRunsPutTheMostPlayedEventFirst) {
