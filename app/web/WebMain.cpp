@@ -5,10 +5,10 @@
 // whatever the display's refresh rate.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/GameHook.h"
 #include "app/Options.h"
