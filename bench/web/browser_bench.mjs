@@ -2,21 +2,25 @@
 // address: the download, the time to the first frame from a fresh cache, and
 // the mean time the main screen's frame takes (the game's step and drawing)
 // with a family of 100. Run after ./run --web has built build-web/:
-//   node bench/web/browser_bench.mjs [runs]
+//   node bench/web/browser_bench.mjs [runs]   (HEARTHLINE_WEB_SITE=folder: another build)
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { GamePage, launch, PHONE, serve } from '../../web/tests/lib/browser.mjs';
 import { AGREE, answerOpenDialog, MAIN } from '../../web/tests/lib/screens.mjs';
-import { ROOT as root, SITE as site } from '../../web/tests/lib/site.mjs';
+import { ROOT as root, SITE } from '../../web/tests/lib/site.mjs';
 
 const STOP = 'canvas/uiMain/btnStop';
 
 const runs = Number(process.argv[2] || 5);
+// Another build's site folder, to set two builds side by side.
+const site = process.env.HEARTHLINE_WEB_SITE || SITE;
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-const files = Object.fromEntries(readdirSync(site).map((f) => [f, statSync(join(site, f)).size]));
+// What the page loads: every file but index.html, the same page under a second name.
+const files = Object.fromEntries(readdirSync(site).filter((f) => f !== 'index.html')
+  .map((f) => [f, statSync(join(site, f)).size]));
 const total = Object.values(files).reduce((a, b) => a + b, 0);
 
 const server = await serve(site);
@@ -60,7 +64,7 @@ try {
 
   console.log(JSON.stringify({
     downloadBytes: total,
-    downloadMB: +(total / 1048576).toFixed(2),
+    downloadMB: +(total / 1e6).toFixed(2),
     files,
     firstFrameMs: { median: Math.round(median(firstFrames)), all: firstFrames.map(Math.round) },
     mainScreenFrameMs100Members: { median: +median(frameMs).toFixed(2), all: frameMs.map((x) => +x.toFixed(2)) },

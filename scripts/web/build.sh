@@ -23,8 +23,9 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 mkdir -p build-web
-# Built for size: every byte is downloaded before the first frame.
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DHEARTHLINE_TESTS=OFF \
+# Optimised for speed: built for size, the download is 0.7 MB smaller but a
+# frame takes two to three times as long.
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEARTHLINE_TESTS=OFF \
   -DHEARTHLINE_BENCH=OFF -DHEARTHLINE_WEB_PREFIX="$prefix" "${launcher[@]}" >build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; echo "Configuring build-web failed" >&2; exit 1; }
 echo "Building build-web ..." >&2

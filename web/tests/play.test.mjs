@@ -23,8 +23,10 @@ function dayOf(text) {
 const served = servedSite();
 
 test('the whole download stays within 15 MB', () => {
-  const total = readdirSync(SITE).reduce((sum, f) => sum + statSync(join(SITE, f)).size, 0);
-  assert.ok(total <= 15 * 1024 * 1024, `${(total / 1048576).toFixed(1)} MB`);
+  // Counted as the page loads it, every file but the index (the page itself, again).
+  const total = readdirSync(SITE).filter((f) => f !== 'index.html')
+    .reduce((sum, f) => sum + statSync(join(SITE, f)).size, 0);
+  assert.ok(total <= 15e6, `${(total / 1e6).toFixed(2)} MB`);
 });
 
 const RUNS = [
