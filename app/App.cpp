@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "app/ScriptRunner.h"
 #include "app/SelfPlay.h"
 #include "app/StopSignals.h"
+#include "game/rules/actions/ActionLog.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
@@ -47,9 +50,40 @@ std::string sceneDump(eng::Engine& engine) {
          ",\n\"canvas\": " + eng::dumpScene(engine.canvas()) + "\n}\n";
 }
 
-}  // namespace
+// The record a replay plays, read and checked before anything starts.
+bool readReplay(const AppOptions& options, hl::ActionRecord& record) {
+  std::ifstream in(options.replay, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  if (!in.good() && !in.eof()) error = "cannot be read";
+  else if (!hl::ReadActionRecord(text, record, error)) {
+  } else if (!record.freshStart) {
+    error = "it was recorded over a family already in its data folder; a replay starts from a new family";
+  }
+  if (error.empty()) return true;
+  say(options.replay.string() + ": " + error);
+  return false;
+}
 
-int runApp(const AppOptions& options, const fs::path& executable) {
+// A replay's data folder: the one asked for, which must hold no family yet
+// (the player's own is never the default), or a new temporary one.
+bool replayFolder(const AppOptions& options, fs::path& data) {
+  std::error_code ec;
+  if (options.dataDir.empty()) {
+    data = fs::temp_directory_path() / ("hearthline-replay-" + std::to_string(::getpid()));
+    fs::remove_all(data, ec);
+    say("replaying into " + data.string());
+    return true;
+  }
+  data = options.dataDir;
+  if (fs::exists(data, ec) && !fs::is_empty(data, ec)) {
+    say(data.string() + ": a replay needs an empty data folder (it starts a new family there)");
+    return false;
+  }
+  return true;
+}
+
+int runGame(const AppOptions& options, const fs::path& executable, const hl::ActionRecord* replay) {
   // A game that plays itself logs every month and tap: quiet unless asked for.
   if (!options.autoplay.empty() && options.log != "info") eng::setLogEcho(false);
   // A bad script stops the run before anything starts.
@@ -65,6 +99,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
 
   fs::path assets = resolveAssets(options, executable);
   fs::path data = options.dataDir.empty() ? eng::DataFolder::defaultRoot() : options.dataDir;
+  if (replay && !replayFolder(options, data)) return 1;
   sdl::SdlGraphicsOptions gopt;
   eng::Settings settings = readRunSettings(assets, data);
   gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
@@ -92,7 +127,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     // Under the lock, what a killed run left half written is nobody's.
     engine.data().removeStaleTemps();
     catchStopSignals();
-    std::unique_ptr<GameHandle> game = bootGame(engine, options);
+    std::unique_ptr<GameHandle> game = bootGame(engine, options, replay);
     // Headless there is nobody to read the error screen: say why and stop.
     if (options.headless && !game->startupError().empty()) {
       say(game->startupError());
@@ -133,6 +168,7 @@ int runApp(const AppOptions& options, const fs::path& executable) {
         if (r == ScriptRunner::Result::Done) break;
       }
       game->beforeFrame(engine);
+      if (game->finished()) break;
       float dt = fixedDt;
       if (gfx.windowed()) {
         auto now = Clock::now();
@@ -155,6 +191,10 @@ int runApp(const AppOptions& options, const fs::path& executable) {
       say("cannot write the scene dump \"" + options.dumpScene.string() + "\"");
       failed = 1;
     }
+    if (std::string problem = game->problem(); !problem.empty()) {
+      say(problem);
+      failed = 1;
+    }
     if (!game->saveBeforeExit()) failed = 1;
     if (int sig = stopSignal()) say("stopped by signal " + std::to_string(sig) + "; the family is saved");
     game.reset();
@@ -163,6 +203,21 @@ int runApp(const AppOptions& options, const fs::path& executable) {
     say(e.what());
     return 1;
   }
+}
+
+}  // namespace
+
+int runApp(const AppOptions& given, const fs::path& executable) {
+  AppOptions options = given;
+  std::optional<hl::ActionRecord> replay;
+  if (!options.replay.empty()) {
+    replay.emplace();
+    if (!readReplay(options, *replay)) return 1;
+    // The session's seed and language: the same draws and the same names.
+    options.seed = replay->seed;
+    options.lang = replay->lang;
+  }
+  return runGame(options, executable, replay ? &*replay : nullptr);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/DemoFamily.h"
 #include "game/shell/Game.h"
+#include "game/shell/ReplayPlayer.h"
 #include "game/ui/main/MainSystem.h"
 
 namespace app {
@@ -19,6 +20,7 @@ struct GameRun : GameHandle {
   GameRun(eng::Engine& engine, hl::GameOptions options) : game(engine, std::move(options)) {}
   std::string startupError() const override { return game.startupError(); }
   bool saveBeforeExit() override {
+    game.FinishRecording();
     hl::PlayerPrefsMgr& prefs = hl::PlayerPrefsMgr::Instance();
     if (!startupError().empty() || !prefs.roleSaveData) return true;
     bool ok = prefs.SaveTreeJsonToFile();
@@ -26,26 +28,34 @@ struct GameRun : GameHandle {
   }
   void beforeFrame(eng::Engine& engine) override {
     if (autoplay) autoplay->BeforeFrame(engine);
+    if (replay) replay->BeforeFrame(engine);
   }
+  bool finished() const override { return replay && (replay->done() || !replay->problem().empty()); }
+  std::string problem() const override { return replay ? replay->problem() : ""; }
   hl::Game game;
   std::optional<hl::AutoPlayer> autoplay;
+  std::optional<hl::ReplayPlayer> replay;
 };
 
-hl::GameOptions gameOptions(const AppOptions& options) {
+hl::GameOptions gameOptions(const AppOptions& options, bool replaying) {
   hl::GameOptions g;
+  g.recordFile = options.record.string();
+  g.replaying = replaying;
   g.lang = options.lang;
   g.demoFamily = options.demoFamily;
   // A headless run without a script has nobody to tap the agreement: treat it as
   // accepted for this run only (nothing is stored).
-  g.assumePrivacyAccepted = options.headless && options.script.empty();
+  g.assumePrivacyAccepted = options.headless && (options.script.empty() || replaying);
   g.headless = options.headless;
   return g;
 }
 
 }  // namespace
 
-std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options) {
-  auto run = std::make_unique<GameRun>(engine, gameOptions(options));
+std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options,
+                                     const hl::ActionRecord* replay) {
+  auto run = std::make_unique<GameRun>(engine, gameOptions(options, replay != nullptr));
+  if (replay) run->replay.emplace(*replay);
   hl::rules::AutoChoice choice;
   if (hl::rules::ParseAutoChoice(options.autoplay, choice))
     run->autoplay.emplace(choice, options.effectiveSeed(0));

@@ -7,6 +7,10 @@ namespace eng {
 class Engine;
 }
 
+namespace hl {
+struct ActionRecord;
+}
+
 namespace app {
 
 struct AppOptions;
@@ -19,10 +23,16 @@ struct GameHandle {
   // Writes the family's files once more before the program ends; false when
   // there was a family and writing it failed.
   virtual bool saveBeforeExit() { return true; }
-  // Before each frame (the automatic player's taps).
+  // Before each frame (the automatic player's taps, a replay's actions).
   virtual void beforeFrame(eng::Engine&) {}
+  // A replay has played its whole record: the run ends.
+  virtual bool finished() const { return false; }
+  // Why the run could not do what it was asked (a replay that went astray); empty when it could.
+  virtual std::string problem() const { return ""; }
 };
 
-std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options);
+// `replay`: the record a headless run plays back (null: none).
+std::unique_ptr<GameHandle> bootGame(eng::Engine& engine, const AppOptions& options,
+                                     const hl::ActionRecord* replay = nullptr);
 
 }  // namespace app

@@ -107,6 +107,14 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
          "With --years: write the balance report (a CSV per run, the summary over runs, PNG charts) to DIR")
       ->type_name("DIR")
       ->needs(years);
+  cli.add_option("--record", o.record,
+                 "Write the seed and every player action of the session to FILE (attach it to a bug report)")
+      ->type_name("FILE");
+  cli.add_option("--replay", o.replay, "With --headless: play a recorded session back (its seed and actions)")
+      ->check(quiet(CLI::ExistingFile))
+      ->type_name("FILE")
+      ->needs(headless)
+      ->excludes(years);
 }
 
 }  // namespace

@@ -30,9 +30,13 @@ struct AppOptions {
   std::filesystem::path report;  // the balance report's folder (CSV and pictures); empty: none
   std::string autoplay;          // "first", "random", "greedy" or "" (a player answers the dialogs)
   std::string log;               // "info" or "" (the run's default)
+  std::filesystem::path record;  // write every player action of the session here
+  std::filesystem::path replay;  // play a recorded session back, headless
 
   // Frames a headless run plays when nothing else says when to stop.
-  int effectiveFrames() const { return frames > 0 ? frames : (headless && script.empty() ? 1 : 0); }
+  int effectiveFrames() const {
+    return frames > 0 ? frames : (headless && script.empty() && replay.empty() ? 1 : 0);
+  }
   uint64_t effectiveSeed(uint64_t clock) const { return seed ? *seed : (headless ? 1 : clock); }
 };
 

@@ -10,6 +10,8 @@ class FamilyObserver {
   virtual void SpouseChanged(int /*memberId*/) {}
   virtual void PersonChanged(int /*personId*/) {}
   virtual void MemberDied(int /*personId*/) {}
+  // A new game month began for this person (the node floats its income).
+  virtual void MonthStarted(int /*personId*/) {}
 };
 
 // Ignores every change.

@@ -94,6 +94,8 @@ class Family : public BaseFamily {
   // tree's index; alone they search the tree)
   void ReflushYearRoleData(const TreeIndex* index = nullptr);
   void ReflushMonthStartFloatLabelAinm(const TreeIndex* index = nullptr);
+  // The month's redraw and the income that floats over a living person; false for the dead.
+  bool FloatMonthIncome();
 
   // A label back from its flight.
   void ReturnFloatLabel(eng::Node* label);

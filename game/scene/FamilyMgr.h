@@ -155,13 +155,10 @@ class FamilyMgr : public Singleton<FamilyMgr> {
   int ChildIndexHolding(MemberNode* node, int roleID);
   MemberNode* ChildRootNode();
 
-  // The yearly pass over the family writes the save once at its end instead of
-  // once per person (the file comes out the same, at a fraction of the cost).
+  // A batch of births and marriages (the demo family's growth) writes the save once
+  // at its end instead of once per person (the file comes out the same).
   bool deferSaveWrites = false;
   bool saveWritePending = false;
-  // The clock's passes over every member node: the yearly update, the monthly refresh.
-  void YearPass();
-  void MonthPass();
 
   // Switches off what lies outside the camera's view (with a margin); what is
   // on screen is drawn exactly as before. Runs each frame and after each move

@@ -39,11 +39,6 @@ void FamilyMgr::onCreate() {
     iconbackground_dead = e->sprite("family/badge_dead");
   }
   DeleteChildFamily();
-  Calendar& c = GameContext::current().calendar();
-  c.Register(ClockPeriod::Year, clock_order::MembersYearly, "RefushRoleYearEvent",
-             [] { FamilyMgr::Instance().YearPass(); });
-  c.Register(ClockPeriod::Month, clock_order::MembersMonthly, "ReflushRoleMonthEvent",
-             [] { FamilyMgr::Instance().MonthPass(); });
 }
 
 void FamilyMgr::update(float) {

@@ -13,7 +13,7 @@ GameContext::GameContext(eng::Engine& engine, GameOptions options)
     : engine_(engine), options_(std::move(options)) {
   previous_ = g_current;
   g_current = this;
-  calendar_.tracer = [this](const char* hook) { trace(hook); };
+  clock_.calendar().tracer = [this](const char* hook) { trace(hook); };
 }
 
 GameContext::~GameContext() { g_current = previous_; }

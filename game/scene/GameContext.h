@@ -11,7 +11,9 @@
 
 #include "engine/Engine.h"
 #include "game/rules/GameState.h"
-#include "game/rules/calendar/Calendar.h"
+#include "game/rules/actions/ApplyAction.h"
+#include "game/rules/calendar/ClockHooks.h"
+#include "game/rules/calendar/GameClock.h"
 #include "game/scene/SceneLinks.h"
 
 namespace hl {
@@ -23,6 +25,8 @@ struct GameOptions {
   int demoFamily = 0;        // grow a family to this many people (developer option)
   bool assumePrivacyAccepted = false;  // headless runs without a script: no agreement to tap
   bool headless = false;  // no window: local advertisements complete at once unless set otherwise
+  std::string recordFile;  // every player action is written here (--record)
+  bool replaying = false;  // the actions come from a record: advertisements are not shown
 };
 
 class GameContext {
@@ -40,11 +44,17 @@ class GameContext {
   eng::Node& servicesNode() { return *services_; }
   // The calls the tree and the services make into the screens above them.
   SceneLinks& links() { return links_; }
-  // The game calendar with the hooks each subsystem registers.
-  Calendar& calendar() { return calendar_; }
+  // The game clock: the date, what holds it, the resume rule and its hooks.
+  GameClock& clock() { return clock_; }
+  // Every hook of the clock, registered once; made by the shell with the state.
+  ClockHooks& clockHooks() { return *clockHooks_; }
   // The current game as the rules see it; made by the shell once the services exist.
   GameState& state() { return *state_; }
   MessageLog& messageLog() { return messageLog_; }
+
+  // Every change a panel makes to the game: the action's rule, then what the
+  // screens show of it. Refused (nothing changes) when nothing waits for it.
+  virtual ActionResult Apply(const PlayerAction&) { return {}; }
 
   // Scene-component services: the shell registers each one as it creates it,
   // and they live as long as the game, so a look-up always finds one.
@@ -82,6 +92,7 @@ class GameContext {
   // Once the services' node is gone nothing may reach them.
   void clearServices() { serviceByType_.clear(); }
   std::unique_ptr<GameState> state_;
+  std::unique_ptr<ClockHooks> clockHooks_;
   eng::Node* services_ = nullptr;
 
  private:
@@ -89,7 +100,7 @@ class GameContext {
   eng::Engine& engine_;
   GameOptions options_;
   SceneLinks links_;
-  Calendar calendar_;
+  GameClock clock_;
   MessageLog messageLog_;
   GameContext* previous_ = nullptr;
   std::unordered_map<std::type_index, void*> serviceByType_;

@@ -48,4 +48,8 @@ void SceneFamilyObserver::MemberDied(int roleId) {
   }
 }
 
+void SceneFamilyObserver::MonthStarted(int roleId) {
+  if (Family* f = nodeOf(family_, roleId)) f->FloatMonthIncome();
+}
+
 }  // namespace hl

@@ -15,6 +15,7 @@ class SceneFamilyObserver : public FamilyObserver {
   void SpouseChanged(int memberId) override;
   void PersonChanged(int roleId) override;
   void MemberDied(int roleId) override;
+  void MonthStarted(int roleId) override;
 
  private:
   FamilyMgr& family_;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "game/rules/events/DailyCheck.h"
 
 namespace eng {
 class Node;
@@ -29,13 +28,6 @@ struct SceneLinks {
   std::function<void()> askNewFamily = [] {};
   // The panels are bound: a notice can be shown now rather than at the hand-over.
   std::function<bool()> panelsReady = [] { return false; };
-  // The queue chose an entry: the event's screens take it from here and end it
-  // through the queue. Without them the entry ends at once, so the clock runs.
-  std::function<bool(const rules::Dispatch&)> startEvent = [](const rules::Dispatch&) { return false; };
-  // Whether an event holds the clock (MainSystem.isEventStop), then the pause is refreshed.
-  std::function<void(bool)> eventStop = [](bool) {};
-  // The packed game date.
-  std::function<int()> today = [] { return 0; };
   // A notice to the player (the save notice).
   std::function<void(const std::string&)> notice = [](const std::string&) {};
 };

@@ -1,12 +1,12 @@
-// The yearly and monthly routines of each person, and the clock's passes that
-// run them over the whole family.
+// The yearly and monthly routines of one person's node. The clock's passes run
+// the same rules over the family's roster (game/rules/calendar); the nodes
+// follow through the scene's observer.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/world/TextMesh.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/rules/events/FamilyRoster.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/rules/family/MemberEvents.h"
 #include "game/rules/family/YearlyRules.h"
@@ -64,13 +64,12 @@ void Family::ReflushYearRoleData(const TreeIndex* index) {
   InitFamilyShowState();
 }
 
-void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
+bool Family::FloatMonthIncome() {
   const RoleBaseData* r = record();
-  if (!r) return;
+  if (!r) return false;
   if (rolename && rolename->text.empty()) rolename->text = r->Name;
   InitFamilyShowState();
-  if (r->RoleDead == 1) return;
-
+  if (r->RoleDead == 1) return false;
   if (!_LoopAnimObj.empty()) {
     eng::Node* label = _LoopAnimObj.front();
     _LoopAnimObj.erase(_LoopAnimObj.begin());
@@ -79,6 +78,11 @@ void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
     if (!anim) anim = label->addComponent<FloatLabelAnimation>();
     anim->Init(this);
   }
+  return true;
+}
+
+void Family::ReflushMonthStartFloatLabelAinm(const TreeIndex* index) {
+  if (!FloatMonthIncome()) return;
 
   FamilyMgr& fm = FamilyMgr::Instance();
   auto found = Lookup(RoleID(), fm.roleData, index);
@@ -92,51 +96,6 @@ void Family::ReturnFloatLabel(eng::Node* label) {
   for (eng::Node* n : _LoopAnimObj)
     if (n == label) return;
   _LoopAnimObj.push_back(label);
-}
-
-// ---------------------------------------------------------------- the clock's passes
-
-namespace {
-// The member nodes in the family's order (the order a loaded save registers
-// them), not the order they joined: a year then plays the same after a reload,
-// and the same as the years played without a scene.
-std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> snapshot(
-    FamilyMgr& fm, const std::shared_ptr<TreeNode>& tree) {
-  std::vector<std::pair<Family*, std::weak_ptr<eng::NodeToken>>> out;
-  const rules::FamilyRoster roster = rules::FamilyRoster::FromTree(tree);
-  out.reserve(roster.persons().size());
-  for (const rules::Person& p : roster.persons())
-    if (eng::Node* n = fm._DicFamily.find(p.id()))
-      if (auto* f = n->getComponent<Family>()) out.emplace_back(f, n->token());
-  return out;
-}
-bool alive(const std::weak_ptr<eng::NodeToken>& t) {
-  auto tok = t.lock();
-  return tok && tok->alive;
-}
-}  // namespace
-
-void FamilyMgr::YearPass() {
-  FamilyMgr* fm = this;
-  if (fm->_DicFamily.empty()) return;
-  fm->deferSaveWrites = true;
-  fm->saveWritePending = false;
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  // The pass moves no one in the tree: one index serves it all.
-  const TreeIndex index = IndexTree(prefs.roleSaveData ? prefs.roleSaveData->roleTreeNode : nullptr);
-  for (auto& [f, tok] : snapshot(*fm, prefs.roleSaveData ? prefs.roleSaveData->roleTreeNode : nullptr))
-    if (alive(tok)) f->ReflushYearRoleData(&index);
-  fm->deferSaveWrites = false;
-  if (fm->saveWritePending) prefs.SaveTreeJsonToFile();
-  fm->saveWritePending = false;
-}
-
-void FamilyMgr::MonthPass() {
-  FamilyMgr* fm = this;
-  if (fm->_DicFamily.empty()) return;
-  const TreeIndex index = IndexTree(fm->roleData);
-  for (auto& [f, tok] : snapshot(*fm, fm->roleData))
-    if (alive(tok)) f->ReflushMonthStartFloatLabelAinm(&index);
 }
 
 }  // namespace hl

@@ -11,6 +11,8 @@
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/GameTypes.h"
+#include "game/shell/SessionRecorder.h"
+#include "game/shell/WindowClockHost.h"
 #include "game/ui/config/TableErrorPanel.h"
 #include "game/ui/events/EventFlow.h"
 #include "game/ui/family/FamilyInfoTipSystem.h"
@@ -29,6 +31,19 @@ namespace {
 
 // The member info panel comes with its own screen; until its Show takes a
 // node, the call does what a closed panel would.
+// The language the run plays in, as --lang names it: a replay elsewhere draws the same names.
+std::string RecordedLanguage(const GameOptions& o) {
+  if (!o.lang.empty()) return o.lang;
+  switch (GameMgr::LanguageFromLocale(o.systemLocale.empty() ? GameMgr::SystemLocale() : o.systemLocale)) {
+    case LanguageType::FCN:
+      return "fcn";
+    case LanguageType::EN:
+      return "en";
+    default:
+      return "cn";
+  }
+}
+
 template <class T = FamilyInfoTipSystem>
 void ShowMemberInfo(eng::Node* memberNode) {
   if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
@@ -70,13 +85,27 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
 
   state_ = std::make_unique<GameState>(cfg, engine_.random(), prefs, prefs.roleSaveData, prefs.roleSaveAcheve,
                                        events.queue(), messageLog());
+  StartClock();
+  if (!this->options().recordFile.empty()) {
+    ActionRecord start;
+    start.seed = engine_.random().seed();
+    start.lang = RecordedLanguage(this->options());
+    // A replay starts from a new family; one over a loaded family says so.
+    start.freshStart = !engine_.data().exists(prefs.SaveFileName());
+    recorder_ = std::make_unique<SessionRecorder>(this->options().recordFile, std::move(start));
+  }
   panels.BindPanelObjects(engine_.canvas());
 
   if (this->options().boot) boot();
 }
 
 Game::~Game() {
+  recorder_.reset();
   clearSystems();
+  clockHooks_.reset();
+  clockHost_.reset();
+  clock().dialogOpen = [] { return false; };
+  clock().dateChanged = nullptr;
   state_.reset();
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
@@ -113,13 +142,17 @@ void Game::LinkSceneToPanels() {
     return pm.initDone;
   };
   l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
-  l.today = [] { return MainSystem::Instance().PackedDate(); };
-  l.startEvent = [this](const rules::Dispatch& d) { return system<EventFlow>().Start(d); };
-  l.eventStop = [](bool stop) {
-    MainSystem& m = MainSystem::Instance();
-    m.isEventStop = stop;
-    if (stop) m.isPaused = true;
-    m.ReflushPausedState();
+}
+
+void Game::StartClock() {
+  clockHost_ = std::make_unique<WindowClockHost>(*this);
+  clockHooks_ = std::make_unique<ClockHooks>(clock(), *state_, *clockHost_);
+  clock().dialogOpen = [] { return PanelManager::Instance().ShowOtherUI(); };
+  // Kept in memory every day; written to the store once a month, not per day.
+  clock().dateChanged = [](const GameDate& d) {
+    PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+    prefs.KeepRoleFamilyTime(d.Packed());
+    if (d.day == 1) prefs.StoreRoleFamilyTime();
   };
 }
 

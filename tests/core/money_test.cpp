@@ -61,7 +61,7 @@ class MoneyTest : public GameFixture {
   void settleNextMonth() {
     main().Timemonst = main().Timemonst % 12 + 1;
     main().isPaused = false;
-    view().ReflushAddFamilyMoney();
+    GameContext::current().clockHooks().SettleMonth();
     main().isPaused = true;
   }
   bool saved(int eventId) {
@@ -111,9 +111,12 @@ TEST_F(MoneyTest, SpouseWhoDoesNotEarnYetCountsOnlyInTheFirmIncome) {
 TEST_F(MoneyTest, MonthIsSettledOnceWhateverClosesInIt) {
   setFamilyIncome(250);
   prefs().SetResertRoleFamilyGold(1000);
-  main().Timeday = 1;
-  main().Timemonst = 3;
-  view().dqMonth = 2;
+  // Month 3 begins with the clock held: its settlement waits for the resume
+  // that follows the day's check.
+  EventCenter::Instance().ClearAllEventData();
+  main().Timeday = 30;
+  main().Timemonst = 2;
+  main().AdvanceDay();
   for (int close = 0; close < 2; ++close) {
     SettingSystem::Instance().Show();
     step(13);
@@ -123,7 +126,7 @@ TEST_F(MoneyTest, MonthIsSettledOnceWhateverClosesInIt) {
     ASSERT_FALSE(main().isPaused) << "closing the dialog resumes the clock and settles";
   }
   ASSERT_EQ(main().Timemonst, 3) << "still the same month";
-  EXPECT_EQ(prefs().ResertRoleFamilyGold(), 1250) << "two closes, one settlement";
+  EXPECT_EQ(prefs().ResertRoleFamilyGold(), 1250) << "a resume and two closes, one settlement";
 }
 
 TEST_F(MoneyTest, MoneyStopsAtTheLimitsOfAnIntInsteadOfWrapping) {

@@ -143,18 +143,19 @@ TEST_F(EventFormsTest, APetsEndShowsItsNoticeAndThePetIsGone) {
 
 TEST_F(EventFormsTest, ALovePurchaseIsShownByTheResultDialogAndTooFewHeartsAreRefused) {
   FamilyValues& values = PlayerPrefsMgr::Instance();
-  LoveEvent picnic{founder(), 1, 3, 0, 0, 0};  // happiness +3 for everyone
+  auto picnic = std::make_shared<LoveEvent>(LoveEvent{founder(), 1, 3, 0, 0, 0});  // happiness +3 for everyone
+  save().loveEvent = {picnic};
   me().RoleHappy = 50;
-  EventFlow& flow = GameContext::current().system<EventFlow>();
+  auto buy = [] { return GameContext::current().Apply(PlayerAction::Of(ActionKind::BuyLoveOffer, 0)); };
   values.SetResertRoleFamilyLove(2);
-  EXPECT_EQ(flow.BuyLoveOffer(picnic).refusal, LoveRefusal::TooFewHearts);
+  EXPECT_EQ(buy().purchase.refusal, LoveRefusal::TooFewHearts);
   step(10);
   EXPECT_FALSE(WorkResultTipSystem::Instance().panelActive());
   EXPECT_EQ(values.ResertRoleFamilyLove(), 2);
   EXPECT_EQ(me().RoleHappy, 50);
 
   values.SetResertRoleFamilyLove(5);
-  ASSERT_TRUE(flow.BuyLoveOffer(picnic));
+  ASSERT_TRUE(buy().applied);
   ASSERT_TRUE(dialogOpens(WorkResultTipSystem::Instance()));
   EXPECT_TRUE(active("uiWorkResultTip/roleback/uiPanel5"));
   EXPECT_EQ(label("uiWorkResultTip/roleback/uiPanel5/title/uiTitle5"), "全家野餐");

@@ -53,8 +53,9 @@ std::vector<Shot> LiveShots() {
                    }});
   shots.push_back({"live_love", [] {
                      PlayerPrefsMgr::Instance().SetResertRoleFamilyLove(10);
-                     LoveEvent picnic{Founder().RoleID, 1, 3, 0, 0, 0};
-                     GameContext::current().system<EventFlow>().BuyLoveOffer(picnic);
+                     PlayerPrefsMgr::Instance().roleSaveData->loveEvent = {
+                         std::make_shared<LoveEvent>(LoveEvent{Founder().RoleID, 1, 3, 0, 0, 0})};
+                     GameContext::current().Apply(PlayerAction::Of(ActionKind::BuyLoveOffer, 0));
                    }});
   // A 50-year-old, an unnamed newborn and someone the tree does not hold: two
   // heads, each with the face of its own age.

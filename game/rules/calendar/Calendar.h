@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/model/GameDate.h"
+
 namespace hl {
 
 enum class ClockPeriod { Year, Month, Day };
@@ -21,13 +23,6 @@ inline constexpr int MembersMonthly = 10;    // every member node's monthly refr
 inline constexpr int MoneySettlement = 20;   // the family's money is settled
 inline constexpr int QueueDaily = 10;        // the queue's daily check
 }  // namespace clock_order
-
-struct GameDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int Packed() const { return year * 10000 + month * 100 + day; }
-};
 
 class Calendar {
  public:

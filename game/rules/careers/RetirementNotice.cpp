@@ -40,28 +40,30 @@ NoticeView BuildDeathNotice(const EventResult& r, const ConfigTables& cfg, const
   return v;
 }
 
-NoticeView BuildEndNotice(const EventResult& r, OutcomeState& st) {
+NoticeView BuildEndNotice(const EventResult& r, const std::shared_ptr<TreeNode>& tree) {
   NoticeView v;
   v.mode = 2;
   if (!r.gameEvent) return v;
   eng::logInfo("  --结束-- " + std::to_string(r.gameEvent->ID));
   v.title = r.gameEvent->Title;
   v.heads = r.RoleID;
-  const auto& tree = st.save.roleTreeNode;
   if (r.gameEvent->EventType == kPetDeathEventType) {
     v.text = ResetTipTxt(r.gameEvent->EventText, r, tree);
-    if (PersonRef p = r.RoleID.empty() ? PersonRef{} : FindPersonRef(r.RoleID[0], tree)) {
-      p.record->RolePetDead = 0;
-      p.record->PetYear = 0;
-      p.record->RolePet = 0;
-      st.observer.PersonChanged(p.record->RoleID);
-      st.services.WriteSave();
-    }
   } else if (r.ResultID >= 1 && r.ResultID <= 8) {
     const StrList& list = r.gameEvent->ResultIndex(r.ResultID);
     v.text = ResetTipTxt(list.size() > 1 ? list[1] : "", r, tree);
   }
   return v;
+}
+
+void ClearDeadPet(const EventResult& r, OutcomeState& st) {
+  if (!r.gameEvent || r.gameEvent->EventType != kPetDeathEventType || r.RoleID.empty()) return;
+  if (PersonRef p = FindPersonRef(r.RoleID[0], st.save.roleTreeNode)) {
+    p.record->RolePetDead = 0;
+    p.record->PetYear = 0;
+    p.record->RolePet = 0;
+    st.observer.PersonChanged(p.record->RoleID);
+  }
 }
 
 AfterNotice AfterNoticeConfirmed(const EventResult& r, const std::shared_ptr<TreeNode>& tree) {

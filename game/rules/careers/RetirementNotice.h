@@ -1,7 +1,7 @@
 #pragma once
 // The closing notices of a life: the death notice (mode 1) with the stat
-// change and money the death brings, and the end notice (mode 2). Confirming
-// one goes on with the queue, or to the game-over event when nobody is left.
+// change and money the death brings, and the end notice (mode 2). Building one
+// only builds it; what confirming one does is the event run's (EventRun::Confirm).
 #include <string>
 #include <vector>
 
@@ -26,8 +26,9 @@ struct NoticeView {
 // "xx", "po" and "mz" by the first three people of the result.
 std::string ResetTipTxt(const std::string& txt, const EventResult& r, const std::shared_ptr<TreeNode>& tree);
 NoticeView BuildDeathNotice(const EventResult& r, const ConfigTables& cfg, const std::shared_ptr<TreeNode>& tree);
-// A pet's death also clears the first person's pet (and writes the save).
-NoticeView BuildEndNotice(const EventResult& r, OutcomeState& st);
+NoticeView BuildEndNotice(const EventResult& r, const std::shared_ptr<TreeNode>& tree);
+// Confirming a pet's end notice: the pet leaves its owner (the first person).
+void ClearDeadPet(const EventResult& r, OutcomeState& st);
 
 struct AfterNotice {
   bool gameOver = false;     // nobody lives: the game-over event follows

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/rules/GameState.h"
-#include "game/rules/calendar/Calendar.h"
+#include "game/model/GameDate.h"
 #include "game/rules/events/FamilyRoster.h"
 
 namespace hl {

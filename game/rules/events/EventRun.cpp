@@ -8,6 +8,7 @@
 #include "game/rules/careers/JobLoss.h"
 #include "game/model/EventIds.h"
 #include "game/rules/careers/InterviewRoll.h"
+#include "game/rules/careers/RetirementNotice.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/events/Participants.h"
 #include "game/rules/events/YearlyDraw.h"
@@ -366,7 +367,18 @@ EventStep EventRun::AfterAd(bool success) {
 
 void EventRun::Drop(int eventId) {
   gs_.log.Add("事件丢弃:" + std::to_string(eventId));
+  eng::logWarning("事件丢弃: " + std::to_string(eventId));
+  const std::shared_ptr<TriggerEventData> entry = gs_.queue.triggerEvent;
   Finish();
+  // The entry itself leaves every list, whatever the queue's rule matched by
+  // value: the next check must not take it again.
+  if (!entry || !gs_.save) return;
+  auto drop = [&entry](std::vector<std::shared_ptr<TriggerEventData>>& list) { std::erase(list, entry); };
+  drop(gs_.queue.triggerEventDatas);
+  drop(gs_.queue._GuDingEvent);
+  drop(gs_.save->triggerEventDatas);
+  gs_.save->RunEventID = 0;
+  os_.services.WriteSave();
 }
 
 void EventRun::MarkReopened(size_t index) {
@@ -402,7 +414,19 @@ EventStep EventRun::Resolve(size_t index) {
 }
 
 void EventRun::Confirm() {
-  // Only the result dialog's confirm has follow-ups; a notice just ends the entry.
+  if (result_.next == NextDialog::EndNotice) ClearDeadPet(result_, os_);
+  if (result_.next == NextDialog::EndNotice || result_.next == NextDialog::DeathNotice) {
+    // With nobody left alive the game-over event follows.
+    const AfterNotice after = AfterNoticeConfirmed(result_, gs_.save->roleTreeNode);
+    if (after.gameOver) {
+      auto e = std::make_shared<TriggerEventData>();
+      e->EventID = after.gameOverEventID;
+      e->RoleList = after.roleIds;
+      e->EventYMD = os_.date;
+      AddEventTrigger(gs_.queue, gs_.save.get(), &gs_.tables, e);
+    }
+  }
+  // Only the result dialog's confirm has the result's follow-ups.
   if (result_.gameEvent && result_.next == NextDialog::ResultPanel) ConfirmEventResult(result_, os_);
   Finish();
 }

@@ -2,7 +2,6 @@
 
 #include "game/model/TreeLookups.h"
 #include "game/rules/buildings/Residents.h"
-#include "game/rules/careers/RetirementNotice.h"
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/RoleIds.h"
@@ -60,31 +59,23 @@ void RoadPlayer::MakeSpouse(int roleId) {
   s_.observer().SpouseChanged(roleId);
 }
 
+ActionResult RoadPlayer::Act(const PlayerAction& a) {
+  ActionTarget t{s_, nullptr, &run_, &outcome_, {}};
+  return ApplyAction(t, a);
+}
+
 void RoadPlayer::ShowResult() {
-  const EventResult& r = run_.result();
-  switch (r.next) {
+  switch (run_.result().next) {
     case NextDialog::ResultPanel:
-      break;
     case NextDialog::DeathNotice:
-    case NextDialog::EndNotice: {
-      // Building the end notice is where a dead pet leaves its owner.
-      if (r.next == NextDialog::EndNotice) BuildEndNotice(r, outcome_);
-      // With nobody left alive the game-over event follows.
-      AfterNotice after = AfterNoticeConfirmed(r, s_.save->roleTreeNode);
-      if (after.gameOver) {
-        auto e = std::make_shared<TriggerEventData>();
-        e->EventID = after.gameOverEventID;
-        e->RoleList = after.roleIds;
-        e->EventYMD = s_.values.ResertRoleFamilyTime();
-        rules::AddEventTrigger(s_.queue, s_.save.get(), &s_.tables, e);
-      }
-      break;
-    }
+    case NextDialog::EndNotice:
+      // The dialog's button, as a player confirms it.
+      Act(PlayerAction::Of(ActionKind::ConfirmResult));
+      return;
     default:
       run_.Finish();
       return;
   }
-  run_.Confirm();
 }
 
 int RoadPlayer::Play(const rules::Dispatch& d) {
@@ -104,7 +95,7 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
         break;
       case rules::EventForm::CrowdedHome:
       case rules::EventForm::Promotion:  // the raise came with the notice; its button closes it
-        run_.Finish();
+        Act(PlayerAction::Of(ActionKind::TapOption, 0));
         break;
       case rules::EventForm::Interview:  // its buttons are the event's options, as in the window
       case rules::EventForm::Options: {
@@ -113,8 +104,8 @@ int RoadPlayer::Play(const rules::Dispatch& d) {
           run_.Finish();
           break;
         }
-        rules::EventStep step = run_.Choose(i);
-        if (step == rules::EventStep::WatchAd) step = run_.AfterAd(true);
+        rules::EventStep step = Act(PlayerAction::Of(ActionKind::TapOption, static_cast<int>(i))).step;
+        if (step == rules::EventStep::WatchAd) step = Act(PlayerAction::Of(ActionKind::AdWatched, 0, 1)).step;
         if (step == rules::EventStep::Result) ShowResult();
         break;
       }

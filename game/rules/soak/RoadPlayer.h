@@ -9,6 +9,7 @@
 #include <random>
 
 #include "game/rules/GameState.h"
+#include "game/rules/actions/ApplyAction.h"
 #include "game/rules/buildings/FamilyWorkplaces.h"
 #include "game/rules/events/EventRun.h"
 #include "game/rules/events/OptionChoice.h"
@@ -57,6 +58,8 @@ class RoadPlayer {
   int lastMember() const { return lastMember_; }
 
  private:
+  // The same actions a player's taps make in the window.
+  ActionResult Act(const PlayerAction& a);
   void ShowResult();
   void MakeSpouse(int roleId);
 

@@ -5,9 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/model/Enums.h"
-#include "game/scene/services/GameMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/rules/events/DailyCheck.h"
 #include "game/model/SaveRecords.h"
 #include "game/rules/newgame/NewGame.h"
 #include "game/rules/events/EventQueue.h"
@@ -34,14 +32,6 @@ void EventCenter::ClearAllEventData() {
   if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
-void EventCenter::RegistEvent() {
-  Calendar& c = GameContext::current().calendar();
-  c.Register(ClockPeriod::Year, clock_order::QueueNewYear, "ReflushRestartGameEvent",
-             [] { EventCenter::Instance().ReflushRestartGameEvent(); });
-  c.Register(ClockPeriod::Day, clock_order::QueueDaily, "ChackEventTimeIsSure",
-             [] { EventCenter::Instance().ChackEventTimeIsSure(); });
-}
-
 namespace {
 
 void writeSave() {
@@ -55,37 +45,8 @@ void addLog(const rules::MessageLog& lines) {
 
 }  // namespace
 
-void EventCenter::ReflushRestartGameEvent() {
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  LoadGameCfg& cfg = LoadGameCfg::Instance();
-  if (!prefs.roleSaveData) return;
-  GameContext& g = GameContext::current();
-  GameMgr& gm = GameMgr::Instance();
-  rules::MessageLog lines;
-  rules::ReflushRestartGameEvent(*this, *prefs.roleSaveData, cfg, g.links().today() / 10000, g.engine().random(),
-                                 gm.isTestEvent, lines);
-  addLog(lines);
-  writeSave();
-}
-
-void EventCenter::Dispatch(bool resume) {
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  LoadGameCfg& cfg = LoadGameCfg::Instance();
-  if (!prefs.roleSaveData) return;
-  SceneLinks& links = GameContext::current().links();
-  GameMgr& gm = GameMgr::Instance();
-  rules::FamilyRoster roster = rules::FamilyRoster::FromTree(prefs.roleSaveData->roleTreeNode);
-  rules::MessageLog lines;
-  rules::QueueView view{*this, *prefs.roleSaveData, cfg, roster, lines};
-  rules::Dispatch d = resume ? rules::StopEventTimeIsSure(view)
-                             : rules::ChackEventTimeIsSure(view, links.today(), links.dialogOpen(),
-                                                           gm.isTestEvent);
-  addLog(lines);
-  Carry(d);
-}
-
-void EventCenter::ChackEventTimeIsSure() { Dispatch(false); }
-void EventCenter::StopEventTimeIsSure() { Dispatch(true); }
+void EventCenter::ChackEventTimeIsSure() { GameContext::current().clockHooks().ChackEventTimeIsSure(); }
+void EventCenter::StopEventTimeIsSure() { GameContext::current().clockHooks().StopEventTimeIsSure(); }
 
 void EventCenter::RemoveTriggerEvent() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
@@ -96,48 +57,6 @@ void EventCenter::RemoveTriggerEvent() {
   addLog(lines);
   writeSave();
   ChackEventTimeIsSure();
-}
-
-void EventCenter::Discard(const std::shared_ptr<TriggerEventData>& entry) {
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  LoadGameCfg& cfg = LoadGameCfg::Instance();
-  rules::MessageLog lines;
-  if (triggerEvent) rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, lines);
-  addLog(lines);
-  // The object itself leaves every list, whatever the rule matched by value:
-  // the next check must not take it again.
-  auto drop = [&entry](std::vector<std::shared_ptr<TriggerEventData>>& list) { std::erase(list, entry); };
-  drop(triggerEventDatas);
-  drop(_GuDingEvent);
-  drop(prefs.roleSaveData->triggerEventDatas);
-  triggerEvent = nullptr;
-  prefs.roleSaveData->RunEventID = 0;
-  writeSave();
-  ChackEventTimeIsSure();
-}
-
-void EventCenter::Carry(const rules::Dispatch& d) {
-  using K = rules::Dispatch::Kind;
-  SceneLinks& links = GameContext::current().links();
-  switch (d.kind) {
-    case K::Nothing:
-    case K::Hold:
-      break;
-    case K::Drop:
-      // Its member has no node, so it can never start: a saved game must not
-      // come back with its clock stopped for good.
-      eng::logWarning("事件丢弃: " + std::to_string(d.entry ? d.entry->EventID : 0));
-      Discard(d.entry);
-      return;
-    default:
-      if (!links.startEvent(d)) {
-        Discard(d.entry);
-        return;
-      }
-      break;
-  }
-  links.eventStop(triggerEvent != nullptr);
-  writeSave();
 }
 
 }  // namespace hl

@@ -1,6 +1,6 @@
 #pragma once
-// The event queue's entry point: the queue rules decide, this carries out what
-// they return (the event's screens start through the scene links).
+// The event queue's entry point: the queue rules decide; the clock's hooks
+// carry out the daily check and the resume.
 #include <memory>
 #include <vector>
 
@@ -17,8 +17,6 @@ class EventCenter : public Singleton<EventCenter>, public EventQueueState {
   const char* typeName() const override { return "EventCenter"; }
   EventQueueState& queue() { return *this; }
 
-  // Registers the queue's clock hooks: the new year's draw slots and the daily check.
-  void RegistEvent();
   // Queues an entry, skipping one that is already queued, and mirrors it into the save.
   void AddEventTrigger(std::shared_ptr<TriggerEventData> data);
   bool WhethertoIncludeEventID(int eventId) const;
@@ -27,21 +25,12 @@ class EventCenter : public Singleton<EventCenter>, public EventQueueState {
   // An entry is fixed when its event is tied to an age or it is marked so.
   static bool IsFixedEvent(const TriggerEventData& data);
 
-  // The yearly rebuild of the queue.
-  void ReflushRestartGameEvent();
   // The daily check for a due entry; also run after every finished entry.
   void ChackEventTimeIsSure();
   // Resumes the event that was running when the game was saved.
   void StopEventTimeIsSure();
   // Finishes the current entry, writes the save and looks for the next.
   void RemoveTriggerEvent();
-
- private:
-  // The daily check or the resume, carried out.
-  void Dispatch(bool resume);
-  void Carry(const rules::Dispatch& d);
-  // Ends an entry that cannot be played and looks for the next.
-  void Discard(const std::shared_ptr<TriggerEventData>& entry);
 };
 
 }  // namespace hl

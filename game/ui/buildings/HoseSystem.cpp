@@ -33,12 +33,6 @@ void HoseSystem::SaveHoseList() {
 
 void HoseSystem::InitData(eng::Node* panel) { BindPanel(panel); }
 
-void HoseSystem::RegistEvent() {
-  GameContext::current().calendar().Register(ClockPeriod::Year, clock_order::HomeEffects,
-                                             "ReflushFamilyStats",
-                                             [] { HoseSystem::Instance().ReflushFamilyStats(); });
-}
-
 void HoseSystem::Show() {
   TakeSaveList();
   // Opening initialises the panel's view (the map) once it is in front.

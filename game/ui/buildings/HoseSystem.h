@@ -30,8 +30,6 @@ class HoseSystem : public FullScreenSystem<HoseSystem> {
 
   // ---- panel
   void InitData(eng::Node* panel) override;
-  // Registers the homes' yearly effect with the calendar.
-  void RegistEvent() override;
   void Show() override;
   void Hide() override;
   // Opens the dialog of an owned building.

@@ -90,28 +90,59 @@ rules::EventRun& EventFlow::run() {
   return world_->run;
 }
 
-LovePurchase EventFlow::BuyLoveOffer(LoveEvent& offer) {
+void EventFlow::WorldForNow() {
   if (!playing_ && (!world_ || world_->Stale())) world_ = std::make_unique<World>();
   world_->outcome.language = GameMgr::Instance().languageType;
-  LovePurchase bought = hl::BuyLoveOffer(offer, world_->outcome);
-  if (!bought) return bought;
+}
+
+ActionTarget EventFlow::Target() {
+  WorldForNow();
+  return {GameContext::current().state(), &GameContext::current().clock(), &world_->run, &world_->outcome,
+          [](int sex) { return PlayerPrefsMgr::Instance().StartNewSave(sex); }};
+}
+
+void EventFlow::ShowLovePurchase(const LovePurchase& bought) {
+  if (!bought) return;
   auto tree = PlayerPrefsMgr::Instance().roleSaveData->roleTreeNode;
   ResultDialogModel m = BuildResultDialogModel(bought.result, LoadGameCfg::Instance(), tree, world_->outcome.language);
   m.onConfirm = [] { WorkResultTipSystem::Instance().Hide(); };
   ShowEventResult(std::move(m));
-  return bought;
+}
+
+ActionResult EventFlow::Answer(const PlayerAction& a) {
+  if (!playing_ || answer_ || !awaiting_ || *awaiting_ != a.kind) return {};
+  // The rule acts at once; the sequence shows what it did once it gets there.
+  answer_ = std::make_pair(a, Perform(a));
+  return answer_->second;
+}
+
+eng::WaitAwaitable EventFlow::Await(ActionKind kind) {
+  awaiting_ = kind;
+  answer_.reset();
+  return eng::until([this] { return answer_.has_value(); });
+}
+
+std::pair<PlayerAction, ActionResult> EventFlow::TakeAnswer() {
+  auto a = answer_.value_or(std::make_pair(PlayerAction{}, ActionResult{}));
+  awaiting_.reset();
+  answer_.reset();
+  return a;
+}
+
+ActionResult EventFlow::Perform(const PlayerAction& a) {
+  ActionTarget t = Target();
+  return ApplyAction(t, a);
 }
 
 bool EventFlow::Start(const rules::Dispatch& d) {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (!prefs.roleSaveData) return false;
-  if (!playing_ && (!world_ || world_->Stale())) world_ = std::make_unique<World>();
+  WorldForNow();
   GameMgr& gm = GameMgr::Instance();
-  world_->outcome.language = gm.languageType;
   world_->run.testMode = gm.isTestEvent;
-  MainSystem& main = MainSystem::Instance();
-  main.isPaused = true;
-  if (!world_->run.Begin(d, main.PackedDate())) return false;
+  GameClock& clock = GameContext::current().clock();
+  clock.Hold();
+  if (!world_->run.Begin(d, clock.date.Packed())) return false;
   alive_ = std::make_shared<int>(0);
   playing_ = true;
   PanelManager& pm = PanelManager::Instance();
@@ -121,11 +152,11 @@ bool EventFlow::Start(const rules::Dispatch& d) {
 
 namespace {
 
-// Set by a dialog's callback, awaited by the sequence; shared so a callback
-// that outlives the sequence writes nowhere harmful.
-using Answer = std::shared_ptr<int>;
-Answer NewAnswer() { return std::make_shared<int>(-1); }
-auto Answered(const Answer& a) {
+// Set by a callback, awaited by the sequence; shared so a callback that
+// outlives the sequence writes nowhere harmful.
+using Flag = std::shared_ptr<int>;
+Flag NewFlag() { return std::make_shared<int>(-1); }
+auto Raised(const Flag& a) {
   return [a] { return *a >= 0; };
 }
 
@@ -136,10 +167,15 @@ eng::WaitAwaitable Close(SystemBase& dialog) {
   return eng::until([&dialog] { return !dialog.panelActive(); });
 }
 
-Answer WatchRewardedAd() {
-  Answer ad = NewAnswer();
-  AdsSDK::Instance().ShowReward([ad] { *ad = 1; }, [ad] { *ad = 0; });
-  return ad;
+// The dialogs' taps, as the player's actions.
+void Tap(int index) { GameContext::current().Apply(PlayerAction::Of(ActionKind::TapOption, index)); }
+void ConfirmTap() { GameContext::current().Apply(PlayerAction::Of(ActionKind::ConfirmResult)); }
+
+// A replay brings the advertisement's outcome from its record instead.
+void WatchRewardedAd() {
+  if (GameContext::current().options().replaying) return;
+  auto watched = [](int v) { GameContext::current().Apply(PlayerAction::Of(ActionKind::AdWatched, 0, v)); };
+  AdsSDK::Instance().ShowReward([watched] { watched(1); }, [watched] { watched(0); });
 }
 
 NoticeModel NoticeOf(const NoticeView& v, const EventResult& r, const std::shared_ptr<TreeNode>& tree) {
@@ -167,9 +203,9 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
     eng::Node* node = fm.GetRoleToSceneNode(run.cameraTarget());
     if (!node) node = fm.GetRoleToSceneNode(run.roleId());
     ZoomCamera& cam = ZoomCamera::Instance();
-    Answer moved = NewAnswer();
+    Flag moved = NewFlag();
     cam.MoveToRolePoint(node, [moved] { *moved = 1; });
-    co_await eng::until(Answered(moved));
+    co_await eng::until(Raised(moved));
     const bool pop = (GC::OpenRoleEventScaleAnim &&
                       static_cast<EventType>(run.event()->EventType) != EventType::EventSkip) ||
                      run.event()->ID == event_id::NameTheBaby;
@@ -191,27 +227,27 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
 
   bool showResult = run.form() == rules::EventForm::PetDeath;
   while (!showResult && run.running()) {
-    Answer tap = NewAnswer();
     if (run.form() == rules::EventForm::Interview) {
       // The interview stays open through its advertisements: a new offer
       // replaces the old one in place until the member applies or declines.
       InterviewModel model = BuildInterviewModel(run, LoadGameCfg::Instance(), tree());
-      model.onOption = [tap](int i) { *tap = i; };
+      model.onOption = Tap;
       if (!ShowInterviewDialog(std::move(model))) {
         run.Finish();
         break;
       }
       rules::EventStep step = rules::EventStep::StayOpen;
       while (step == rules::EventStep::StayOpen || step == rules::EventStep::Reopen) {
-        *tap = -1;
-        co_await eng::until(Answered(tap));
+        co_await Await(ActionKind::TapOption);
         if (!stillMine()) co_return;
-        step = run.Choose(static_cast<size_t>(*tap));
+        step = TakeAnswer().second.step;
         if (step == rules::EventStep::WatchAd) {
-          Answer ad = WatchRewardedAd();
-          co_await eng::until(Answered(ad));
+          // Waiting before it shows: an advertisement may end at once.
+          auto watched = Await(ActionKind::AdWatched);
+          WatchRewardedAd();
+          co_await watched;
           if (!stillMine()) co_return;
-          step = run.AfterAd(*ad == 1);
+          step = TakeAnswer().second.step;
           if (step == rules::EventStep::Reopen) RefreshInterviewOffer(run.interviewOffer());
         }
       }
@@ -220,40 +256,40 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       showResult = step == rules::EventStep::Result;
       break;
     }
+    const rules::EventForm shown = run.form();
     EventDialogModel model = BuildEventDialogModel(run, tree());
-    model.onOption = [tap](int i) { *tap = i; };
-    model.onConfirm = [tap] { *tap = 0; };
-    model.onDecline = [tap] { *tap = 1; };
+    model.onOption = Tap;
+    model.onConfirm = [] { Tap(0); };
+    model.onDecline = [] { Tap(1); };
     if (!ShowEventDialog(std::move(model))) {
       run.Finish();
       break;
     }
-    co_await eng::until(Answered(tap));
+    co_await Await(ActionKind::TapOption);
+    const auto [tap, tapped] = TakeAnswer();
     co_await Close(WorkJiLieTipSystem::Instance());
     if (!stillMine()) co_return;
 
-    if (run.form() == rules::EventForm::GameOver) {
+    if (shown == rules::EventForm::GameOver) {
       // The old save stays until the new family is made on the next panel.
       playing_ = false;
       CreaterFamilySystem::Instance().Show();
       co_return;
     }
-    if (run.form() == rules::EventForm::Promotion) {
-      // The raise was applied when the notice opened; its button only closes it.
-      run.Finish();
+    rules::EventStep step = tapped.step;
+    // A promotion's raise came with the notice, whose button only closes it;
+    // a crowded home's entry ends whichever button, the first goes to the buildings.
+    if (shown == rules::EventForm::Promotion) break;
+    if (shown == rules::EventForm::CrowdedHome) {
+      if (tap.index == 0) HoseSystem::Instance().Show();
       break;
     }
-    if (run.form() == rules::EventForm::CrowdedHome) {
-      run.Finish();
-      if (*tap == 0) HoseSystem::Instance().Show();
-      break;
-    }
-    rules::EventStep step = run.Choose(static_cast<size_t>(*tap));
     if (step == rules::EventStep::WatchAd) {
-      Answer ad = WatchRewardedAd();
-      co_await eng::until(Answered(ad));
+      auto watched = Await(ActionKind::AdWatched);
+      WatchRewardedAd();
+      co_await watched;
       if (!stillMine()) co_return;
-      step = run.AfterAd(*ad == 1);
+      step = TakeAnswer().second.step;
     }
     if (step == rules::EventStep::Result) showResult = true;
     if (step == rules::EventStep::Finished) break;
@@ -261,8 +297,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
 
   if (showResult) {
     const EventResult& r = run.result();
-    Answer ok = NewAnswer();
-    auto confirm = [ok] { *ok = 1; };
+    auto confirm = ConfirmTap;
     const auto& cfg = LoadGameCfg::Instance();
     bool shown = false;
     switch (r.next) {
@@ -275,8 +310,7 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
       case NextDialog::DeathNotice:
       case NextDialog::EndNotice: {
         if (r.next == NextDialog::DeathNotice) MainSystem::Instance().SetMainGoldTxt("显示死亡面板");
-        NoticeView v = r.next == NextDialog::DeathNotice ? BuildDeathNotice(r, cfg, tree())
-                                                         : BuildEndNotice(r, world_->outcome);
+        NoticeView v = r.next == NextDialog::DeathNotice ? BuildDeathNotice(r, cfg, tree()) : BuildEndNotice(r, tree());
         NoticeModel m = NoticeOf(v, r, tree());
         m.onConfirm = confirm;
         shown = ShowNotice(std::move(m));
@@ -291,24 +325,13 @@ eng::Sequence EventFlow::Play(std::shared_ptr<int> alive) {
         break;
     }
     if (shown) {
-      co_await eng::until(Answered(ok));
+      co_await Await(ActionKind::ConfirmResult);
+      TakeAnswer();
       if (r.next == NextDialog::ResultPanel)
         co_await Close(WorkResultTipSystem::Instance());
       else
         co_await Close(WorkTuiXiuTipSystem::Instance());
       if (!stillMine()) co_return;
-      if (r.next != NextDialog::ResultPanel) {
-        // With nobody left alive the game-over event follows.
-        AfterNotice after = AfterNoticeConfirmed(r, tree());
-        if (after.gameOver) {
-          auto e = std::make_shared<TriggerEventData>();
-          e->EventID = after.gameOverEventID;
-          e->RoleList = after.roleIds;
-          e->EventYMD = MainSystem::Instance().PackedDate();
-          EventCenter::Instance().AddEventTrigger(e);
-        }
-      }
-      run.Confirm();
     } else if (run.running()) {
       run.Finish();
     }

@@ -58,16 +58,7 @@ bool MainSystem::IsLiquidation() {
 }
 
 void MainSystem::ReflushStatsInfo(int stats, int addnum) {
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (stats == static_cast<int>(AdsAddStats::Love)) {
-    prefs.SetResertRoleFamilyLove(SatAdd(prefs.ResertRoleFamilyLove(), addnum));
-  } else if (stats == static_cast<int>(AdsAddStats::Gold)) {
-    int balance = prefs.ResertRoleFamilyGold();
-    SetMainGoldTxt("事件 Main 1  ,金币 " + std::to_string(addnum) + " ,总: " + std::to_string(balance) +
-                   " ,简化: " + GetCurrentAllIncomeToString(balance));
-    prefs.SetResertRoleFamilyGold(SatAdd(balance, addnum));
-  }
-  ReflushMainPanel();
+  GameContext::current().Apply(PlayerAction::Of(ActionKind::AdReward, stats, addnum));
 }
 
 }  // namespace hl

@@ -6,7 +6,6 @@
 #include "game/ui/panels/Anim.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/main/ViewMain.h"
-#include "game/scene/services/EventCenter.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
@@ -14,39 +13,28 @@
 
 namespace hl {
 
+MainSystem::MainSystem() : MainSystem(GameContext::current().clock()) {}
+
+MainSystem::MainSystem(GameClock& c)
+    : Timeyear(c.date.year),
+      Timemonst(c.date.month),
+      Timeday(c.date.day),
+      timer(c.timer),
+      timePerIncrement(c.timePerIncrement),
+      isPaused(c.paused),
+      isTouchStop(c.touchStop),
+      isEventStop(c.eventStop),
+      clock_(c) {}
+
 void MainSystem::InitData(eng::Node* panel) {
   if (!BindPanel(panel)) return;
-  isTouchStop = false;
   LoadGameCfg& cfg = LoadGameCfg::Instance();
-  Timeyear = cfg.GetGameTime(DayType::Year);
-  Timemonst = cfg.GetGameTime(DayType::Month);
-  Timeday = cfg.GetGameTime(DayType::Day);
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  isPaused = prefs.roleSaveData && prefs.roleSaveData->RunEventID != 0;
+  clock_.Load({cfg.GetGameTime(DayType::Year), cfg.GetGameTime(DayType::Month), cfg.GetGameTime(DayType::Day)},
+              prefs.roleSaveData && prefs.roleSaveData->RunEventID != 0);
 }
 
-void MainSystem::RegistEvent() {
-  GameContext::current().calendar().Register(ClockPeriod::Month, clock_order::MoneySettlement,
-                                             "ReflushAddFamilyMoney", [] {
-                                               if (ViewMain* v = MainSystem::Instance().view())
-                                                 v->ReflushAddFamilyMoney();
-                                             });
-}
-
-void MainSystem::AdvanceDay() {
-  Calendar& calendar = GameContext::current().calendar();
-  // Stored before any hook runs, so every hook reads the new date.
-  calendar.dateChanged = [this](const GameDate& d) {
-    Timeyear = d.year;
-    Timemonst = d.month;
-    Timeday = d.day;
-    // Kept in memory every day; written to the store once a month, not per day.
-    KeepFamilyTime();
-    if (d.day == 1) StoreFamilyTime();
-  };
-  GameDate date{Timeyear, Timemonst, Timeday};
-  calendar.AdvanceDay(date);
-}
+void MainSystem::AdvanceDay() { clock_.AdvanceDay(); }
 
 void MainSystem::Show() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
@@ -56,18 +44,12 @@ void MainSystem::Show() {
   }
   if (!uiPanel) return;
   uiPanel->setActive(true);
-  isPaused = true;
+  clock_.Hold();
   FamilyMgr& family = FamilyMgr::Instance();
   if (family.roleData && family._DicFamily.empty()) family.SetFamilyRoleRootData();
   PanelManager& pm = PanelManager::Instance();
   anim::afterFrames(pm.node(), 3, [this] {
-    PlayerPrefsMgr& p = PlayerPrefsMgr::Instance();
-    if (p.roleSaveData && p.roleSaveData->RunEventID != 0) {
-      EventCenter::Instance().StopEventTimeIsSure();
-    } else {
-      isPaused = false;
-      isTouchStop = false;
-    }
+    GameContext::current().clockHooks().Start();
     if (ViewMain* v = view()) v->InitPanel();
   });
 }
@@ -80,18 +62,8 @@ void MainSystem::Hide() {
 
 ViewMain* MainSystem::view() const { return uiPanel ? uiPanel->getComponent<ViewMain>() : nullptr; }
 
-void MainSystem::ReflushPausedState() {
-  if (!isPaused) return;
-  PanelManager& pm = PanelManager::Instance();
-  bool other = pm.ShowOtherUI();
-  eng::logInfo(std::string("ReflushPausedState other panel open: ") + (other ? "true" : "false") +
-               " ,isEventStop: " + (isEventStop ? "true" : "false"));
-  EventCenter& ec = EventCenter::Instance();
-  bool eventRunning = ec.triggerEvent != nullptr;
-  if (!other && !eventRunning && !isTouchStop) isPaused = false;
-  if (uiPanel && uiPanel->activeSelf())
-    if (ViewMain* v = view()) v->ReflushAddFamilyMoney();
-}
+// The resume rule is the clock's; a settlement due and the labels follow it.
+void MainSystem::ReflushPausedState() { clock_.ReflushPausedState(); }
 
 void MainSystem::ReflushMainPanel() {
   if (uiPanel && uiPanel->activeSelf())
@@ -104,9 +76,9 @@ void MainSystem::StoreFamilyTime() const { PlayerPrefsMgr::Instance().StoreRoleF
 
 std::string MainSystem::GetCurrentAllIncomeToString(long long count) { return ShortMoneyText(count); }
 
-void MainSystem::RefushRoleYearEvent() { FamilyMgr::Instance().YearPass(); }
+void MainSystem::RefushRoleYearEvent() { GameContext::current().clockHooks().MembersYearly(); }
 
-void MainSystem::ReflushRoleMonthEvent() { FamilyMgr::Instance().MonthPass(); }
+void MainSystem::ReflushRoleMonthEvent() { GameContext::current().clockHooks().MembersMonthly(); }
 
 void MainSystem::SetMainGoldTxt(const std::string& txt) { GameContext::current().state().log.Add(txt); }
 

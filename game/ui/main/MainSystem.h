@@ -1,5 +1,6 @@
 #pragma once
-// The main screen's system: owns the game date and the pause state.
+// The main screen's system. The date and the pause state are the game clock's
+// (game/rules/calendar); the fields here are the design's names for them.
 #include <array>
 #include <string>
 
@@ -11,23 +12,22 @@ class ViewMain;
 
 class MainSystem : public BaseSystem<MainSystem> {
  public:
+  MainSystem();
   const char* className() const override { return "MainSystem"; }
 
-  int Timeyear = 0;
-  int Timemonst = 0;
-  int Timeday = 0;
-  float timer = 0;
-  float timePerIncrement = 1.0f / 30.0f;
-  bool isPaused = true;
-  bool isTouchStop = false;
-  bool isEventStop = false;
+  int& Timeyear;
+  int& Timemonst;
+  int& Timeday;
+  float& timer;
+  float& timePerIncrement;
+  bool& isPaused;
+  bool& isTouchStop;
+  bool& isEventStop;
 
   void InitData(eng::Node* panel) override;
   void Show() override;
   void Hide() override;
 
-  // Registers the monthly money settlement with the calendar.
-  void RegistEvent() override;
   // One game day on, with every hook it calls for; needs no frame.
   void AdvanceDay();
 
@@ -41,8 +41,7 @@ class MainSystem : public BaseSystem<MainSystem> {
   void KeepFamilyTime() const;
   void StoreFamilyTime() const;
 
-  // Yearly event draw and the monthly member refresh: the life-events and
-  // living-family work fill these seams.
+  // The clock's yearly and monthly passes over the family.
   void RefushRoleYearEvent();
   void ReflushRoleMonthEvent();
 
@@ -60,6 +59,10 @@ class MainSystem : public BaseSystem<MainSystem> {
   void SetMainGoldTxt(const std::string& txt);
 
   ViewMain* view() const;
+
+ private:
+  explicit MainSystem(GameClock& clock);
+  GameClock& clock_;
 };
 
 }  // namespace hl

@@ -10,13 +10,11 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
-#include "game/rules/economy/MonthlySettlement.h"
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/WorkResultTip.h"
 #include "game/ui/main/MainSystem.h"
 
 namespace hl {
@@ -47,18 +45,10 @@ void ViewMain::InitPanel() {
   WriteMoneyLabels();
   WriteBalanceLabel();
   ReflushMoneyLog();
-  dqMonth = MainSystem::Instance().Timemonst;
 }
 
 void ViewMain::TickClock(float dt) {
-  MainSystem& m = MainSystem::Instance();
-  if (m.isPaused) return;
-  m.timer += dt;
-  if (m.timer < m.timePerIncrement) return;
-  // One day per frame at most; the surplus carries to the next frames.
-  m.timer -= m.timePerIncrement;
-  m.AdvanceDay();
-  RefreshDateLabel();
+  if (GameContext::current().clock().Tick(dt)) RefreshDateLabel();
 }
 
 void ViewMain::UpdataScrollMaxOrMin(float value) {
@@ -75,16 +65,11 @@ void ViewMain::RefreshDateLabel() {
 
 void ViewMain::OnBtnClickStopDay() {
   AudioManager::Instance().PlayEffectAudio();
-  MainSystem& m = MainSystem::Instance();
-  if (m.isPaused) {
-    m.isPaused = false;
-    m.isTouchStop = false;
-  } else {
-    m.isPaused = true;
-    m.isTouchStop = true;
-  }
-  if (stopMark) stopMark->setActive(m.isPaused);
-  if (m.isPaused) m.StoreFamilyTime();
+  GameContext::current().Apply(PlayerAction::Of(ActionKind::PressStop));
+}
+
+void ViewMain::RefreshStopMark() {
+  if (stopMark) stopMark->setActive(MainSystem::Instance().isPaused);
 }
 
 void ViewMain::WriteBalanceLabel() {
@@ -96,18 +81,16 @@ void ViewMain::WriteBalanceLabel() {
                       : "<color=#07911C> " + MainSystem::GetCurrentAllIncomeToString(balance) + "</color>";
 }
 
+// Labels only: the month's settlement is the clock's (ClockHooks::SettleMonth),
+// which calls this once it is done.
 void ViewMain::ReflushAddFamilyMoney() {
   WriteMoneyLabels();
-  if (!MainSystem::Instance().isPaused) {
-    StartFloatLabelAinm();
-    return;
-  }
   WriteBalanceLabel();
 }
 
 void ViewMain::WriteMoneyLabels() {
   MainSystem& m = MainSystem::Instance();
-  if (stopMark) stopMark->setActive(m.isPaused);
+  RefreshStopMark();
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (input) input->text = prefs.ResertRoleFamilyName();
   if (uiLoveCount) uiLoveCount->text = std::to_string(prefs.ResertRoleFamilyLove());
@@ -123,20 +106,6 @@ void ViewMain::WriteMoneyLabels() {
       monIncome->outline.color = {0, 0.46f, 0.21f, 1};
     }
   }
-}
-
-void ViewMain::StartFloatLabelAinm() {
-  MainSystem& m = MainSystem::Instance();
-  if (dqMonth == m.Timemonst) return;
-  dqMonth = m.Timemonst;
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (!prefs.roleSaveData) return;
-  const FamilyCensus census = CensusOf(rules::FamilyRoster::FromTree(prefs.roleSaveData->roleTreeNode));
-  SettlementOutcome out = SettleMonth(GameContext::current().state(), {m.Timeyear, m.Timemonst, m.Timeday},
-                                      [&m] { return m.GetCurrentAllIncome(); }, census);
-  WriteBalanceLabel();
-  if (out.loanRepaid) ShowLoanRepaidDialog();
-  if (out.saveChanged) prefs.SaveTreeJsonToFile();
 }
 
 void ViewMain::ReflushMoneyLog() {

@@ -1,6 +1,6 @@
 #pragma once
-// The main view: advances the clock once per frame and shows the date, money
-// and the stop button. The full main screen grows around it later.
+// The main view: hands each frame to the game clock, and shows the date, the
+// money and the stop button. The full main screen grows around it later.
 #include <string>
 #include <vector>
 
@@ -17,22 +17,19 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
  public:
   const char* typeName() const override { return "ViewMain"; }
 
-  int dqMonth = 0;
-
   void onCreate() override;
   void update(float dt) override;
   void InitPanel() override;
 
-  // One clock step for a frame of `dt` game seconds.
+  // One frame of `dt` game seconds for the clock; the date label follows a day.
   void TickClock(float dt);
   void OnBtnClickStopDay();
   void ReflushAddFamilyMoney();
-  // The monthly settlement: income into the balance, loan instalments,
-  // running out of money, bankruptcy and the end of the family.
-  void StartFloatLabelAinm();
   // The rules' message log, newest line on top.
   void ReflushMoneyLog();
   void RefreshDateLabel();
+  // The stop marker shows exactly while the clock stands.
+  void RefreshStopMark();
   void WriteBalanceLabel();
   // Name, hearts, the pause mark and the income line.
   void WriteMoneyLabels();

@@ -21,7 +21,6 @@ class SystemBase {
 
   virtual const char* className() const = 0;
   virtual void InitData(eng::Node* panel) = 0;
-  virtual void RegistEvent() {}
   virtual void Show() = 0;
   virtual void Hide() = 0;
 

@@ -29,15 +29,7 @@ void PanelManager::InitPanelMgr() {
   for (const DialogRow* row : DialogsInBindOrder()) row->system().InitData(this->*row->slot);
 
   LoadSystem::Instance().Show();
-  RegistEvent();
   LoadGifData();
-}
-
-void PanelManager::RegistEvent() {
-  EventCenter::Instance().RegistEvent();
-  MainSystem::Instance().RegistEvent();
-  LoveSystem::Instance().RegistEvent();
-  HoseSystem::Instance().RegistEvent();
 }
 
 void PanelManager::LoadGifData() {

@@ -46,7 +46,6 @@ class PanelManager : public Singleton<PanelManager> {
   bool initDone = false;
 
   void InitPanelMgr();
-  void RegistEvent();
   void LoadGifData();
 
   void StartPanelAnimator(eng::Node* rect, eng::Vec3 startScale, eng::Vec3 endScale, float time, bool isPlay,

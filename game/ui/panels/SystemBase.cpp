@@ -27,7 +27,7 @@ bool SystemBase::OpenPanel(bool popup, std::function<void()> continuation, bool 
   if (!uiPanel) return false;
   uiPanel->setActive(true);
   MainSystem& main = MainSystem::Instance();
-  main.isPaused = true;
+  GameContext::current().clock().Hold();
   main.StoreFamilyTime();
   if (resume) main.ReflushPausedState();
   uiPanel->setAsLastSibling();

@@ -14,7 +14,6 @@
 #include "game/scene/FamilyMgr.h"
 #include "game/scene/ZoomCamera.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/rules/newgame/NewGame.h"
 
 namespace hl {
 
@@ -118,32 +117,22 @@ void CreaterFamily::OnBtnSelectGirl() {
 
 void CreaterFamily::OnBtnRestartGame() {
   PlayClick();
-  LoadGameCfg& cfg = LoadGameCfg::Instance();
+  GameContext::current().Apply(PlayerAction::Of(ActionKind::StartFamily, 0, mRoleSex));
+}
+
+void CreaterFamilySystem::ShowNewFamily() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  MainSystem& main = MainSystem::Instance();
-
-  // The rules start the family; the screens follow the new date, queue and save.
-  auto save = newgame::Start(GameContext::current().state(), mRoleSex,
-                             [&prefs](int sex) { return prefs.StartNewSave(sex); });
-  main.Timeyear = cfg.GetGameTime(DayType::Year);
-  main.Timemonst = cfg.GetGameTime(DayType::Month);
-  main.Timeday = cfg.GetGameTime(DayType::Day);
-  PanelManager::Instance().RegistEvent();
-
   // The buildings forget the old game's list (the founder moved into a home with the new save).
   HoseSystem::Instance().listHose.reset();
-
   prefs.SaveTreeJsonToFile();
 
   FamilyMgr& family = FamilyMgr::Instance();
   family.DeleteChildFamily();
   family.SetFamilyRoleRootData();
 
-  CreaterFamilySystem::Instance().Hide([] {
-    MainSystem& m = MainSystem::Instance();
-    m.isPaused = false;
-    m.isTouchStop = false;
-    m.Show();
+  Hide([] {
+    GameContext::current().clock().Run();
+    MainSystem::Instance().Show();
     // The main view's camera reset: back over the new founder.
     ZoomCamera::Instance().ResettingCameraInitialPoint();
   });

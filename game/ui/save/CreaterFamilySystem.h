@@ -42,6 +42,8 @@ class CreaterFamilySystem : public BaseSystem<CreaterFamilySystem> {
   void Show() override;
   void Hide() override { Hide({}); }
   void Hide(std::function<void()> action);
+  // The new family exists (Game::Apply started it): the tree is drawn anew and the main screen opens.
+  void ShowNewFamily();
 
   CreaterFamily* view() const { return static_cast<CreaterFamily*>(baseView); }
 };

@@ -57,16 +57,18 @@ TEST_F(NoticeTest, TheStatChangeTravelsAsANumberBesideItsText) {
 }
 
 TEST_F(NoticeTest, EndNoticeTextAndPetDeath) {
-  NoticeView v = BuildEndNotice(Result(20016, {kFather, kMother}), state);
+  NoticeView v = BuildEndNotice(Result(20016, {kFather, kMother}), save.roleTreeNode);
   EXPECT_EQ(v.text, "P1和P2都累了");
 
   P(kFather).RolePet = 1, P(kFather).PetYear = 3, P(kFather).RolePetDead = 1;
-  NoticeView pet = BuildEndNotice(Result(event_id::PetDeath, {kFather}), state);
+  const EventResult petDeath = Result(event_id::PetDeath, {kFather});
+  NoticeView pet = BuildEndNotice(petDeath, save.roleTreeNode);
   EXPECT_EQ(pet.text, "P1的宠物走了");
+  EXPECT_EQ(P(kFather).RolePet, 1) << "building the notice changes nothing";
+  ClearDeadPet(petDeath, state);
   EXPECT_EQ(P(kFather).RolePet, 0);
   EXPECT_EQ(P(kFather).PetYear, 0);
   EXPECT_EQ(P(kFather).RolePetDead, 0);
-  EXPECT_EQ(world.saves, 1);
 }
 
 TEST_F(NoticeTest, LastDeathLeadsToGameOver) {
