@@ -46,3 +46,8 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 add_compile_options(-fexceptions "SHELL:-isystem ${PROJECT_SOURCE_DIR}/web/compat"
   -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
+
+# CMake knows no whole-archive linking for this platform; the browser's linker
+# (wasm-ld) takes the same flags as the desktop's, for the layers' link checks.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
