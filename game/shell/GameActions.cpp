@@ -1,6 +1,7 @@
 // Game::Apply: every change a panel makes to the game, its rule, and what the
 // window shows of it afterwards.
 #include "game/rules/actions/ApplyAction.h"
+#include "game/scene/services/AudioManager.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/Game.h"
 #include "game/shell/SessionRecorder.h"
@@ -44,8 +45,17 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
       CreaterFamilySystem::Instance().ShowNewFamily();
       break;
     case ActionKind::RenameFamily:
-    case ActionKind::AdReward:
       main.ReflushMainPanel();
+      break;
+    case ActionKind::AdReward:
+      if (a.post != 0 && prefs.roleSaveData) prefs.SaveTreeJsonToFile();  // a member's stat
+      main.ReflushMainPanel();
+      break;
+    case ActionKind::SwitchSetting:
+      // The music starts or stops at once; the click after the switch is heard
+      // only when the sound was just switched on.
+      if (a.index == 1) AudioManager::Instance().PlayBackgroundMusic();
+      else AudioManager::Instance().PlayEffectAudio();
       break;
     case ActionKind::BuyLoveOffer:
     case ActionKind::BuyBuilding:
