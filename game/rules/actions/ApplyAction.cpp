@@ -8,7 +8,7 @@
 #include "game/rules/economy/AdReward.h"
 #include "game/rules/family/FamilyName.h"
 #include "game/rules/settings/SoundSwitches.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl {
 

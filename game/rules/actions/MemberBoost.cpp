@@ -1,7 +1,7 @@
 #include "game/rules/actions/MemberBoost.h"
 
 #include "game/model/Enums.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/outcomes/StatRules.h"
 
 namespace hl {

@@ -5,7 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "game/rules/family/FamilyName.h"
 #include "game/scene/services/AdsSDK.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/InputFamilyNameTipSystem.h"
 
 namespace hl {

@@ -5,8 +5,8 @@
 #include "game/model/MoneyText.h"
 #include "game/rules/buildings/BusinessIncome.h"
 #include "game/rules/buildings/FamilyMonthIncome.h"
-#include "game/rules/economy/FamilyIncome.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/rules/FamilyIncome.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

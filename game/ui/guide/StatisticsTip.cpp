@@ -1,6 +1,6 @@
 #include "game/ui/guide/StatisticsTip.h"
 
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/StatisticsLines.h"
 #include "game/ui/guide/StatisticsTipSystem.h"
 

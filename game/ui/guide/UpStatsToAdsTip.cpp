@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/AdsSDK.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/UpStatsToAdsTipSystem.h"
 #include "game/ui/panels/Anim.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/guide/ViewSetting.h"
 
 #include "game/rules/settings/SoundSwitches.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/SettingSystem.h"
 
 namespace hl {
