@@ -216,7 +216,8 @@ TEST(StatisticsLinesTest, EachLinePicksItsTextBySignAndLoan) {
     return l;
   };
   const Case cases[] = {
-      {"a loss and no loan", -1200, nullptr, "jiazushourufu 1.2K", "zhaiwu2 {0}", "huankuan2 {0}", "zongshouru2 1.2K"},
+      {"a loss and no loan", -1200, nullptr, "jiazushourufu 1.2K", "zhaiwu2 {0}", "huankuan2 {0}",
+       "zongshouru2 1.2K"},
       {"a gain and a running loan", 300, loan(2400, 100), "jiazushouru 300", "zhaiwu 2.4K", "huankuan1 100",
        "zongshouru 200"},
       {"a loan record below nothing", 0, loan(-5, 0), "jiazushouru 0", "zhaiwu2 {0}", "huankuan2 {0}",

@@ -10,12 +10,18 @@ namespace {
 // The stat number of StatRules (1..5) for an advertisement's kind; 0: not a stat.
 int StatTypeOf(int kind) {
   switch (static_cast<AdsAddStats>(kind)) {
-    case AdsAddStats::Intelligence: return 1;
-    case AdsAddStats::Charm: return 2;
-    case AdsAddStats::Health: return 3;
-    case AdsAddStats::Happy: return 4;
-    case AdsAddStats::Proficiency: return 5;
-    default: return 0;
+    case AdsAddStats::Intelligence:
+      return 1;
+    case AdsAddStats::Charm:
+      return 2;
+    case AdsAddStats::Health:
+      return 3;
+    case AdsAddStats::Happy:
+      return 4;
+    case AdsAddStats::Proficiency:
+      return 5;
+    default:
+      return 0;
   }
 }
 }  // namespace

@@ -8,8 +8,10 @@ bool IsOn(const FamilyValues& v, SoundSwitch which) {
 
 bool Toggle(FamilyValues& v, SoundSwitch which) {
   const int next = IsOn(v, which) ? 0 : 1;
-  if (which == SoundSwitch::Sound) v.SetResertRoleSettingAudio(next);
-  else v.SetResertRoleSettingMusic(next);
+  if (which == SoundSwitch::Sound)
+    v.SetResertRoleSettingAudio(next);
+  else
+    v.SetResertRoleSettingMusic(next);
   return next == 1;
 }
 

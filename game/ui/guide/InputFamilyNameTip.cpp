@@ -5,8 +5,8 @@
 #include "engine/ui/InputField.h"
 #include "game/rules/family/FamilyName.h"
 #include "game/scene/services/AdsSDK.h"
-#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/InputFamilyNameTipSystem.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 
@@ -48,7 +48,8 @@ bool InputFamilyNameTip::Refused(const std::string& name) {
       ShowError(ui::Lang("Text_FamilyNameEmpty"));
       return true;
     case FamilyNameProblem::TooLong:
-      ShowError(ui::WithArg(ui::Lang("Text_FamilyNameTooLong"), std::to_string(family_rules::kFamilyNameMaxChars)));
+      ShowError(
+          ui::WithArg(ui::Lang("Text_FamilyNameTooLong"), std::to_string(family_rules::kFamilyNameMaxChars)));
       return true;
     case FamilyNameProblem::None:
       break;

@@ -3,16 +3,17 @@
 #include <cstdlib>
 
 #include "game/model/MoneyText.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/buildings/BusinessIncome.h"
 #include "game/rules/buildings/FamilyMonthIncome.h"
-#include "game/rules/FamilyIncome.h"
 #include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 
 using ui::WithArg;
 
-StatisticsLines MakeStatisticsLines(const GameState& s, const std::function<std::string(const std::string&)>& lang) {
+StatisticsLines MakeStatisticsLines(const GameState& s,
+                                    const std::function<std::string(const std::string&)>& lang) {
   // The sign picks the text ("+$" or "-$"); the figure is the amount without it.
   auto signedLine = [&](long long amount, const char* gain, const char* loss) {
     return WithArg(lang(amount >= 0 ? gain : loss), ShortMoneyText(std::llabs(amount)));

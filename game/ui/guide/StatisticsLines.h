@@ -13,6 +13,7 @@ struct StatisticsLines {
 };
 
 // `lang` gives a language key's text; each of those texts takes its figure as "{0}".
-StatisticsLines MakeStatisticsLines(const GameState& s, const std::function<std::string(const std::string&)>& lang);
+StatisticsLines MakeStatisticsLines(const GameState& s,
+                                    const std::function<std::string(const std::string&)>& lang);
 
 }  // namespace hl

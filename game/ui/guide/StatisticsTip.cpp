@@ -1,8 +1,8 @@
 #include "game/ui/guide/StatisticsTip.h"
 
-#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/StatisticsLines.h"
 #include "game/ui/guide/StatisticsTipSystem.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/AdsSDK.h"
-#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/UpStatsToAdsTipSystem.h"
 #include "game/ui/panels/Anim.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 
@@ -31,7 +31,7 @@ constexpr std::array<Kind, 7> kKinds{{
 
 const Kind* KindOf(int showID) {
   return showID >= 1 && showID <= static_cast<int>(kKinds.size()) ? &kKinds[static_cast<size_t>(showID - 1)]
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 constexpr const char* kLog = "roleback/uiErrorLog";
@@ -92,7 +92,8 @@ void UpStatsToAdsTip::ShowLog(bool rewarded) {
   const eng::Node& root = *node();
   ui::SetActive(root, kLog, true);
   ui::SetActive(root, std::string(kLog) + "/icon", rewarded);
-  if (rewarded) ui::SetSprite(root, std::string(kLog) + "/icon", StatsSprite(UpStatsToAdsTipSystem::Instance().ShowID));
+  if (rewarded)
+    ui::SetSprite(root, std::string(kLog) + "/icon", StatsSprite(UpStatsToAdsTipSystem::Instance().ShowID));
   ui::SetText(root, std::string(kLog) + "/Text", rewarded ? PlusText(addStats) : ui::Lang("ggcw"));
   WaiteHideLog();
 }

@@ -1,8 +1,8 @@
 #include "game/ui/guide/ViewSetting.h"
 
 #include "game/rules/settings/SoundSwitches.h"
-#include "game/ui/parts/DialogParts.h"
 #include "game/ui/guide/SettingSystem.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 
