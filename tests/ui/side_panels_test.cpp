@@ -154,32 +154,26 @@ TEST_F(SidePanels, AFamilyNameIsCheckedBeforeAnyAdvertisementAndAWatchedOneRenam
   EXPECT_EQ(label("uiMain/top/familyName/label"), "欧阳") << "kept across a restart";
 }
 
-TEST_F(SidePanels, TheHeartsBoostGivesItsRewardOnceAndNothingForAFailedOrClosedAdvertisement) {
+TEST_F(SidePanels, TheHeartsBoostGivesItsRewardOnceAndNothingForAFailedAdvertisement) {
   struct Case {
     const char* outcome;
-    bool closeEarly;
     int gained;
     const char* feedback;
   } cases[] = {
-      {"instant", false, 5, "+5"},
-      {"nofill", false, 0, "广告加载失败，请稍后再试"},
-      {"fail", false, 0, "广告加载失败，请稍后再试"},
-      {"play", true, 0, "广告加载失败，请稍后再试"},
+      {"instant", 5, "+5"},
+      {"play", 5, "+5"},
+      {"nofill", 0, "广告加载失败，请稍后再试"},
+      {"fail", 0, "广告加载失败，请稍后再试"},
   };
   engine().settings().set("Ads.Seconds", "1");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.outcome) + (c.closeEarly ? " closed early" : ""));
+    SCOPED_TRACE(c.outcome);
     engine().settings().set("Ads.Outcome", c.outcome);
     const int before = prefs().ResertRoleFamilyLove();
     tapAndSettle("uiMain/top/hearts/btnAddLove");
     EXPECT_EQ(label("uiUpStatsToAdsTip/roleback/title/label"), "获得爱心");
     EXPECT_EQ(label("uiUpStatsToAdsTip/roleback/uiAddText"), "+5");
     ASSERT_TRUE(tap("uiUpStatsToAdsTip/roleback/btnWatch"));
-    if (c.closeEarly) {
-      step(5);
-      ASSERT_TRUE(adShowing());
-      ASSERT_TRUE(tap("uiAdOverlay/adPanel/card/btnClose"));
-    }
     ASSERT_TRUE(stepUntil([&] { return active("uiUpStatsToAdsTip/roleback/uiErrorLog"); }, 90));
     EXPECT_EQ(label("uiUpStatsToAdsTip/roleback/uiErrorLog/Text"), c.feedback);
     EXPECT_TRUE(tap("uiUpStatsToAdsTip/roleback/btnWatch"));  // a second tap asks for nothing more
@@ -189,6 +183,27 @@ TEST_F(SidePanels, TheHeartsBoostGivesItsRewardOnceAndNothingForAFailedOrClosedA
     EXPECT_EQ(label("uiMain/top/hearts/uiLoveCount"), std::to_string(before + c.gained));
     EXPECT_FALSE(clockHeld());
   }
+}
+
+TEST_F(SidePanels, AnAdvertisementClosedEarlyLeavesTheBoostOpenForAnotherTryAndGivesNothing) {
+  engine().settings().set("Ads.Outcome", "play");
+  engine().settings().set("Ads.Seconds", "2");
+  const int before = prefs().ResertRoleFamilyLove();
+  tapAndSettle("uiMain/top/hearts/btnAddLove");
+  tapAndSettle("uiUpStatsToAdsTip/roleback/btnWatch", 5);
+  ASSERT_TRUE(adShowing());
+  tapAndSettle("uiAdOverlay/adPanel/card/btnClose", 30);
+  EXPECT_TRUE(active("uiUpStatsToAdsTip"));
+  EXPECT_FALSE(active("uiUpStatsToAdsTip/roleback/uiErrorLog"));
+  EXPECT_EQ(prefs().ResertRoleFamilyLove(), before);
+  EXPECT_TRUE(clockHeld());
+  tapAndSettle("uiUpStatsToAdsTip/roleback/btnWatch", 5);
+  EXPECT_TRUE(adShowing()) << "another try asks again";
+  step(90);
+  EXPECT_EQ(prefs().ResertRoleFamilyLove(), before + 5);
+  step(30);
+  EXPECT_FALSE(active("uiUpStatsToAdsTip"));
+  EXPECT_FALSE(clockHeld());
 }
 
 // The statistics lines from the records, with each language text as its key.

@@ -23,7 +23,8 @@ class AdsSDK : public Singleton<AdsSDK> {
   void InitSDK();
   void Login();
   void ShowInter(std::function<void()> action = {});
-  void ShowReward(std::function<void()> success, std::function<void()> fail);
+  // Without `closed`, an advertisement closed early runs `fail`.
+  void ShowReward(std::function<void()> success, std::function<void()> fail, std::function<void()> closed = {});
   // The failure toast; for 2 with the "myhscy" text.
   void LogError(int v);
 

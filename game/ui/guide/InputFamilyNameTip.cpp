@@ -78,7 +78,9 @@ void InputFamilyNameTip::OnAdsRestartFamilyName() {
         // The service says why itself; the typed name stays for another try.
         adRunning_ = false;
         eng::logError("Ads Load error！");
-      });
+      },
+      // Closed early: nothing is said, the old name and the typed one stay.
+      [this] { adRunning_ = false; });
 }
 
 void InputFamilyNameTip::OnBtnHide() {

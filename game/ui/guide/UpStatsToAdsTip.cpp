@@ -85,7 +85,9 @@ void UpStatsToAdsTip::OnBtnAdsAddStatsToRole() {
         sys.ReflushRoleStats(sys.ShowID, addStats);
         ShowLog(true);
       },
-      [this] { ShowLog(false); });
+      [this] { ShowLog(false); },
+      // Closed early: nothing granted, and the panel stays for another try.
+      [this] { asked_ = false; });
 }
 
 void UpStatsToAdsTip::ShowLog(bool rewarded) {
