@@ -1,6 +1,7 @@
 // Game::Apply: every change a panel makes to the game, its rule, and what the
 // window shows of it afterwards.
 #include "game/rules/actions/ApplyAction.h"
+#include "game/scene/services/AudioManager.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/scene/services/SaveSlotStore.h"
 #include "game/shell/Game.h"
@@ -54,8 +55,17 @@ ActionResult Game::ApplyInWindow(const PlayerAction& a) {
       break;
     case ActionKind::UnlockSaveSlot:
     case ActionKind::RenameFamily:
-    case ActionKind::AdReward:
       main.ReflushMainPanel();
+      break;
+    case ActionKind::AdReward:
+      if (a.post != 0 && prefs.roleSaveData) prefs.SaveTreeJsonToFile();  // a member's stat
+      main.ReflushMainPanel();
+      break;
+    case ActionKind::SwitchSetting:
+      // The music starts or stops at once; the click after the switch is heard
+      // only when the sound was just switched on.
+      if (a.index == 1) AudioManager::Instance().PlayBackgroundMusic();
+      else AudioManager::Instance().PlayEffectAudio();
       break;
     case ActionKind::BuyLoveOffer:
     case ActionKind::BuyBuilding:

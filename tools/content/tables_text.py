@@ -321,4 +321,8 @@ LANGUAGE_ROWS = [
     ("Text_AdHouse", "一家人住在一起，每天都是好日子。", "一家人住在一起，每天都是好日子。",
      "A home where the whole family fits: every day a good day.", "Local advertisement: the house card's text"),
     ("Text_AdSeconds", "{0} 秒", "{0} 秒", "{0} s", "Local advertisement: the seconds left"),
+    ("Text_FamilyNameEmpty", "请输入家族名", "請輸入家族名稱", "Please enter a family name",
+     "Family name: refused, nothing typed"),
+    ("Text_FamilyNameTooLong", "家族名最多 {0} 个字", "家族名稱最多 {0} 個字",
+     "A family name can have at most {0} characters", "Family name: refused, too long"),
 ]

@@ -4,7 +4,10 @@
 #include "game/rules/buildings/Posts.h"
 #include "game/rules/buildings/Residents.h"
 #include "game/rules/buildings/Trade.h"
+#include "game/rules/actions/MemberBoost.h"
 #include "game/rules/economy/AdReward.h"
+#include "game/rules/family/FamilyName.h"
+#include "game/rules/settings/SoundSwitches.h"
 #include "game/rules/People.h"
 
 namespace hl {
@@ -89,11 +92,17 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       return Applied();
     }
     case ActionKind::RenameFamily:
-      if (a.text.empty()) return {};
-      s.values.SetResertRoleFamilyName(a.text);
+      if (family_rules::CheckFamilyName(a.text) != family_rules::FamilyNameProblem::None) return {};
+      // Written only when it differs: the store's every write is a disk sync.
+      if (s.values.ResertRoleFamilyName() != a.text) s.values.SetResertRoleFamilyName(a.text);
       return Applied();
     case ActionKind::AdReward:
+      if (a.post != 0) return BoostMemberStat(s, a.post, a.index, a.value) ? Applied() : ActionResult{};
       economy::ReflushStatsInfo(s, a.index, a.value);
+      return Applied();
+    case ActionKind::SwitchSetting:
+      if (a.index != 0 && a.index != 1) return {};
+      settings::Toggle(s.values, static_cast<settings::SoundSwitch>(a.index));
       return Applied();
     case ActionKind::BuyLoveOffer: {
       if (!s.save || !t.outcome || a.index < 0 || a.index >= static_cast<int>(s.save->loveEvent.size())) return {};

@@ -25,7 +25,8 @@ class AdsSDK : public Singleton<AdsSDK> {
   // loading screen waits for it). False before the backend exists.
   bool IsLogin() const { return dBase && dBase->bLogin; }
   void ShowInter(std::function<void()> action = {});
-  void ShowReward(std::function<void()> success, std::function<void()> fail);
+  // Without `closed`, an advertisement closed early runs `fail`.
+  void ShowReward(std::function<void()> success, std::function<void()> fail, std::function<void()> closed = {});
   // The failure toast; for 2 with the "myhscy" text.
   void LogError(int v);
 
