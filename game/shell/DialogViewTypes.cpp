@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/shell/GameTypes.h"
 #include "game/ui/achievements/ViewAch.h"
+#include "game/ui/save/ViewSave.h"
 #include "game/ui/careers/WorkInterViewTip.h"
 #include "game/ui/careers/WorkTuiXiuTip.h"
 #include "game/ui/parts/FitText.h"
@@ -13,6 +14,10 @@
 #include "game/ui/events/WorkResultTip.h"
 #include "game/ui/family/FamilyInfoTip.h"
 #include "game/ui/family/LogInfoItem.h"
+#include "game/ui/guide/InputFamilyNameTip.h"
+#include "game/ui/guide/StatisticsTip.h"
+#include "game/ui/guide/UpStatsToAdsTip.h"
+#include "game/ui/guide/ViewSetting.h"
 #include "game/ui/services/AdOverlay.h"
 
 namespace hl {
@@ -27,7 +32,12 @@ void RegisterDialogViewTypes() {
   RegisterPlainType<ViewAch>("ViewAch");
   RegisterPlainType<FamilyInfoTip>("FamilyInfoTip");
   RegisterPlainType<LogInfoItem>("LogInfoItem");
+  RegisterPlainType<ViewSave>("ViewSave");
   RegisterPlainType<AdOverlay>("AdOverlay");
+  RegisterPlainType<ViewSetting>("ViewSetting");
+  RegisterPlainType<StatisticsTip>("StatisticsTip");
+  RegisterPlainType<InputFamilyNameTip>("InputFamilyNameTip");
+  RegisterPlainType<UpStatsToAdsTip>("UpStatsToAdsTip");
   if (!eng::SceneLoader::hasType("FitText"))
     eng::SceneLoader::registerType("FitText", [](eng::FieldReader& r) {
       auto c = std::make_unique<FitText>();

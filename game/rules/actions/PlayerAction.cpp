@@ -7,7 +7,7 @@ namespace hl {
 
 namespace {
 
-constexpr std::array<std::pair<ActionKind, std::string_view>, 15> kNames{{
+constexpr std::array<std::pair<ActionKind, std::string_view>, 18> kNames{{
     {ActionKind::TapOption, "TapOption"},
     {ActionKind::AdWatched, "AdWatched"},
     {ActionKind::ConfirmResult, "ConfirmResult"},
@@ -23,6 +23,9 @@ constexpr std::array<std::pair<ActionKind, std::string_view>, 15> kNames{{
     {ActionKind::LeavePost, "LeavePost"},
     {ActionKind::MoveHome, "MoveHome"},
     {ActionKind::BoostStat, "BoostStat"},
+    {ActionKind::SwitchSetting, "SwitchSetting"},
+    {ActionKind::UnlockSaveSlot, "UnlockSaveSlot"},
+    {ActionKind::SwitchSaveSlot, "SwitchSaveSlot"},
 }};
 
 }  // namespace
