@@ -219,6 +219,7 @@ std::unique_ptr<Component> readText(Reader& r) {
   r.getBool("richText", t->richText);
   r.getFloat("lineSpacing", t->lineSpacing);
   r.getEnum("horizontalOverflow", kOverflow, t->horizontalOverflow);
+  r.getBool("shrinkToFit", t->shrinkToFit);
   r.getBool("raycastTarget", t->raycastTarget);
   if (auto o = r.object("outline", "{\"color\", \"width\"}")) {
     t->outline.enabled = true;
