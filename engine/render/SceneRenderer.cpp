@@ -110,7 +110,8 @@ void SceneRenderer::drawWorld(DrawList& out) {
 
   OrthoCamera& cam = engine_.camera();
   float ppu = cam.pixelsPerUnit();
-  Clip clip{true, out.viewport};
+  // Only the part of the canvas the world shows through: nothing under the controls.
+  Clip clip{true, cam.viewport().intersected(out.viewport)};
   for (const Item& it : items) {
     Vec3 wp = it.xf.position;
     Vec3 ws = it.xf.scale;

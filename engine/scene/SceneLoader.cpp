@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldViewport.h"
 #include "engine/world/Collider.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -384,7 +385,8 @@ const std::unordered_map<std::string, BuiltIn>& builtIns() {
       {"PointerHandler", readPointerHandler}, {"DragHandler", readDragHandler},
       {"LayoutGroup", readLayoutGroup},
       {"SpriteRenderer", readSpriteRenderer}, {"TextMesh", readTextMesh},
-      {"LineRenderer", readLineRenderer}, {"Collider", readCollider}};
+      {"LineRenderer", readLineRenderer}, {"Collider", readCollider},
+      {"WorldViewport", [](Reader&) -> std::unique_ptr<Component> { return std::make_unique<WorldViewport>(); }}};
   return table;
 }
 
