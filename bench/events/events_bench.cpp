@@ -40,13 +40,13 @@ void BM_YearlyDraw(benchmark::State& state) {
   save.NowYear = 2000;
   save.triggerYear = 2000;
   eng::Random rng(9);
-  rules::MessageLog log;
+  MessageLog log;
   int started = 0;
   for (auto _ : state) {
     save.OldYearDead = 0;  // a new year each time: the death draw is made again
     save.YearEventRole = {};
     save.triggerYear = save.NowYear;  // and the accident is tried
-    log.clear();
+    log = {};
     rules::FamilyRoster roster = rules::FamilyRoster::FromTree(save.roleTreeNode);
     rules::DrawResult r = rules::RandomYearPhaseFamilyEvent({cfg, rng, save, roster, 20000315, log});
     started += r.kind == rules::DrawResult::Kind::Start;

@@ -39,6 +39,7 @@ struct FamilyRun {
     engine->prefs().setInt("ysxy", 1);
     hl::GameOptions o;
     o.lang = "cn";
+    o.headless = true;  // no window: an advertisement completes at once
     game = std::make_unique<hl::Game>(*engine, o);
     for (int i = 0; i < 900; ++i) {
       frame(false);

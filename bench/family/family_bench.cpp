@@ -3,19 +3,23 @@
 // headless game in game years a second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 
 #include "FamilyRun.h"
 #include "MakeTree.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/GameContext.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/DemoFamily.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/shell/AutoPlayer.h"
 
 namespace {
 
@@ -101,12 +105,26 @@ void BM_Birth(benchmark::State& state) {
 BENCHMARK(BM_Birth)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // What of a birth is the save: the family file written once (atomic, synced).
+// One member's record changes before each write, since an unchanged save is
+// not written at all.
 void BM_SaveWrite(benchmark::State& state) {
   Family fam(false);
   fam.Load(static_cast<int>(state.range(0)));
-  for (auto _ : state) PlayerPrefsMgr::Instance().SaveTreeJsonToFile();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  hl::FamilyData& founder = *prefs.roleSaveData->roleTreeNode->familyData;
+  int64_t written = 0;
+  for (auto _ : state) {
+    founder.RoleHappy = static_cast<int>(written % 100);
+    if (!prefs.SaveTreeJsonToFile()) {
+      state.SkipWithError("cannot write the save");
+      break;
+    }
+    ++written;
+  }
+  state.counters["bytes"] = static_cast<double>(
+      std::filesystem::file_size(fam.run.engine->data().pathOf(prefs.SaveFileName())));
 }
-BENCHMARK(BM_SaveWrite)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWrite)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Drops every queued event (the save's list and the dispatcher's), so that a
 // repeated pass finds the queue as the first one did.
@@ -152,22 +170,103 @@ void SwitchOffFromEnvironment(eng::Engine& engine) {
   walk(engine.world());
 }
 
-void BM_Frame(benchmark::State& state) {
-  Family fam(true);
-  fam.Load(static_cast<int>(state.range(0)));
-  SwitchOffFromEnvironment(*fam.run.engine);
-  if (state.range(1)) {
-    // Zoomed out as far as the slider goes, over the middle of the family.
-    hl::ZoomCamera& cam = hl::ZoomCamera::Instance();
-    cam.ResettingCameraFieldOfView(0);
-    cam.UpdataDragPoint(0, 0, -10);
-  }
-  for (int i = 0; i < 5; ++i) fam.run.frame();
-  for (auto _ : state) fam.run.frame();
-  state.counters["people"] = static_cast<double>(fam.fm()._DicFamily.size());
+// The panels open on the canvas besides the main screen, for the messages of a
+// benchmark whose state slipped.
+std::string OpenPanels(eng::Engine& engine) {
+  std::string names;
+  for (const auto& panel : engine.canvas().children())
+    if (panel->activeSelf() && panel->name() != "uiMain") names += (names.empty() ? "" : ", ") + panel->name();
+  const unsigned held = hl::GameContext::current().clock().HeldBy();
+  return (names.empty() ? "none" : names) + " (held by" + (held & hl::kHeldByDialog ? " a dialog" : "") +
+         (held & hl::kHeldByEvent ? " an event" : "") + (held & hl::kHeldByStop ? " the stop button" : "") + ")";
 }
-BENCHMARK(BM_Frame)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(
-    benchmark::kMillisecond);
+
+// A family of `people` drawn to the software image, in one of the views a
+// player sees: the clock running in the default view or zoomed out as far as
+// the slider goes, or with an event dialog open. Every timed frame is the same
+// kind: nothing is left queued, and a frame that slips out of its kind stops
+// the benchmark with the panel it found.
+enum class FrameKind { ClockRunning, ZoomedOut, DialogOpen };
+
+struct HeldFrame {
+  Family fam{true};
+  FrameKind kind;
+  HeldFrame(int people, FrameKind k) : kind(k) {
+    fam.Load(people);
+    SwitchOffFromEnvironment(*fam.run.engine);
+    if (kind == FrameKind::ZoomedOut) {
+      hl::ZoomCamera& cam = hl::ZoomCamera::Instance();
+      cam.ResettingCameraFieldOfView(0);
+      cam.UpdataDragPoint(0, 0, -10);
+    }
+    if (kind == FrameKind::DialogOpen) OpenDialog();
+    for (int i = 0; i < 30; ++i) Step();  // open and fly-in animations end
+  }
+  bool clockRuns() const { return !hl::MainSystem::Instance().isPaused; }
+  // Queues an event for today and runs frames until its dialog holds the clock.
+  void OpenDialog() {
+    ClearEventQueue();
+    for (int i = 0; i < 900 && clockRuns(); ++i) {
+      if (EventCenter::Instance().triggerEventDatas.empty()) QueueEventToday();
+      fam.run.frame(false);
+    }
+  }
+  [[gnu::noinline]] void Step() {
+    if (kind != FrameKind::DialogOpen) {
+      ClearEventQueue();
+      // Money in hand: a family in debt stops the clock with the loan dialog.
+      PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+      if (prefs.ResertRoleFamilyGold() < 1000000) prefs.SetResertRoleFamilyGold(100000000);
+      // The year never turns: its pass starts the fixed-age events at once, and
+      // their dialogs would stop the clock. Month passes still come every 30 frames.
+      GameDate& date = hl::GameContext::current().clock().date;
+      if (date.month == 12) date.month = 1;
+    }
+    fam.run.frame();
+  }
+  // Empty when the frame was of its kind, else what it found instead.
+  std::string slipped() const {
+    if (kind == FrameKind::DialogOpen)
+      return clockRuns() ? "the dialog closed" : std::string();
+    return clockRuns() ? std::string() : "the clock stopped; open: " + OpenPanels(*fam.run.engine);
+  }
+  static void QueueEventToday();
+};
+
+// An everyday event of the head of the family (two options and a result), due today.
+void HeldFrame::QueueEventToday() {
+  constexpr int kSquareDance = 10481;
+  auto e = std::make_shared<TriggerEventData>();
+  e->RoleID = FamilyMgr::Instance().roleData->familyData->RoleID;
+  e->EventID = kSquareDance;
+  e->EventYMD = hl::MainSystem::Instance().PackedDate();
+  EventCenter::Instance().AddEventTrigger(e);
+}
+
+void HoldFrame(benchmark::State& state, FrameKind kind) {
+  HeldFrame held(static_cast<int>(state.range(0)), kind);
+  if (std::string why = held.slipped(); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    held.Step();
+    if (std::string why = held.slipped(); !why.empty()) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+  }
+  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
+}
+
+void BM_FrameClockRunning(benchmark::State& state) { HoldFrame(state, FrameKind::ClockRunning); }
+BENCHMARK(BM_FrameClockRunning)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameZoomedOut(benchmark::State& state) { HoldFrame(state, FrameKind::ZoomedOut); }
+BENCHMARK(BM_FrameZoomedOut)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDialogOpen(benchmark::State& state) { HoldFrame(state, FrameKind::DialogOpen); }
+BENCHMARK(BM_FrameDialogOpen)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A family grown by the game's own births and marriages, in the view a grown
 // family is framed in: zoomed out as far as the slider goes, over the middle.
@@ -181,33 +280,26 @@ struct GrownFamily {
   }
 };
 
-// Not inlined, so a profiler can count the timed frames apart from the set-up
-// (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
-[[gnu::noinline]] void TimedFrame(family_bench::FamilyRun& run) { run.frame(); }
-
-// Logic and drawing of one frame, the clock running.
-void BM_FrameZoomedOut(benchmark::State& state) {
-  GrownFamily fam(static_cast<int>(state.range(0)));
-  for (auto _ : state) TimedFrame(fam.run);
-  state.counters["people"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
-}
-BENCHMARK(BM_FrameZoomedOut)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-// The headless game, nothing drawn, in game years a wall-clock second (disk
-// syncs included): one iteration is a game year of frames. Event draws are
-// dropped as they are queued, since an event's dialog waits for a player
-// (answering them is the autoplay's work); the clock, the month and year
-// passes, money, offers and homes all run.
+// The headless game frame by frame, nothing drawn, in game years a wall-clock
+// second (disk syncs included): one iteration is a game year of frames, every
+// dialog answered through its buttons by the greedy autoplayer, as
+// `--headless --autoplay greedy` plays.
 void BM_HeadlessGameYears(benchmark::State& state) {
   GrownFamily fam(static_cast<int>(state.range(0)), false);
   auto& main = hl::MainSystem::Instance();
-  main.isPaused = false;
+  hl::AutoPlayer player(hl::AutoPlayer::Choice::Greedy, 1);
+  state.counters["people_at_start"] = static_cast<double>(FamilyMgr::Instance()._DicFamily.size());
+  // A year is 360 days of a frame each, with a few seconds of dialogs per event.
+  constexpr int kMostFramesAYear = 360 * 30;
   for (auto _ : state) {
-    for (int day = 0; day < 360; ++day) {
-      ClearEventQueue();
+    const int start = main.Timeyear;
+    int frames = 0;
+    while (main.Timeyear == start) {
+      player.BeforeFrame(*fam.run.engine);
       fam.run.frame(false);
-      if (main.isPaused) {
-        state.SkipWithError("the clock stopped: a dialog is open");
+      if (++frames > kMostFramesAYear) {
+        const std::string why = "the year did not end; open: " + OpenPanels(*fam.run.engine);
+        state.SkipWithError(why.c_str());
         return;
       }
     }

@@ -5,9 +5,9 @@
 
 #include "FamilyRun.h"
 #include "game/shell/DemoFamily.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 
 int main(int argc, char** argv) {
   int people = argc > 1 ? std::atoi(argv[1]) : 40;

@@ -43,8 +43,9 @@ void ApplyOutcome(benchmark::State& state, bool withSave) {
   DiskServices disk(folder, save);
   OutcomeServices none;
   OutcomeServices& services = withSave ? static_cast<OutcomeServices&>(disk) : none;
-  OutcomeState st{save,     acheve,           cfg, rng, values, observer, workplaces, services,
-                  20300101, LanguageType::CN, {},  {}};
+  MessageLog log;
+  OutcomeState st{save, acheve,   cfg,      rng,              values, observer, workplaces,
+                  services, log, 20300101, LanguageType::CN, {},     {}};
   // A member deep in the tree, with the spouse beside it.
   int member = save.roleTreeNode->Children.back()->Children.back()->familyData->RoleID;
   for (auto _ : state) {

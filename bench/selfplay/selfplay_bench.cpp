@@ -3,11 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 
 #include "MakeTree.h"
 #include "engine/core/Log.h"
 #include "game/model/TreeLookups.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/soak/DetachedState.h"
 #include "game/rules/soak/RoadPlayer.h"
 #include "game/rules/soak/RulesPlay.h"
@@ -41,6 +42,11 @@ struct BenchFamily {
     s->save->loanMoney = std::make_shared<hl::LoanMoney>();
     s->save->triggerEventDatas.clear();
     s->queue = hl::EventQueueState{};
+    // The homes are emptied too: the old family's people are gone.
+    for (auto& home : s->save->hoseDatas) {
+      home->mRoleID = std::vector<int>{};
+      home->BeInChargeID = 0;
+    }
     s->values.gold = 1000000;
   }
   hl::HeadlessFamily booted;
@@ -88,7 +94,12 @@ void BM_SelfPlayYear(benchmark::State& state) {
       state.ResumeTiming();
     }
     hl::soak::SelfPlayResult r = hl::soak::PlaySelf(s->state, 1, hl::rules::AutoChoice::Greedy, 1);
-    if (!r.ok()) state.SkipWithError(r.problems.front().c_str());
+    if (!r.ok()) {
+      // The loop must end here: the library aborts on timing calls after an error.
+      const std::string why = "year " + std::to_string(years) + ": " + r.problems.front();
+      state.SkipWithError(why.c_str());
+      break;
+    }
     ++years;
   }
   state.counters["years/s"] = benchmark::Counter(years, benchmark::Counter::kIsRate);

@@ -45,20 +45,23 @@ bool svgSize(const std::string& text, int& w, int& h) {
   if (at == std::string::npos) return false;
   size_t end = text.find('>', at);
   std::string tag = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  auto attr = [&](const char* name, float& out) {
-    std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
+  // Built once: compiling a pattern costs more than reading the picture.
+  static const std::regex widthRe("[\\s]width\\s*=\\s*[\"']\\s*([0-9.]+)");
+  static const std::regex heightRe("[\\s]height\\s*=\\s*[\"']\\s*([0-9.]+)");
+  static const std::regex vb(
+      "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
+  auto attr = [&](const std::regex& re, float& out) {
     std::smatch m;
     if (!std::regex_search(tag, m, re)) return false;
     out = std::stof(m[1].str());
     return true;
   };
   float fw = 0, fh = 0;
-  if (attr("width", fw) && attr("height", fh) && fw > 0 && fh > 0) {
+  if (attr(widthRe, fw) && attr(heightRe, fh) && fw > 0 && fh > 0) {
     w = static_cast<int>(fw + 0.5f);
     h = static_cast<int>(fh + 0.5f);
     return true;
   }
-  std::regex vb("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
   std::smatch m;
   if (std::regex_search(tag, m, vb)) {
     w = static_cast<int>(std::stof(m[1].str()) + 0.5f);

@@ -205,9 +205,7 @@ void RenderTarget::fillImage(const SDL_Rect& rect, Color color) {
   for (int y = r.y; y < r.y + r.h; ++y) fill.row(y, r.x, r.x + r.w);
 }
 
-void RenderTarget::draw(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  clipOn_ = false;
+void RenderTarget::clearFrame(const DrawList& list) {
   // Letterbox bars, then the canvas area in the clear colour (opaque, so no blending).
   SDL_Color c = toSdl(list.clearColor);
   Vec2 out = outputSize();
@@ -225,7 +223,24 @@ void RenderTarget::draw(const DrawList& list) {
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawCmd& cmd : list.cmds) {
+}
+
+void RenderTarget::draw(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipOn_ = false;
+  std::optional<size_t> held;
+  if (image_) {
+    SDL_RenderFlush(renderer_);
+    held = kept_.restore(list, image_.get());
+  }
+  if (!held) clearFrame(list);
+  for (size_t i = held.value_or(0); i <= list.cmds.size(); ++i) {
+    if (image_ && kept_.keepsAfter(i)) {
+      SDL_RenderFlush(renderer_);
+      kept_.keep(image_.get(), i);
+    }
+    if (i == list.cmds.size()) break;
+    const DrawCmd& cmd = list.cmds[i];
     setClip(cmd);
     switch (cmd.kind) {
       case DrawCmd::Kind::Quad:
@@ -239,6 +254,7 @@ void RenderTarget::draw(const DrawList& list) {
         break;
     }
   }
+  if (image_) kept_.remember(list);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
 }

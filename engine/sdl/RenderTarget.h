@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/KeptPrefix.h"
 #include "engine/sdl/PictureStore.h"
 
 struct SDL_Renderer;
@@ -61,6 +62,7 @@ class RenderTarget {
   // The software image's area the current clip leaves.
   SDL_Rect imageClip() const;
   const TextEntry* text(const TextCmd& t);
+  void clearFrame(const DrawList& list);
   void setClip(const DrawCmd& cmd);
   void drawQuad(const QuadCmd& q);
   void drawSolid(const QuadCmd& q);
@@ -100,6 +102,7 @@ class RenderTarget {
   bool clipOn_ = false;
   Rect clip_;
   std::vector<Vec2> scratch_;  // a line's points, reused
+  KeptPrefix kept_;  // software image: the unchanged start of the last frame
 };
 
 }  // namespace eng::sdl

@@ -42,8 +42,10 @@ class GameContext {
   const GameOptions& options() const { return options_; }
   // The scene object that carries the scene-component services.
   eng::Node& servicesNode() { return *services_; }
-  // The calls the tree and the services make into the screens above them.
-  SceneLinks& links() { return links_; }
+  // The calls the tree and the services make into the screens above them: the
+  // shell's once it has set them, the null links before (and without) a shell.
+  SceneLinks& links() { return links_ ? *links_ : nullLinks_; }
+  void SetLinks(SceneLinks* links) { links_ = links; }
   // The game clock: the date, what holds it, the resume rule and its hooks.
   GameClock& clock() { return clock_; }
   // Every hook of the clock, registered once; made by the shell with the state.
@@ -99,7 +101,8 @@ class GameContext {
   [[noreturn]] static void missingService(const char* type);
   eng::Engine& engine_;
   GameOptions options_;
-  SceneLinks links_;
+  NullSceneLinks nullLinks_;
+  SceneLinks* links_ = nullptr;
   GameClock clock_;
   MessageLog messageLog_;
   GameContext* previous_ = nullptr;

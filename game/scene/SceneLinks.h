@@ -1,10 +1,9 @@
 #pragma once
-// The calls the tree and the services make into the panels above them. The
-// shell wires them to the dialogs at start; without panels (tests of the layers
-// below, headless tools) each does what a closed panel would.
-#include <functional>
+// The calls the tree and the services make into the panels above them: one
+// interface, implemented by the shell over the dialogs. Without panels (tests
+// of the layers below, tools) the null links answer as a closed panel would and
+// log every call whose request they drop.
 #include <string>
-
 
 namespace eng {
 class Node;
@@ -12,24 +11,36 @@ class Node;
 
 namespace hl {
 
-struct SceneLinks {
+class SceneLinks {
+ public:
+  virtual ~SceneLinks() = default;
   // A dialog panel is open (PanelManager.ShowOtherUI): taps and drags on the tree wait.
-  std::function<bool()> dialogOpen = [] { return false; };
-  // The year shown by the clock, for when the tables give none.
-  std::function<int()> clockYear = [] { return 0; };
-  // The member info panel.
-  std::function<void(eng::Node*)> showMemberInfo = [](eng::Node*) {};
-  std::function<bool()> memberInfoOpen = [] { return false; };
+  virtual bool DialogOpen() = 0;
+  // The member info panel, asked for by a tap on a member node.
+  virtual void ShowMemberInfo(eng::Node* memberNode) = 0;
+  virtual bool MemberInfoOpen() = 0;
   // Start-up: both records exist, bind the panels (PanelManager.InitPanelMgr).
-  std::function<void()> recordsReady = [] {};
+  virtual void RecordsReady() = 0;
   // Start-up: the first screen after the loading screen is showing.
-  std::function<bool()> firstScreenShown = [] { return true; };
-  // The save had no family: open the new-family panel when it is bound.
-  std::function<void()> askNewFamily = [] {};
+  virtual bool FirstScreenShown() = 0;
+  // There is no family: open the new-family panel when it is bound.
+  virtual void AskNewFamily() = 0;
   // The panels are bound: a notice can be shown now rather than at the hand-over.
-  std::function<bool()> panelsReady = [] { return false; };
+  virtual bool PanelsReady() = 0;
   // A notice to the player (the save notice).
-  std::function<void(const std::string&)> notice = [](const std::string&) {};
+  virtual void Notice(const std::string& text) = 0;
+};
+
+class NullSceneLinks final : public SceneLinks {
+ public:
+  bool DialogOpen() override { return false; }
+  void ShowMemberInfo(eng::Node* memberNode) override;
+  bool MemberInfoOpen() override { return false; }
+  void RecordsReady() override;
+  bool FirstScreenShown() override { return true; }
+  void AskNewFamily() override;
+  bool PanelsReady() override { return false; }
+  void Notice(const std::string& text) override;
 };
 
 }  // namespace hl

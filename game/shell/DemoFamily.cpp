@@ -11,9 +11,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {

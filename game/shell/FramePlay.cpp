@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/shell/Game.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 

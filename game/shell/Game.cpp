@@ -2,35 +2,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/AdsSDK.h"
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/shell/DialogTable.h"
 #include "game/shell/GameTypes.h"
 #include "game/shell/SessionRecorder.h"
 #include "game/shell/WindowClockHost.h"
 #include "game/ui/config/TableErrorPanel.h"
-#include "game/ui/events/EventFlow.h"
-#include "game/ui/family/FamilyInfoTipSystem.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
-#include "game/ui/panels/BaseSystem.h"
-#include "game/ui/panels/DialogTable.h"
 #include "game/ui/panels/PanelManager.h"
-#include "game/ui/save/CreaterFamilySystem.h"
-#include "game/ui/save/SaveNoticeSystem.h"
 #include "game/ui/services/LocalAdService.h"
 
 namespace hl {
 
 namespace {
 
-// The member info panel comes with its own screen; until its Show takes a
-// node, the call does what a closed panel would.
 // The language the run plays in, as --lang names it: a replay elsewhere draws the same names.
 std::string RecordedLanguage(const GameOptions& o) {
   if (!o.lang.empty()) return o.lang;
@@ -44,10 +37,6 @@ std::string RecordedLanguage(const GameOptions& o) {
   }
 }
 
-template <class T = FamilyInfoTipSystem>
-void ShowMemberInfo(eng::Node* memberNode) {
-  if constexpr (requires(T & t, eng::Node * n) { t.Show(n); }) T::Instance().Show(memberNode);
-}
 }  // namespace
 
 Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::move(options)) {
@@ -71,7 +60,7 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   addService<GameMgr>(*services_);
   auto& prefs = addService<PlayerPrefsMgr>(*services_);
   auto& cfg = addService<LoadGameCfg>(*services_);
-  addService<FamilyMgr>(*services_);
+  provide<RecordTree>(addService<FamilyMgr>(*services_));
   addService<ZoomCamera>(*services_->createChild("Main Camera"));
   auto& events = addService<EventCenter>(*services_);
   auto& panels = addService<PanelManager>(*services_);
@@ -80,11 +69,13 @@ Game::Game(eng::Engine& engine, GameOptions options) : GameContext(engine, std::
   addService<AdsSDK>(*ads).makeBackend = [] { return std::make_unique<LocalAdService>(); };
   GameMgr::Instance().objAds = ads;
 
-  for (const DialogRow& row : DialogTable())
+  for (const DialogRow& row : DialogTable().rows)
     engine_.scenes().instantiate(std::string("panels/") + row.panel, &engine_.canvas());
 
   state_ = std::make_unique<GameState>(cfg, engine_.random(), prefs, prefs.roleSaveData, prefs.roleSaveAcheve,
                                        events.queue(), messageLog());
+  panels.UseDialogs(DialogTable());
+  provide<PanelClock>(MainSystem::Instance());
   StartClock();
   if (!this->options().recordFile.empty()) {
     ActionRecord start;
@@ -110,38 +101,15 @@ Game::~Game() {
   if (services_) services_->destroyImmediate();
   services_ = nullptr;
   clearServices();
+  SetLinks(nullptr);
 }
 
 void Game::LinkSceneToPanels() {
-  SceneLinks& l = links();
-  l.dialogOpen = [] {
-    PanelManager& pm = PanelManager::Instance();
-    return pm.ShowOtherUI();
-  };
+  SetLinks(&panelLinks_);
   // The rules' message log is shown by the main view.
   messageLog().listener = [](const std::string&) {
     if (ViewMain* v = MainSystem::Instance().view()) v->ReflushMoneyLog();
   };
-  l.clockYear = [] { return MainSystem::Instance().Timeyear; };
-  l.showMemberInfo = [](eng::Node* memberNode) { ShowMemberInfo(memberNode); };
-  l.memberInfoOpen = [] { return FamilyInfoTipSystem::Instance().panelActive(); };
-  l.recordsReady = [] { PanelManager::Instance().InitPanelMgr(); };
-  l.firstScreenShown = [] {
-    PanelManager& pm = PanelManager::Instance();
-    bool loading = pm.uiLoading && pm.uiLoading->activeSelf();
-    bool shown =
-        (pm.uiMain && pm.uiMain->activeSelf()) || (pm.uiCreaterFamily && pm.uiCreaterFamily->activeSelf());
-    return !loading && shown;
-  };
-  l.askNewFamily = [] {
-    CreaterFamilySystem& panel = CreaterFamilySystem::Instance();
-    if (panel.uiPanel) panel.Show();
-  };
-  l.panelsReady = [] {
-    PanelManager& pm = PanelManager::Instance();
-    return pm.initDone;
-  };
-  l.notice = [](const std::string& text) { SaveNoticeSystem::Instance().ShowMessage(text); };
 }
 
 void Game::StartClock() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/scene/GameContext.h"
+#include "game/shell/PanelLinks.h"
 
 namespace hl {
 
@@ -47,6 +48,7 @@ class Game : public GameContext {
     return service;
   }
   std::string startupError_;
+  PanelLinks panelLinks_;
 };
 
 }  // namespace hl

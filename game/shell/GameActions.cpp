@@ -4,7 +4,7 @@
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/Game.h"
 #include "game/shell/SessionRecorder.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/main/ViewMain.h"
 #include "game/ui/save/CreaterFamilySystem.h"

@@ -1,7 +1,7 @@
 #include "game/shell/ReplayPlayer.h"
 
 #include "game/shell/Game.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 

@@ -1,10 +1,10 @@
 #include "game/shell/WindowClockHost.h"
 
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/shell/Game.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 #include "game/ui/events/WorkResultTip.h"
 #include "game/ui/main/MainSystem.h"
 

@@ -3,7 +3,7 @@
 // event plays through its dialogs, the loan dialog and the labels follow, and
 // the tree's nodes follow every person's year and month.
 #include "game/rules/calendar/ClockHooks.h"
-#include "game/scene/SceneFamilyObserver.h"
+#include "game/scene/tree/SceneFamilyObserver.h"
 
 namespace hl {
 

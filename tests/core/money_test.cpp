@@ -5,7 +5,7 @@
 #include "game/model/Enums.h"
 #include "game/model/EventIds.h"
 #include "game/model/SaveRecords.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/guide/SettingSystem.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/MainSystem.h"
-#include "game/ui/panels/DialogTable.h"
+#include "game/shell/DialogTable.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/panels/BaseSystem.h"
 #include "game/ui/guide/SettingSystem.h"
@@ -35,18 +35,18 @@ TEST_F(PanelTest, OpeningPausesScalesAndBringsToFront) {
 // 18 dialogs, open alone, holds the clock; the main and loading screens do not.
 TEST_F(PanelTest, EachRowOfTheDialogTableIsBoundAndItsDialogsHoldTheClock) {
   int dialogs = 0;
-  for (const DialogRow& row : DialogTable()) {
+  for (const DialogRow& row : DialogTable().rows) {
     ASSERT_NE(pm().*row.slot, nullptr) << row.panel;
     EXPECT_EQ(pm().*row.slot, node(row.panel)) << row.panel;
     if (row.system) {
       EXPECT_EQ(row.system().uiPanel, node(row.panel)) << row.panel;
     }
   }
-  for (const DialogRow& row : DialogTable()) {
+  for (const DialogRow& row : DialogTable().rows) {
     if (!row.system) continue;
     eng::Node* panel = row.system().uiPanel;
     bool was = panel->activeSelf();
-    for (const DialogRow& other : DialogTable())
+    for (const DialogRow& other : DialogTable().rows)
       if (other.otherDialog) other.system().uiPanel->setActive(false);
     panel->setActive(true);
     EXPECT_EQ(pm().ShowOtherUI(), row.otherDialog) << row.panel;

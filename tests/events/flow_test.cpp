@@ -3,7 +3,7 @@
 // restart; and the end of a family.
 #include <gtest/gtest.h>
 
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"

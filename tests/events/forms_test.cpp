@@ -7,7 +7,7 @@
 #include "game/ui/buildings/HoseSystem.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTipSystem.h"
 #include "game/ui/save/CreaterFamilySystem.h"

@@ -1,7 +1,7 @@
 // The tree model's look-ups on one family of three generations, with dead
 // members, spouses, a widowed spouse and an unmarried member who keeps an old
 // spouse record; and the registry with its id rule.
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 #include <gtest/gtest.h>
 

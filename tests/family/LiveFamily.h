@@ -9,8 +9,8 @@
 #include "engine/scene/Node.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "tests/support/GameFixture.h"
 

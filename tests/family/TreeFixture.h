@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/shell/Game.h"
-#include "game/scene/Family.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/Family.h"
+#include "game/scene/tree/FamilyMgr.h"
 
 namespace hl::test {
 

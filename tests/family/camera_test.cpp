@@ -4,8 +4,8 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "tests/family/LiveFamily.h"
 
 namespace hl::test {
@@ -210,15 +210,18 @@ class TapTest : public CameraTest {
   }
 };
 
-// Until the member panel opens on a tap, a tap that opens nothing must not stop
+// A tap asks the shell for the member panel; until that screen exists the
+// shell's seam takes the request, and a tap that opens nothing must not stop
 // the clock (the game would look hung).
-TEST_F(TapTest, TapOnAMemberLeavesTheClockRunning) {
+TEST_F(TapTest, TapOnAMemberReachesTheShellAndLeavesTheClockRunning) {
   MainSystem::Instance().isPaused = false;
   eng::Vec2 at = screenOf(rootNode()->node());
   press(at);
   EXPECT_TRUE(rootNode()->isTouch);
   release(at);
   EXPECT_FALSE(rootNode()->isTouch);
+  EXPECT_TRUE(log().contains("member info panel not built yet: asked for member " +
+                             std::to_string(rootNode()->record()->RoleID)));
   EXPECT_FALSE(MainSystem::Instance().isPaused);
   int day = MainSystem::Instance().Timeday;
   step();
@@ -234,6 +237,7 @@ TEST_F(TapTest, PressMoveReleaseIsADragNotATap) {
   EXPECT_TRUE(rootNode()->isDragging);
   release({at.x + 6, at.y});
   EXPECT_FALSE(MainSystem::Instance().isPaused);
+  EXPECT_FALSE(log().contains("member info panel")) << "a drag asks for no panel";
 }
 
 TEST_F(TapTest, NodesUnderTheScreensBarsIgnoreTaps) {

@@ -7,7 +7,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/ui/main/ViewMain.h"
-#include "game/scene/BezierCurve.h"
+#include "game/scene/tree/BezierCurve.h"
 #include "game/shell/DemoFamily.h"
 #include "tests/family/LiveFamily.h"
 #include "tests/family/TreeFixture.h"

@@ -5,7 +5,7 @@
 #include "game/rules/buildings/FamilyWorkplaces.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
-#include "game/scene/SceneFamilyObserver.h"
+#include "game/scene/tree/SceneFamilyObserver.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/events/GameOutcomeServices.h"
 #include "tests/family/LiveFamily.h"
@@ -28,6 +28,7 @@ class OutcomesInGame : public LiveFamily {
                 observer,
                 workplaces,
                 services,
+                GameContext::current().state().log,
                 MainSystem::Instance().PackedDate(),
                 LanguageType::CN,
                 [&t] { return t.fm().NewRoleID(); },

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace hl::layers {
@@ -25,24 +26,59 @@ std::string layerName(const std::string& path) {
 
 bool isSdl(const std::string& target) { return startsWith(target, "SDL"); }
 
+bool isSource(const std::filesystem::path& p) {
+  static const std::set<std::string> kExtensions = {".h", ".hpp", ".inl", ".cpp", ".cc", ".c"};
+  return kExtensions.count(p.extension().string()) > 0;
+}
+
 }  // namespace
 
 std::vector<Include> IncludesOf(const std::string& file, const std::string& text) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> out;
   std::istringstream in(text);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     std::smatch m;
-    if (std::regex_search(line, m, kInclude)) out.push_back({file, n, m[1]});
+    if (std::regex_search(line, m, kInclude)) out.push_back({file, n, m[2].str(), m[1] == "<"});
   }
   return out;
+}
+
+std::string NormalPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream in(path);
+  for (std::string part; std::getline(in, part, '/');) {
+    if (part.empty() || part == ".") continue;
+    if (part != "..") {
+      parts.push_back(part);
+    } else if (parts.empty()) {
+      return "";
+    } else {
+      parts.pop_back();
+    }
+  }
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : "/") + p;
+  return out;
+}
+
+std::string ResolveInclude(const Include& inc, const std::function<bool(const std::string&)>& exists) {
+  const std::string& name = inc.target;
+  if (!inc.bracketed) {
+    auto slash = inc.file.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : inc.file.substr(0, slash + 1);
+    if (std::string beside = NormalPath(folder + name); !beside.empty() && exists(beside)) return beside;
+  }
+  if (std::string fromRoot = NormalPath(name); !fromRoot.empty() && exists(fromRoot)) return fromRoot;
+  return "";
 }
 
 std::string Violation(const Include& inc) {
   const std::string& from = inc.file;
   const std::string& to = inc.target;
-  if (isSdl(to) && !startsWith(from, "engine/sdl/")) return "SDL outside engine/sdl";
+  // The art review programs (tools/art) are built on the fly, outside the game, to look at pictures.
+  if (isSdl(to) && !startsWith(from, "engine/sdl/") && !startsWith(from, "tools/art/")) return "SDL outside engine/sdl";
   if (startsWith(from, "engine/") && (startsWith(to, "game/") || startsWith(to, "app/")))
     return "the engine includes the game";
   int fromRank = gameRank(from);
@@ -62,22 +98,30 @@ std::string Violation(const Include& inc) {
 
 std::vector<std::string> CheckTree(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
-  std::vector<std::string> problems;
+  std::set<std::string> files;
   for (const char* top : {"app", "engine", "game", "tools", "bench"}) {
     if (!fs::exists(root / top)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-      auto ext = entry.path().extension();
-      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      std::ifstream f(entry.path());
-      std::stringstream text;
-      text << f.rdbuf();
-      std::string rel = fs::relative(entry.path(), root).generic_string();
-      for (const Include& inc : IncludesOf(rel, text.str())) {
-        std::string why = Violation(inc);
-        if (!why.empty()) problems.push_back(rel + ":" + std::to_string(inc.line) + ": " + inc.target + " (" + why + ")");
-      }
+    for (const auto& entry : fs::recursive_directory_iterator(root / top))
+      if (entry.is_regular_file() && isSource(entry.path())) files.insert(fs::relative(entry.path(), root).generic_string());
+  }
+  // Headers the sources reach but that sit outside the checked folders still resolve.
+  auto exists = [&](const std::string& p) { return files.count(p) > 0 || fs::is_regular_file(root / p); };
+
+  std::vector<std::string> problems;
+  std::vector<Include> resolved;
+  for (const std::string& rel : files) {
+    std::ifstream f(root / rel);
+    std::stringstream text;
+    text << f.rdbuf();
+    for (Include inc : IncludesOf(rel, text.str())) {
+      std::string written = inc.target;
+      if (std::string path = ResolveInclude(inc, exists); !path.empty()) inc.target = path;
+      if (std::string why = Violation(inc); !why.empty())
+        problems.push_back(rel + ":" + std::to_string(inc.line) + ": " + written + " (" + why + ")");
+      resolved.push_back(std::move(inc));
     }
   }
+  for (std::string& cycle : FolderCycles(resolved)) problems.push_back(std::move(cycle));
   return problems;
 }
 

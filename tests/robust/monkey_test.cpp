@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/achievements/AchSystem.h"
 #include "game/ui/buildings/HoseSystem.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/ui/guide/InputFamilyNameTipSystem.h"
 #include "game/ui/guide/SettingSystem.h"
 #include "game/ui/guide/StatisticsTipSystem.h"

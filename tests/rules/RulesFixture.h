@@ -12,7 +12,7 @@
 
 #include "engine/core/Random.h"
 #include "game/rules/outcomes/OutcomeState.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/tables/ConfigTables.h"
 
 namespace hl::test {
@@ -20,14 +20,13 @@ namespace hl::test {
 struct RecordingWorld : FamilyObserver, OutcomeServices {
   std::vector<std::pair<int, int>> childrenAdded;  // parent, child
   std::vector<int> died, changed;
-  std::vector<std::string> log;
+  MessageLog log;
   std::vector<TriggerEventData> queued;
   int saves = 0, acheveSaves = 0;
 
   void ChildAdded(int parent, int child) override { childrenAdded.push_back({parent, child}); }
   void PersonChanged(int id) override { changed.push_back(id); }
   void MemberDied(int id) override { died.push_back(id); }
-  void Log(const std::string& line) override { log.push_back(line); }
   void WriteSave() override { ++saves; }
   void WriteAcheve() override { ++acheveSaves; }
   void QueueEvent(const TriggerEventData& e) override { queued.push_back(e); }
@@ -113,8 +112,8 @@ class RulesFixture : public ::testing::Test {
   RecordingWorld world;
   PlayerSaveData save;
   PlayerAcheve acheve;
-  OutcomeState state{save,     acheve,           cfg, rng, values, world, workplaces, world,
-                     20260101, LanguageType::CN, {},  {}};
+  OutcomeState state{save,  acheve,    cfg,      rng,              values, world, workplaces,
+                     world, world.log, 20260101, LanguageType::CN, {},     {}};
 };
 
 }  // namespace hl::test

@@ -80,8 +80,7 @@ struct RecordingHost : ClockHost {
   void StartEvent(const rules::Dispatch& d) override {
     started.push_back(d.entry ? d.entry->EventID : 0);
     if (!finishEvents) return;
-    rules::MessageLog lines;
-    rules::RemoveTriggerEvent(s.queue, *s.save, s.tables, lines);
+    rules::RemoveTriggerEvent(s.queue, *s.save, s.tables, s.log);
   }
   void WriteSave() override { ++saves; }
   struct Months : FamilyObserver {
@@ -167,8 +166,7 @@ TEST_F(ClockHooksTest, AnEntryLeftRunningHoldsTheClockUntilItEnds) {
   EXPECT_TRUE(clock.paused);
   EXPECT_TRUE(clock.eventStop);
   EXPECT_FALSE(clock.Tick(1.0f));
-  rules::MessageLog lines;
-  rules::RemoveTriggerEvent(g.queue, *g.save, tables, lines);
+  rules::RemoveTriggerEvent(g.queue, *g.save, tables, g.log);
   host.finishEvents = true;
   hooks.ChackEventTimeIsSure();  // the event's end looks again
   EXPECT_EQ(host.started, (std::vector<int>{901, 902}));

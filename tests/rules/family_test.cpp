@@ -6,7 +6,7 @@
 #include "game/model/TreeLookups.h"
 #include "game/rules/family/FamilyRules.h"
 #include "game/rules/family/RoleIds.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace hl {

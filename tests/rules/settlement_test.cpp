@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
 
 namespace hl {

@@ -9,7 +9,7 @@
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/ui/main/MainSystem.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/ui/save/CreaterFamilySystem.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveJson.h"

@@ -11,7 +11,7 @@
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveJson.h"
 #include "game/ui/save/SaveNoticeSystem.h"

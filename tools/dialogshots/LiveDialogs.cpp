@@ -5,7 +5,7 @@
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/EventFlow.h"
+#include "game/ui/flow/EventFlow.h"
 
 namespace shots {
 

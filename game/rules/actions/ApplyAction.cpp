@@ -5,7 +5,7 @@
 #include "game/rules/buildings/Residents.h"
 #include "game/rules/buildings/Trade.h"
 #include "game/rules/economy/AdReward.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl {
 

@@ -2,7 +2,7 @@
 
 #include "game/model/Saturate.h"
 #include "game/rules/buildings/BusinessIncome.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 
 namespace hl::buildings {
 

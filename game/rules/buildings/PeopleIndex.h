@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl::buildings {
 

@@ -8,7 +8,7 @@
 #include "game/rules/buildings/Buildings.h"
 #include "game/rules/buildings/FamilyCounters.h"
 #include "game/rules/buildings/WorkerPay.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl::buildings {
 

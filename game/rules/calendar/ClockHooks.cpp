@@ -6,7 +6,7 @@
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/events/FamilyBuildings.h"
 #include "game/rules/family/FamilyRules.h"
-#include "game/rules/family/MemberEvents.h"
+#include "game/rules/events/MemberEvents.h"
 #include "game/rules/love/YearlyOffers.h"
 
 namespace hl {
@@ -16,10 +16,6 @@ namespace {
 // Dropped entries and finished events let the check take the next one the
 // same day; the bound only guards a queue that would hand out entries without end.
 constexpr int kMaxEntriesPerDay = 64;
-
-void addLines(GameState& s, const rules::MessageLog& lines) {
-  for (const std::string& line : lines) s.log.Add(line);
-}
 
 }  // namespace
 
@@ -74,10 +70,8 @@ void ClockHooks::StartRunning() {
 
 void ClockHooks::NewYearQueue() {
   if (!s_.save) return;
-  rules::MessageLog lines;
   rules::ReflushRestartGameEvent(s_.queue, *s_.save, s_.tables, clock_.date.year, s_.random, host_.TestMode(),
-                                 lines);
-  addLines(s_, lines);
+                                 s_.log);
   host_.WriteSave();
 }
 
@@ -140,13 +134,11 @@ void ClockHooks::StopEventTimeIsSure() { Dispatch(true); }
 void ClockHooks::Dispatch(bool resume) {
   if (!s_.save) return;
   for (int n = 0; n < kMaxEntriesPerDay; ++n) {
-    rules::MessageLog lines;
-    rules::QueueView view{s_.queue, *s_.save, s_.tables, host_.Roster(), lines};
+    rules::QueueView view{s_.queue, *s_.save, s_.tables, host_.Roster(), s_.log};
     const rules::Dispatch d =
         resume && n == 0 ? rules::StopEventTimeIsSure(view)
                          : rules::ChackEventTimeIsSure(view, clock_.date.Packed(), clock_.dialogOpen(),
                                                        host_.TestMode());
-    addLines(s_, lines);
     if (d.kind == rules::Dispatch::Kind::Nothing || d.kind == rules::Dispatch::Kind::Hold) break;
     host_.StartEvent(d);
     // Still current: the event's dialogs hold it, and its end checks again.

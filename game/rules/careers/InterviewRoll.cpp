@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/outcomes/StatRules.h"
 
 namespace hl {
@@ -70,7 +70,7 @@ InterviewRollResult RollInterview(const GameEvent& event, int index, int btnLv, 
   }
   if (startsWithZero(event.ResultIndex1) || startsWithZero(event.ResultIndex2)) return {1, &event.ResultIndex1};
   int r = st.rng.range(1, 100);
-  st.services.Log("找工作选项1随机:" + std::to_string(r) + " ,成功率:" + std::to_string(p));
+  st.log.Add("找工作选项1随机:" + std::to_string(r) + " ,成功率:" + std::to_string(p));
   if (p < r) return {2, &event.ResultIndex2};
   return {1, &event.ResultIndex1};
 }
@@ -103,7 +103,7 @@ EventResult ApplyInterview(const GameEvent& event, const InterviewRollResult& ro
   st.observer.PersonChanged(m.RoleID);
   st.services.WriteSave();
   r.Golde = passed ? offer.WorkMoney : 0;
-  st.services.Log(passed ? "工作结果面板成功" : "工作结果面板失败");
+  st.log.Add(passed ? "工作结果面板成功" : "工作结果面板失败");
   r.next = NextDialog::ResultPanel;
   r.panel = 1;
   return r;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/rules/outcomes/DebtFollowUp.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/outcomes/ShortMoney.h"
 #include "game/rules/outcomes/TextMarkers.h"
 

@@ -27,7 +27,7 @@ Entry firstOfType(const EventQueueState& q, const ConfigTables& cfg, EventType t
 Dispatch startOrDrop(QueueView& v, const Entry& e, K kind) {
   const GameEvent* ev = eventOf(e->EventID, v.cfg);
   if (!ev || !v.roster.find(e->RoleID)) {
-    v.log.push_back("事件无法开始,已移除:" + std::to_string(e->EventID) +
+    v.log.Add("事件无法开始,已移除:" + std::to_string(e->EventID) +
                     ",角色ID:" + std::to_string(e->RoleID));
     return {K::Drop, e, e->RoleID, ev};
   }
@@ -69,15 +69,15 @@ Dispatch take(QueueView& v, int today, bool testMode) {
     v.save.RunEventID = e->EventID;
     if (e->RoleID >= 1) {
       Dispatch d = startOrDrop(v, e, K::StartFixed);
-      if (d.kind == K::StartFixed) v.log.push_back("开始固定事件:" + std::to_string(e->EventID));
+      if (d.kind == K::StartFixed) v.log.Add("开始固定事件:" + std::to_string(e->EventID));
       return d;
     }
     if (TypeOf(e->EventID, v.cfg) == EventType::EventHose) {
-      v.log.push_back("开始固定事件:" + std::to_string(e->EventID));
+      v.log.Add("开始固定事件:" + std::to_string(e->EventID));
       return {K::ShowWithoutMember, e, 0, eventOf(e->EventID, v.cfg)};
     }
     eng::logError("事件异常");
-    v.log.push_back("固定事件人ID丢失:" + std::to_string(e->EventID));
+    v.log.Add("固定事件人ID丢失:" + std::to_string(e->EventID));
     return {K::Drop, e, 0, eventOf(e->EventID, v.cfg)};
   }
   if (q.triggerEventDatas.empty()) return {};
@@ -85,10 +85,10 @@ Dispatch take(QueueView& v, int today, bool testMode) {
   if (!testMode && std::abs(e->EventYMD - today) >= 2) return {};
   q.triggerEvent = e;
   if (e->EventID == 0) {
-    v.log.push_back("发生随机事件开始抽取");
+    v.log.Add("发生随机事件开始抽取");
     return {K::RunDraw, e, 0, nullptr};
   }
-  v.log.push_back("发生随机事件ID:" + std::to_string(e->EventID));
+  v.log.Add("发生随机事件ID:" + std::to_string(e->EventID));
   v.save.RunEventID = e->EventID;
   return startOrDrop(v, e, K::StartRandom);
 }
@@ -114,7 +114,7 @@ Dispatch resumeRunning(QueueView v) {
     const EventType t = TypeOf(id, v.cfg);
     if (t == EventType::EventHose) {
       q.triggerEvent = e;
-      v.log.push_back("住房拥挤:" + std::to_string(id));
+      v.log.Add("住房拥挤:" + std::to_string(id));
       return {K::ShowWithoutMember, e, 0, ev};
     }
     // Not startable here: it stays queued and the daily check takes it up.

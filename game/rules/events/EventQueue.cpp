@@ -131,12 +131,12 @@ void RemoveTriggerEvent(EventQueueState& q, PlayerSaveData& save, const ConfigTa
       if (IsFixedEvent(*cur, &cfg)) {
         if (std::any_of(q._GuDingEvent.begin(), q._GuDingEvent.end(), sameEvent) &&
             eraseObject(q._GuDingEvent, cur))
-          log.push_back("固定事件: 删除 ,事件时间:" + when + ",数量:" + size(q._GuDingEvent.size()));
+          log.Add("固定事件: 删除 ,事件时间:" + when + ",数量:" + size(q._GuDingEvent.size()));
       } else {
         auto match = [&](const Entry& e) { return sameEvent(e) && (!withRoles || e == cur); };
         if (std::any_of(q.triggerEventDatas.begin(), q.triggerEventDatas.end(), match) &&
             eraseObject(q.triggerEventDatas, cur))
-          log.push_back((withRoles ? "固定事件: 1删除 ,事件时间:" : "随机事件: 2删除事件 ,事件时间:") + when +
+          log.Add((withRoles ? "固定事件: 1删除 ,事件时间:" : "随机事件: 2删除事件 ,事件时间:") + when +
                         ",数量:" + size(q.triggerEventDatas.size()));
       }
       // Copies by content go too (a fixed entry is mirrored into the save's list).
@@ -148,10 +148,10 @@ void RemoveTriggerEvent(EventQueueState& q, PlayerSaveData& save, const ConfigTa
       std::erase_if(q.triggerEventDatas, copy);
     } else {
       if (eraseObject(q._GuDingEvent, cur))
-        log.push_back("固定事件: 删除 ,事件时间:" + when + ",数量:" + size(q._GuDingEvent.size()));
+        log.Add("固定事件: 删除 ,事件时间:" + when + ",数量:" + size(q._GuDingEvent.size()));
       if (eraseObject(q.triggerEventDatas, cur))
-        log.push_back("随机事件: 删除事件 ,事件时间:" + when + ",数量:" + size(q.triggerEventDatas.size()));
-      if (eraseObject(saved, cur)) log.push_back("总事件: 删除事件 ,事件时间:" + when);
+        log.Add("随机事件: 删除事件 ,事件时间:" + when + ",数量:" + size(q.triggerEventDatas.size()));
+      if (eraseObject(saved, cur)) log.Add("总事件: 删除事件 ,事件时间:" + when);
     }
   }
   q.triggerEvent.reset();
@@ -178,7 +178,7 @@ void ReflushRestartGameEvent(EventQueueState& q, PlayerSaveData& save, const Con
   save.OldYearDead = 0;
   save.YearEventRole = {};
   if (testMode) return;
-  log.push_back("当前年:" + std::to_string(year) + ",事件数量:" + std::to_string(slots.size()));
+  log.Add("当前年:" + std::to_string(year) + ",事件数量:" + std::to_string(slots.size()));
   for (const Entry& e : slots) AddEventTrigger(q, &save, &cfg, e);
   if (FirstCrowdedHome(save, cfg)) {
     auto crowded = std::make_shared<TriggerEventData>();

@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "game/rules/careers/CareerPools.h"
-#include "game/rules/careers/JobLoss.h"
+#include "game/rules/CareerPools.h"
+#include "game/rules/JobLoss.h"
 #include "game/model/EventIds.h"
 #include "game/rules/careers/InterviewRoll.h"
 #include "game/rules/careers/RetirementNotice.h"
@@ -14,7 +14,7 @@
 #include "game/rules/events/YearlyDraw.h"
 #include "game/rules/outcomes/ApplyResultList.h"
 #include "game/rules/outcomes/ConfirmResult.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/outcomes/ShortMoney.h"
 
 namespace hl::rules {
@@ -44,27 +44,18 @@ const FamilyRoster& EventRun::Roster(FamilyRoster& own) const {
   return own;
 }
 
-void EventRun::FlushLog(MessageLog& lines) {
-  for (const auto& l : lines) gs_.log.Add(l);
-  lines.clear();
-}
-
 Dispatch EventRun::Check(int today, bool dialogOpen) {
   FamilyRoster own;
   const FamilyRoster& roster = Roster(own);
-  MessageLog lines;
   Dispatch d =
-      ChackEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines}, today, dialogOpen, testMode);
-  FlushLog(lines);
+      ChackEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, gs_.log}, today, dialogOpen, testMode);
   return d;
 }
 
 Dispatch EventRun::Resume() {
   FamilyRoster own;
   const FamilyRoster& roster = Roster(own);
-  MessageLog lines;
-  Dispatch d = StopEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, lines});
-  FlushLog(lines);
+  Dispatch d = StopEventTimeIsSure({gs_.queue, *gs_.save, gs_.tables, roster, gs_.log});
   return d;
 }
 
@@ -96,10 +87,8 @@ bool EventRun::Begin(const Dispatch& d, int today) {
     case K::RunDraw: {
       FamilyRoster own;
       const FamilyRoster& roster = Roster(own);
-      MessageLog lines;
       DrawResult r = RandomYearPhaseFamilyEvent(
-          {gs_.tables, os_.rng, *gs_.save, roster, d.entry ? d.entry->EventYMD : today, lines});
-      FlushLog(lines);
+          {gs_.tables, os_.rng, *gs_.save, roster, d.entry ? d.entry->EventYMD : today, gs_.log});
       if (r.kind == DrawResult::Kind::DropSlot || !r.member || !r.event) {
         Finish();
         return false;
@@ -237,7 +226,6 @@ void EventRun::BuildOptions() {
   CareerPools pools;
   pools.LoadAllOccupationID(gs_.tables, gs_.acheve ? gs_.acheve->BuildBaby : 0);
   pools.roleNames = std::move(gs_.roleNames);
-  MessageLog lines;
   // Counted only for an event that costs per head: it walks the whole family.
   int living = 0;
   for (size_t i = 0; i < event_->EventOptions.size(); ++i)
@@ -248,7 +236,7 @@ void EventRun::BuildOptions() {
   const bool laidOff = event_->ID == event_id::LaidOff || event_->ID == event_id::EmployerFled;
   for (size_t i = 0; i < event_->EventOptions.size(); ++i) {
     EventOption o;
-    o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, living, os_.rng, lines);
+    o.view = InitEventOption(*event_, i, gs_.tables, firstRecord, living, os_.rng, gs_.log);
     o.label = OptionMoneyText(event_->EventOptions[i], o.view.coseGold, &ShortMoney);
     OptionName name = DrawOptionName(
         o.label, {gs_.tables, pools, os_.rng, i, first && !first->isMate ? firstRecord : nullptr,
@@ -264,12 +252,11 @@ void EventRun::BuildOptions() {
     if (laidOff && first) {
       RoleBaseData& r = first->record();
       LoseJob(r, first->isMate, gs_.tables, os_.rng);
-      lines.push_back("工作丢失0 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID));
+      gs_.log.Add("工作丢失0 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID));
       os_.observer.PersonChanged(r.RoleID);
     }
   }
   gs_.roleNames = std::move(pools.roleNames);
-  FlushLog(lines);
   if (laidOff && first) os_.services.WriteSave();
 }
 
@@ -305,10 +292,8 @@ EventStep EventRun::ChooseOption(size_t index) {
   }
   long long money = os_.values.ResertRoleFamilyGold();
   bool onTree = !participants_.empty() && roster.find(participants_.front());
-  MessageLog lines;
   TapOutcome tap = OnBtnTipOver({*event_, index, options_[index].view.coseGold, participants_, onTree, money,
-                                 *gs_.save, gs_.tables, os_.year(), &ShortMoney, lines});
-  FlushLog(lines);
+                                 *gs_.save, gs_.tables, os_.year(), &ShortMoney, gs_.log});
   os_.values.SetResertRoleFamilyGold(static_cast<int>(std::clamp<long long>(money, INT_MIN, INT_MAX)));
   using K = TapOutcome::Kind;
   switch (tap.kind) {
@@ -390,10 +375,8 @@ EventStep EventRun::Resolve(size_t index) {
   FamilyRoster own;
   const FamilyRoster& roster = Roster(own);
   const Person* first = participants_.empty() ? nullptr : roster.find(participants_.front());
-  MessageLog lines;
   RollResult roll = WorkIndexBtnOver(*event_, index, options_[index].view.btnLv, gs_.tables,
-                                     first ? &first->record() : nullptr, os_.rng, lines);
-  FlushLog(lines);
+                                     first ? &first->record() : nullptr, os_.rng, gs_.log);
   if (roll.ResultIndex == 0) {
     Finish();
     return EventStep::Finished;
@@ -437,9 +420,7 @@ void EventRun::Finish() {
 }
 
 void EventRun::EndEntry() {
-  MessageLog lines;
-  if (gs_.save) RemoveTriggerEvent(gs_.queue, *gs_.save, gs_.tables, lines);
-  FlushLog(lines);
+  if (gs_.save) RemoveTriggerEvent(gs_.queue, *gs_.save, gs_.tables, gs_.log);
   os_.services.WriteSave();
 }
 

@@ -110,7 +110,6 @@ class EventRun {
   void Drop(int eventId);
   EventStep Resolve(size_t index);
   const FamilyRoster& Roster(FamilyRoster& own) const;
-  void FlushLog(MessageLog& lines);
 
   GameState& gs_;
   OutcomeState& os_;

@@ -40,11 +40,11 @@ Verdict Filter(const GameEvent*& ev, const Person& member, TriggerContext& ctx) 
   if (type == EventType::EventBelongOccupation && ev->Conditions != 0) {
     if (r.RoleOccupation == 0) return Verdict::Reject;
     const GameEvent* own = GetGameEventConfig(ctx.cfg, 24, r.RoleOccupation, ctx.rng);
-    ctx.log.push_back(std::string(member.isMate ? "专属职业1:" : "专属职业2:") +
+    ctx.log.Add(std::string(member.isMate ? "专属职业1:" : "专属职业2:") +
                       std::to_string(own ? own->ID : 0) + ",角色ID:" + std::to_string(r.RoleID) +
                       ",建筑工作:" + (inBusiness ? "True" : "False"));
     if (inBusiness) {
-      ctx.log.push_back("建筑有工作,角色ID" + std::to_string(r.RoleID));
+      ctx.log.Add("建筑有工作,角色ID" + std::to_string(r.RoleID));
       return Verdict::Reject;
     }
     ev = own;
@@ -56,7 +56,7 @@ Verdict Filter(const GameEvent*& ev, const Person& member, TriggerContext& ctx) 
 
 int GetRandomTriggerType(const std::vector<int>& chance, eng::Random& rng, MessageLog& log) {
   int r = rng.range(1, 101);
-  log.push_back("抽取触发概率类型ID : " + std::to_string(r));
+  log.Add("抽取触发概率类型ID : " + std::to_string(r));
   for (size_t i = 0; i < chance.size(); ++i)
     if (chance[i] >= r) return static_cast<int>(i);
   return 0;
@@ -80,7 +80,7 @@ const GameEvent* GetEventTrigger(const GameTriggerChance& row, const Person& mem
     const auto* list = eventsOf(ctx.cfg, static_cast<EventType>(row.EventType[index]));
     if (!list) continue;
     const GameEvent* ev = (*list)[static_cast<size_t>(ctx.rng.range(0, static_cast<int>(list->size())))];
-    ctx.log.push_back("抽取事件ID : " + std::to_string(ev->ID));
+    ctx.log.Add("抽取事件ID : " + std::to_string(ev->ID));
     if (Filter(ev, member, ctx) == Verdict::Accept) return ev;
   }
   return nullptr;

@@ -114,7 +114,7 @@ OptionView InitEventOption(const GameEvent& ev, size_t i, const ConfigTables& cf
     }
     o.showChance = true;
     o.btnLv = std::min(chance, 100);
-    log.push_back("面板显示概率");
+    log.Add("面板显示概率");
   }
   if (at(ev.EventOptions, i).find('/') != std::string::npos) {
     o.hasMoney = true;
@@ -157,7 +157,7 @@ RollResult WorkIndexBtnOver(const GameEvent& ev, size_t i, int btnLv, const Conf
   const StrList& b = ev.ResultIndex(firstNo + 1);
   if (realList(a) && realList(b)) {
     int r = rng.range(1, 100);
-    log.push_back("事件选项" + std::to_string(i + 1) + "随机数: " + std::to_string(r) + " ,成功率：" +
+    log.Add("事件选项" + std::to_string(i + 1) + "随机数: " + std::to_string(r) + " ,成功率：" +
                   std::to_string(p));
     if (p < r) return {firstNo + 1, &b};
   }

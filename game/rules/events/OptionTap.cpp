@@ -62,7 +62,7 @@ TapOutcome OnBtnTipOver(TapInputs in) {
     return {K::Resolve, 0, nullptr};
   }
   if (in.coseGold != 0) {
-    in.log.push_back("事件id:" + std::to_string(in.ev.ID) + " ,金币 " + std::to_string(in.coseGold) +
+    in.log.Add("事件id:" + std::to_string(in.ev.ID) + " ,金币 " + std::to_string(in.coseGold) +
                      " ,总: " + std::to_string(in.money) + " ,简化: " + in.shortMoney(in.money));
     in.money += in.coseGold;
   }
@@ -84,9 +84,9 @@ TapOutcome OnBtnTipOver(TapInputs in) {
       TapOutcome out{K::GiveUp, skip, nullptr};
       if (in.money < 0) {
         out.queued = entry(event_id::GameOver);
-        in.log.push_back("结束游戏");
+        in.log.Add("结束游戏");
       } else {
-        in.log.push_back("事件结束");
+        in.log.Add("事件结束");
       }
       return out;
     }
@@ -95,7 +95,7 @@ TapOutcome OnBtnTipOver(TapInputs in) {
   }
   TapOutcome out{K::Jump, skip, entry(skip)};
   out.queued->RoleID = in.roles.empty() ? 0 : in.roles.front();
-  in.log.push_back("事件跳转");
+  in.log.Add("事件跳转");
   return out;
 }
 

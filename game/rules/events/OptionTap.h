@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/rules/tables/ConfigTables.h"
-#include "game/rules/events/RuleLog.h"
+#include "game/rules/MessageLog.h"
 #include "game/model/SaveRecords.h"
 
 namespace hl::rules {

@@ -61,10 +61,10 @@ const Person* OldAgeDeath(const List& elderly, DrawInputs& in) {
   if (elderly.empty() || in.save.OldYearDead != 0) return nullptr;
   in.save.OldYearDead = 1;
   int r = in.rng.range(0, 100);
-  in.log.push_back("是否死人随机数 : " + std::to_string(r));
+  in.log.Add("是否死人随机数 : " + std::to_string(r));
   if (r >= GC::OldRoleDeadChance) return nullptr;
   int r2 = in.rng.range(0, 100);
-  in.log.push_back("确定死人随机数 : " + std::to_string(r2));
+  in.log.Add("确定死人随机数 : " + std::to_string(r2));
   if (r2 <= GC::OldRoleSureDeadChance) return nullptr;
   return pick(elderly, in.rng);
 }
@@ -79,19 +79,19 @@ void Accident(const std::map<RolePhase, List>& phases, int living, const GameEve
     if (it != phases.end()) adults += it->second.size();
   }
   if (adults < static_cast<size_t>(GC::RoleNumberOtherEvent)) {
-    in.log.push_back("多人未达成," + std::to_string(in.save.triggerYear));
+    in.log.Add("多人未达成," + std::to_string(in.save.triggerYear));
     return;
   }
   auto it = in.cfg._GameEventDic.find(EventType::EventAccident);
   if (it == in.cfg._GameEventDic.end() || it->second.empty()) return;
   const GameEvent* accident =
       it->second[static_cast<size_t>(in.rng.range(0, static_cast<int>(it->second.size())))];
-  in.log.push_back("多人事件触发: " + std::to_string(accident->ID) + "," +
+  in.log.Add("多人事件触发: " + std::to_string(accident->ID) + "," +
                    std::to_string(in.save.triggerYear));
   if (living >= accident->ConditionsTow)
     ev = accident;
   else
-    in.log.push_back("多人人数不足：" + std::to_string(living));
+    in.log.Add("多人人数不足：" + std::to_string(living));
 }
 
 // Low happiness, else low health, may replace the event. Health is tested
@@ -125,13 +125,13 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
   const Person* member = nullptr;
   if (livingCount <= GC::InitRoleNumberMin) {
     if (living.empty()) {
-      in.log.push_back("当前年 事件: 随机事件对象人为空 ,事件时间:" + when);
+      in.log.Add("当前年 事件: 随机事件对象人为空 ,事件时间:" + when);
       in.save.RunEventID = 0;
       return {};
     }
     int i = in.rng.range(0, static_cast<int>(living.size()));
     member = living[static_cast<size_t>(i)];
-    in.log.push_back("强制抽取人随机数 : " + std::to_string(i) + " , " + std::to_string(member->id()));
+    in.log.Add("强制抽取人随机数 : " + std::to_string(i) + " , " + std::to_string(member->id()));
   } else {
     if (const Person* dying = OldAgeDeath(elderly, in)) {
       auto it = in.cfg._allEventDics.find(GC::OldROleDeadEventID);
@@ -143,15 +143,15 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
       auto it = phases.find(d.phase);
       if (member || it == phases.end()) continue;
       int r = in.rng.range(0, 100);
-      in.log.push_back(d.prefix + std::to_string(r) + ",人数：" + std::to_string(it->second.size()));
+      in.log.Add(d.prefix + std::to_string(r) + ",人数：" + std::to_string(it->second.size()));
       if (r < d.chance) member = pick(it->second, in.rng);
     }
     if (member)
-      in.log.push_back((member->isMate ? "年龄段抽取人ID : " : "年龄段取人ID : ") +
+      in.log.Add((member->isMate ? "年龄段抽取人ID : " : "年龄段取人ID : ") +
                        std::to_string(member->id()));
   }
   if (!member) {
-    in.log.push_back("当前年 事件: 随机事件对象人为空 ,事件时间:" + when);
+    in.log.Add("当前年 事件: 随机事件对象人为空 ,事件时间:" + when);
     in.save.RunEventID = 0;
     return {};
   }
@@ -160,19 +160,19 @@ DrawResult RandomYearPhaseFamilyEvent(DrawInputs in) {
   std::optional<TriggerMember> facts = TriggerMemberOf(*member->couple, member->isMate);
   const GameTriggerChance* row = facts ? in.cfg.GetTriggerChanceConfig(rec.RoleYear, *facts) : nullptr;
   if (!row) {
-    in.log.push_back("获取概率表错误 ,角色ID:" + std::to_string(rec.RoleID));
+    in.log.Add("获取概率表错误 ,角色ID:" + std::to_string(rec.RoleID));
     return {};
   }
-  in.log.push_back("抽取触发概率表ID: " + std::to_string(row->ID));
+  in.log.Add("抽取触发概率表ID: " + std::to_string(row->ID));
   TriggerContext ctx{in.cfg, in.rng, in.save, in.roster, in.log, livingCount};
   const GameEvent* ev = GetEventTrigger(*row, *member, ctx);
   Accident(phases, livingCount, ev, in);
   if (!ev) {
-    in.log.push_back("当前年 事件: 没有获取到随机事件 ,事件时间:" + when);
+    in.log.Add("当前年 事件: 没有获取到随机事件 ,事件时间:" + when);
     return {DrawResult::Kind::DropSlot, member, nullptr, true};
   }
   LowStats(rec, ev, in);
-  in.log.push_back("当前年 事件: " + std::to_string(ev->ID) + " ,事件时间:" + when);
+  in.log.Add("当前年 事件: " + std::to_string(ev->ID) + " ,事件时间:" + when);
   in.save.RunEventID = ev->ID;
   return {DrawResult::Kind::Start, member, ev, true};
 }

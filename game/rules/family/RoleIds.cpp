@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/model/TreeLookups.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl::family_rules {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
 #include "game/rules/outcomes/DebtFollowUp.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl {
 
@@ -57,7 +57,7 @@ void ConfirmEventResult(const EventResult& r, OutcomeState& st) {
       st.services.QueueEvent(FollowUpEntry(event_id::NameTheBaby, r.RoleID[0],
                                            {r.RoleID[0], r.RoleID[1], r.RoleID[2 + k]}, st.year()));
   QueueDebtFollowUp(st);
-  st.services.Log("事件结束1ID:" + std::to_string(r.gameEvent->ID));
+  st.log.Add("事件结束1ID:" + std::to_string(r.gameEvent->ID));
 }
 
 }  // namespace hl

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "game/model/EventIds.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/rules/careers/CareerPools.h"
-#include "game/rules/careers/JobLoss.h"
+#include "game/rules/CareerPools.h"
+#include "game/rules/JobLoss.h"
 #include "game/rules/family/NewbornRecord.h"
 #include "game/rules/outcomes/OutcomeSteps.h"
 
@@ -33,11 +33,11 @@ int BabyCount(OutcomeContext& c) {
   if (born < AcheveThreshold(c.st.cfg, 5)) return 1;
   if (born < AcheveThreshold(c.st.cfg, 9)) {
     int r = c.st.rng.range(0, GC::BabyErChance.back());
-    c.st.services.Log("生双胞胎随机数：" + std::to_string(r));
+    c.st.log.Add("生双胞胎随机数：" + std::to_string(r));
     return PositionAbove(GC::BabyErChance, r);
   }
   int r = c.st.rng.range(0, GC::BabySanChance.back());
-  c.st.services.Log("生三胞胎随机数：" + std::to_string(r));
+  c.st.log.Add("生三胞胎随机数：" + std::to_string(r));
   return PositionAbove(GC::BabySanChance, r);
 }
 
@@ -101,7 +101,7 @@ void JobLoss(OutcomeContext& c) {
   if (!p) return;
   RoleBaseData& r = *p.record;
   rules::LoseJob(r, p.isMate, c.st.cfg, c.st.rng);
-  c.st.services.Log("工作丢失1 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID) + ",选项:" + std::to_string(c.RI));
+  c.st.log.Add("工作丢失1 事件ID:GameEvent,角色ID:" + std::to_string(r.RoleID) + ",选项:" + std::to_string(c.RI));
   c.Changed(p);
 }
 

@@ -35,7 +35,7 @@ PersonRef OutcomeContext::person(size_t i) const {
 void OutcomeContext::Pay(int m, const char* logPrefix) {
   if (m == 0) return;
   int gold = st.values.ResertRoleFamilyGold();
-  st.services.Log(logPrefix + std::to_string(event.ID) + " ,金币 " + std::to_string(m) + " ,总: " +
+  st.log.Add(logPrefix + std::to_string(event.ID) + " ,金币 " + std::to_string(m) + " ,总: " +
                   std::to_string(gold) + " ,简化: " + ShortMoney(gold));
   st.values.SetResertRoleFamilyGold(gold + m);
 }

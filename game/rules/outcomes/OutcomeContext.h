@@ -6,7 +6,7 @@
 
 #include "game/rules/outcomes/EventResult.h"
 #include "game/rules/outcomes/OutcomeState.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl {
 

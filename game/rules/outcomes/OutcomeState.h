@@ -9,7 +9,8 @@
 #include "game/model/SaveRecords.h"
 #include "game/rules/FamilyObserver.h"
 #include "game/rules/FamilyValues.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/MessageLog.h"
+#include "game/rules/People.h"
 #include "game/rules/tables/ConfigTables.h"
 
 namespace eng {
@@ -44,11 +45,10 @@ class Workplaces {
   virtual void RefreshUnit(int /*unitID*/) {}
 };
 
-// The message log, the save file and the event queue.
+// The save file and the event queue.
 class OutcomeServices {
  public:
   virtual ~OutcomeServices() = default;
-  virtual void Log(const std::string& /*line*/) {}
   virtual void WriteSave() {}
   virtual void WriteAcheve() {}
   virtual void QueueEvent(const TriggerEventData& /*entry*/) {}
@@ -64,6 +64,7 @@ struct OutcomeState {
   FamilyObserver& observer;
   Workplaces& workplaces;
   OutcomeServices& services;
+  MessageLog& log;  // the game's message log, as every rule's
   int date = 0;  // the packed game date (year * 10000 + month * 100 + day)
   int year() const { return date / 10000; }
   LanguageType language = LanguageType::CN;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 #include "game/rules/outcomes/ShortMoney.h"
 #include "game/rules/outcomes/StatRules.h"
 #include "game/rules/outcomes/TextMarkers.h"

@@ -38,7 +38,7 @@ void Jump(OutcomeContext& c) {
   const std::vector<int>& ids = c.result.RoleID;
   TriggerEventData e = FollowUpEntry(c.element(0), ids.empty() ? 0 : ids.front(), ids, c.st.year());
   c.st.services.QueueEvent(e);
-  c.st.services.Log("事件跳转");
+  c.st.log.Add("事件跳转");
   c.End(NextDialog::Closed);
 }
 

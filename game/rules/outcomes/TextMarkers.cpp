@@ -1,6 +1,6 @@
 #include "game/rules/outcomes/TextMarkers.h"
 
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl {
 

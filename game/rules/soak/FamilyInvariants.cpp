@@ -7,7 +7,7 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/model/SaveJson.h"
 #include "game/model/TreeLookups.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/events/EventQueue.h"
 
 namespace hl::soak {
@@ -116,7 +116,7 @@ std::vector<std::string> CheckFamilyInvariants(const GameState& state, const Inv
   checkBuildings(*state.save, living, out);
   checkQueue(state, in, out);
   checkMoney(state, in, out);
-  checkSaveRoundTrip(state, out);
+  if (in.saveRoundTrip) checkSaveRoundTrip(state, out);
   return out;
 }
 

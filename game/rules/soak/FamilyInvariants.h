@@ -16,6 +16,9 @@ struct InvariantInputs {
   bool dialogOpen = false;
   // The monthly income the caller settles with or shows, when it keeps its own.
   std::optional<int> reportedIncome;
+  // Whether the save and achievements are written, read back and written again
+  // (the soak asks; a long balance run leaves it out, as it costs most of a year).
+  bool saveRoundTrip = true;
 };
 
 // Empty when all holds; otherwise one line per problem, naming the person,

@@ -5,7 +5,7 @@
 #include "game/rules/events/EventQueue.h"
 #include "game/rules/family/MateRecord.h"
 #include "game/rules/family/RoleIds.h"
-#include "game/rules/outcomes/People.h"
+#include "game/rules/People.h"
 
 namespace hl::soak {
 
@@ -32,8 +32,8 @@ RoadPlayer::RoadPlayer(GameState& s, rules::AutoChoice choice, uint64_t seed)
       observer_(s),
       workplaces_(s),
       services_(s),
-      outcome_{*s.save,     *s.acheve, s.tables, s.random,         s.values, observer_,
-               workplaces_, services_, 0,        LanguageType::CN, nullptr,  nullptr},
+      outcome_{*s.save,    *s.acheve, s.tables,         s.random, s.values, observer_, workplaces_,
+               services_, s.log,     0,                LanguageType::CN, nullptr, nullptr},
       run_(s, outcome_) {
   run_.makeSpouse = [this](int roleId) { MakeSpouse(roleId); };
   outcome_.newRoleId = [this] { return family_rules::IssueRoleID(s_); };

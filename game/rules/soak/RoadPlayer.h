@@ -17,7 +17,7 @@
 
 namespace hl::soak {
 
-// The outcome's queue and log are the state's; the save stays in memory.
+// The outcome's queue is the state's; the save stays in memory.
 class StateOutcomeServices final : public OutcomeServices {
  public:
   explicit StateOutcomeServices(GameState& s) : s_(s) {}

@@ -10,7 +10,8 @@ namespace {
 
 // `member` names whom the event just played happened to (0 when unknown).
 SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& collector, RulesPlay& play,
-                         const std::function<bool()>& ended, const std::function<int()>& member = {}) {
+                         const std::function<bool()>& ended, YearlyChecks checks,
+                         const std::function<int()>& member = {}) {
   SelfPlayResult out;
   play.eventPlayed = [&](int eventId) { collector.EventPlayed(s, eventId, member ? member() : 0); };
   for (int i = 1; i <= years; ++i) {
@@ -21,7 +22,8 @@ SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& coll
     collector.CloseYear(s, d.month == 1 && d.day == 1 ? d.year - 1 : d.year);
     // The game-over dialog holds the last entry current: that is no stuck queue.
     const bool over = ended && ended();
-    out.problems = CheckFamilyInvariants(s, {.dialogOpen = over, .reportedIncome = std::nullopt});
+    out.problems = CheckFamilyInvariants(
+        s, {.dialogOpen = over, .reportedIncome = std::nullopt, .saveRoundTrip = checks.saveRoundTrip});
     if (!out.problems.empty()) {
       out.failedYear = i;
       break;
@@ -37,20 +39,22 @@ SelfPlayResult PlayYears(GameState& s, int years, report::BalanceCollector& coll
 
 }  // namespace
 
-SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended) {
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended,
+                        YearlyChecks checks) {
   report::BalanceCollector collector(s);
   RulesPlay play(s, std::move(player));
-  return PlayYears(s, years, collector, play, ended);
+  return PlayYears(s, years, collector, play, ended, checks);
 }
 
-SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed) {
+SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed, YearlyChecks checks) {
   report::BalanceCollector collector(s);
   RoadPlayer player(s, choice, seed);
   RulesPlay play(s, [&player](GameState&, const rules::Dispatch& d) { return player.Play(d); });
   player.UseRoster([&play] { return &play.roster(); });
   play.halted = [&player] { return player.gameOver(); };
   return PlayYears(
-      s, years, collector, play, [&player] { return player.gameOver(); }, [&player] { return player.lastMember(); });
+      s, years, collector, play, [&player] { return player.gameOver(); }, checks,
+      [&player] { return player.lastMember(); });
 }
 
 }  // namespace hl::soak

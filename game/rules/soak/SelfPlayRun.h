@@ -19,10 +19,16 @@ struct SelfPlayResult {
   bool ok() const { return failedYear == 0; }
 };
 
+// What the check after every year covers beyond the family itself.
+struct YearlyChecks {
+  bool saveRoundTrip = true;  // the save written, read back and written again
+};
+
 // Plays up to `years` game years, stopping after the first whose checks fail
 // or once `ended` says the family is over.
-SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended = {});
+SelfPlayResult PlaySelf(GameState& s, int years, EventPlayer player, const std::function<bool()>& ended = {},
+                        YearlyChecks checks = {});
 // The events played through their run, options picked by `choice` (its own generator seeded with `seed`).
-SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed);
+SelfPlayResult PlaySelf(GameState& s, int years, rules::AutoChoice choice, uint64_t seed, YearlyChecks checks = {});
 
 }  // namespace hl::soak

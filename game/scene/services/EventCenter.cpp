@@ -39,10 +39,6 @@ void writeSave() {
   if (prefs.roleSaveData) prefs.SaveTreeJsonToFile();
 }
 
-void addLog(const rules::MessageLog& lines) {
-  for (const auto& l : lines) GameContext::current().state().log.Add(l);
-}
-
 }  // namespace
 
 void EventCenter::ChackEventTimeIsSure() { GameContext::current().clockHooks().ChackEventTimeIsSure(); }
@@ -52,9 +48,7 @@ void EventCenter::RemoveTriggerEvent() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   LoadGameCfg& cfg = LoadGameCfg::Instance();
   if (!prefs.roleSaveData) return;
-  rules::MessageLog lines;
-  rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, lines);
-  addLog(lines);
+  rules::RemoveTriggerEvent(*this, *prefs.roleSaveData, cfg, GameContext::current().state().log);
   writeSave();
   ChackEventTimeIsSure();
 }

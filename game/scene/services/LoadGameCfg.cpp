@@ -3,8 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/rules/tables/PlayableTables.h"
+#include "game/model/TreeLookups.h"
 #include "game/rules/tables/RowTranslations.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/RecordTree.h"
 #include "game/scene/MemberNode.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/SaveLink.h"
@@ -175,8 +176,8 @@ std::shared_ptr<TreeNode> coupleNode(const MemberNode* node) {
   int id = 0;
   if (node->slefMateData) id = node->slefMateData->RoleID;
   else if (node->treeNode1 && node->treeNode1->familyData) id = node->treeNode1->familyData->RoleID;
-  FamilyMgr& fm = FamilyMgr::Instance();
-  std::shared_ptr<TreeNode> tree = FamilyMgr::FindTreeNode(id, fm.roleData);
+  std::shared_ptr<TreeNode> tree =
+      tree::FindTreeNode(id, GameContext::current().service<RecordTree>().LaidOutTree());
   return tree ? tree : node->treeNode1;
 }
 

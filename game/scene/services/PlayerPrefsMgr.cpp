@@ -10,7 +10,8 @@
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/GameMgr.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/model/TreeLookups.h"
+#include "game/scene/RecordTree.h"
 #include "game/model/SaveJson.h"
 #include "game/scene/services/AdsSDK.h"
 
@@ -29,6 +30,13 @@ void PlayerPrefsMgr::onCreate() {
   _RoleIconSprite.clear();
   LoadRoleIconSprite();
   StartAdsTimer();
+}
+
+void PlayerPrefsMgr::onDestroy() {
+  StoreRoleFamilyTime();
+  FlushDueSave();
+  // The store outlives the game: a later failure has no game to tell.
+  engine()->prefs().onFirstWriteFailure({});
 }
 
 void PlayerPrefsMgr::StartAdsTimer() {
@@ -50,72 +58,6 @@ std::string PlayerPrefsMgr::StorageProblem() const {
       return "The family cannot be saved: " + path.string() + " is not a file (a folder or a device is in its place)";
   }
   return "";
-}
-
-// ---------------------------------------------------------------- key-value properties
-
-bool PlayerPrefsMgr::ResertRoleFirstGame() const { return engine()->prefs().getInt(RoleFirstGame) == 0; }
-void PlayerPrefsMgr::SetResertRoleFirstGame(bool value) {
-  engine()->prefs().setInt(RoleFirstGame, value ? 1 : 0);
-}
-
-std::string PlayerPrefsMgr::ResertRoleFamilyName() {
-  eng::Prefs& prefs = engine()->prefs();
-  std::string key = SlotKey(RoleFamilyName);
-  if (prefs.getString(key).empty()) {
-    std::string name;
-    name = LoadGameCfg::Instance().GetRandomFamilyName();
-    prefs.setString(key, name);
-  }
-  return prefs.getString(key);
-}
-
-void PlayerPrefsMgr::SetResertRoleFamilyName(const std::string& value) {
-  eng::Prefs& prefs = engine()->prefs();
-  std::string key = SlotKey(RoleFamilyName);
-  if (prefs.getString(key) != value) prefs.setString(key, value);
-}
-
-int PlayerPrefsMgr::ResertRoleFamilyTime() const { return GetRoleFamilyTime(ReadSaveID); }
-void PlayerPrefsMgr::SetResertRoleFamilyTime(int v) {
-  if (keptFamilyTimeSlot_ == ReadSaveID) keptFamilyTimeSlot_ = 0;
-  engine()->prefs().setInt(SlotKey(RoleFamilyTime), v);
-}
-void PlayerPrefsMgr::KeepRoleFamilyTime(int v) {
-  // A date kept for another slot is written before this one takes its place.
-  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ != ReadSaveID) StoreRoleFamilyTime();
-  keptFamilyTime_ = v;
-  keptFamilyTimeSlot_ = ReadSaveID;
-}
-void PlayerPrefsMgr::StoreRoleFamilyTime() {
-  if (keptFamilyTimeSlot_ == 0) return;
-  engine()->prefs().setInt(RoleFamilyTime + std::to_string(keptFamilyTimeSlot_), keptFamilyTime_);
-  keptFamilyTimeSlot_ = 0;
-}
-void PlayerPrefsMgr::onDestroy() {
-  StoreRoleFamilyTime();
-  FlushDueSave();
-  // The store outlives the game: a later failure has no game to tell.
-  engine()->prefs().onFirstWriteFailure({});
-}
-int PlayerPrefsMgr::ResertRoleFamilyGold() const { return engine()->prefs().getInt(SlotKey(RoleFamilyGold)); }
-void PlayerPrefsMgr::SetResertRoleFamilyGold(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyGold), v); }
-int PlayerPrefsMgr::ResertRoleFamilyLove() const { return engine()->prefs().getInt(SlotKey(RoleFamilyLove)); }
-void PlayerPrefsMgr::SetResertRoleFamilyLove(int v) { engine()->prefs().setInt(SlotKey(RoleFamilyLove), v); }
-int PlayerPrefsMgr::ResertRoleSettingAudio() const { return engine()->prefs().getInt(RoleSettingAudio); }
-void PlayerPrefsMgr::SetResertRoleSettingAudio(int v) { engine()->prefs().setInt(RoleSettingAudio, v); }
-int PlayerPrefsMgr::ResertRoleSettingMusic() const { return engine()->prefs().getInt(RoleSettingMusic); }
-void PlayerPrefsMgr::SetResertRoleSettingMusic(int v) { engine()->prefs().setInt(RoleSettingMusic, v); }
-int PlayerPrefsMgr::RestartSaveFileState() const { return engine()->prefs().getInt(SlotKey(savefileState)); }
-int PlayerPrefsMgr::GetSaveFileState(int id) const {
-  return engine()->prefs().getInt(savefileState + std::to_string(id));
-}
-int PlayerPrefsMgr::GetRoleFamilyTime(int saveID) const {
-  if (keptFamilyTimeSlot_ != 0 && keptFamilyTimeSlot_ == saveID) return keptFamilyTime_;
-  return engine()->prefs().getInt(RoleFamilyTime + std::to_string(saveID));
-}
-int PlayerPrefsMgr::GetRoleFamilGold(int saveID) const {
-  return engine()->prefs().getInt(RoleFamilyGold + std::to_string(saveID));
 }
 
 // ---------------------------------------------------------------- files
@@ -200,7 +142,7 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
     // No family in the file: the new-family panel follows the loading screen
     // (it cannot open before the panels are bound at start-up).
     newFamilyRequested = true;
-    GameContext::current().links().askNewFamily();
+    GameContext::current().links().AskNewFamily();
     return;
   }
   // Kept aside, never overwritten: the player is told, and starts a new family.
@@ -210,7 +152,7 @@ void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
 void PlayerPrefsMgr::AdoptSave(std::shared_ptr<PlayerSaveData> save) {
   roleSaveData = std::move(save);
   newFamilyRequested = false;
-  FamilyMgr::Instance().roleData = roleSaveData->roleTreeNode;
+  GameContext::current().service<RecordTree>().AdoptTree(roleSaveData->roleTreeNode);
   RebuildQueueFromSave();
 }
 
@@ -235,7 +177,7 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
   std::vector<std::shared_ptr<TriggerEventData>> entries(saved.begin(), saved.end());
   for (const auto& entry : entries) {
     if (entry->RoleID != 0) {
-      const RoleBaseData* person = FamilyMgr::FindPerson(entry->RoleID, roleSaveData->roleTreeNode);
+      const RoleBaseData* person = tree::FindPerson(entry->RoleID, roleSaveData->roleTreeNode);
       if (!person) continue;  // kept in the save, not queued
       if (person->RoleDead == 1) {
         saved.erase(std::remove(saved.begin(), saved.end(), entry), saved.end());
@@ -393,7 +335,7 @@ void PlayerPrefsMgr::ReportWriteFailure(const std::string& file, const std::stri
   toldWriteFailures_.push_back(file);
   keptFiles.push_back({file, "", reason, FileNotice::WriteFailed, ""});
   // Before the panels are up the hand-over tells it with the rest.
-  if (GameContext::current().links().panelsReady()) TellKeptFiles();
+  if (GameContext::current().links().PanelsReady()) TellKeptFiles();
 }
 
 // ---------------------------------------------------------------- hand-over
@@ -405,63 +347,22 @@ eng::Sequence PlayerPrefsMgr::HandOver() {
   // A save that could not be used counts as "no save": the panels start anyway
   // and the main screen opens the new-family panel.
   co_await eng::until([this] { return roleSaveAcheve && (roleSaveData || newFamilyRequested); });
-  GameContext::current().links().recordsReady();
+  GameContext::current().links().RecordsReady();
   if (keptFiles.empty()) co_return;
   // Told once the loading screen has given way to the first screen, so the
   // notice is on top of it.
-  co_await eng::until([] { return GameContext::current().links().firstScreenShown(); });
+  co_await eng::until([] { return GameContext::current().links().FirstScreenShown(); });
   TellKeptFiles();
 }
 
 void PlayerPrefsMgr::TellKeptFiles() {
   if (keptFiles.empty()) return;
-  GameContext::current().links().notice(KeptFilesMessage());
+  GameContext::current().links().Notice(KeptFilesMessage());
   keptFiles.clear();
 }
 
-// ---------------------------------------------------------------- portraits
-
-void PlayerPrefsMgr::LoadRoleIconSprite() {
-  eng::Engine* e = engine();
-  for (int n = 1; n <= 5; ++n) {
-    std::vector<RoleIconImg> list;
-    for (int p = 1; p <= 5; ++p) {
-      RoleIconImg img;
-      img.ID = n;
-      std::string tail = std::to_string(n) + "_" + std::to_string(p) + "_";
-      img.BoyLiveing = e->sprite("touxiang/nan/nan_" + tail + "1");
-      img.BoyDead = e->sprite("touxiang/nan/nan_" + tail + "2");
-      img.GirlLiveing = e->sprite("touxiang/nv/nv_" + tail + "1");
-      img.GirlDead = e->sprite("touxiang/nv/nv_" + tail + "2");
-      list.push_back(std::move(img));
-    }
-    _RoleIconSprite[n] = std::move(list);
-  }
-}
-
-eng::SpriteRef PlayerPrefsMgr::GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId,
-                                                  bool bLiveing) const {
-  auto it = _RoleIconSprite.find(roleSpriteId);
-  if (it == _RoleIconSprite.end()) {
-    eng::logError("角色头像 id 错误, " + std::to_string(roleSpriteId));
-    return nullptr;
-  }
-  if (rolePhase < 0 || rolePhase >= static_cast<int>(it->second.size())) return nullptr;
-  const RoleIconImg& img = it->second[static_cast<size_t>(rolePhase)];
-  if (roleSex == 0) return bLiveing ? img.BoyLiveing : img.BoyDead;
-  return bLiveing ? img.GirlLiveing : img.GirlDead;
-}
-
-int PlayerPrefsMgr::GetRolePhase(int roleyear) {
-  if (roleyear < 6) return 0;
-  if (roleyear < 18) return 1;
-  if (roleyear <= 21) return 2;
-  if (roleyear < 60) return 3;
-  return 4;
-}
-
 std::shared_ptr<TreeNode> PlayerPrefsMgr::FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode) {
-  return FamilyMgr::FindNode(roleid, treeNode);
+  return tree::FindNode(roleid, treeNode);
 }
 
 }  // namespace hl

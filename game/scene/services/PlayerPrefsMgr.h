@@ -1,26 +1,23 @@
 #pragma once
 // Owner of the current game: the save record and the achievements record, their
-// files, the family's money, date, hearts and name and the player's settings in
-// the key-value store, the member portraits, the start-up load and new families.
+// files, the start-up load and new families. The values in the key-value store
+// (FamilyPrefs), the member portraits (MemberPortraits) and the new persons'
+// records (PersonRecords) are parts of their own it carries, so callers keep
+// reaching them here.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Sequence.h"
-#include "engine/render/Sprite.h"
 #include "game/model/SaveRecords.h"
-#include "game/rules/FamilyValues.h"
 #include "game/scene/GameContext.h"
+#include "game/scene/services/FamilyPrefs.h"
+#include "game/scene/services/MemberPortraits.h"
+#include "game/scene/services/PersonRecords.h"
 #include "game/scene/services/SaveNoticeTexts.h"
 
 namespace hl {
-
-// The portraits of one portrait number and one age phase (not saved).
-struct RoleIconImg {
-  int ID = 0;
-  eng::SpriteRef BoyLiveing, BoyDead, GirlLiveing, GirlDead;
-};
 
 // A file the player must hear about: one that could not be read (moved aside so
 // nothing of it is lost), or one that could not be written.
@@ -32,24 +29,17 @@ struct KeptSaveFile {
   std::string restoredFrom;  // SaveRestored: the copy that was put back
 };
 
-class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
+class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>,
+                       public FamilyPrefs,
+                       public MemberPortraits,
+                       public PersonRecords {
  public:
   const char* typeName() const override { return "PlayerPrefsMgr"; }
 
-  int ReadSaveID = 1;
   std::string readfilename = "roletreedata";
   std::string readfileendname = ".json";
   std::string readfileacheve = "roleacheve.json";
-  std::string savefileState = "roleLockSaveID_";
-  std::string RoleFirstGame = "RoleFirstGame";
-  std::string RoleFamilyName = "RoleFamilyName_";
-  std::string RoleFamilyTime = "RoleFamilyTime_";
-  std::string RoleFamilyGold = "RoleFamilyGold_";
-  std::string RoleFamilyLove = "RoleFamilyLove_";
-  std::string RoleSettingAudio = "RoleSettingAudio";
-  std::string RoleSettingMusic = "RoleSettingMusic";
 
-  std::map<int, std::vector<RoleIconImg>> _RoleIconSprite;
   std::shared_ptr<PlayerSaveData> roleSaveData;
   std::shared_ptr<PlayerAcheve> roleSaveAcheve;
 
@@ -67,35 +57,6 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   // cannot be opened, a save path is a folder); empty when it can. Checked
   // before anything is loaded or written, so nothing is moved.
   std::string StorageProblem() const;
-
-  // ---- key-value properties (a slot key ends with ReadSaveID)
-  // True while no first family has been made on this device.
-  bool ResertRoleFirstGame() const;
-  void SetResertRoleFirstGame(bool value);
-  // Reading a slot without a name stores a random family name first.
-  std::string ResertRoleFamilyName() override;
-  void SetResertRoleFamilyName(const std::string& value) override;
-  int ResertRoleFamilyTime() const override;
-  void SetResertRoleFamilyTime(int value) override;
-  // The date moves every game day: it is kept in memory (what ResertRoleFamilyTime
-  // reads) and written to the store only by StoreRoleFamilyTime, so the clock
-  // costs no disk sync per day.
-  void KeepRoleFamilyTime(int value);
-  // Writes the kept date, if any (with the save, at a pause, a panel opening, a
-  // new month and at exit).
-  void StoreRoleFamilyTime();
-  int ResertRoleFamilyGold() const override;
-  void SetResertRoleFamilyGold(int value) override;
-  int ResertRoleFamilyLove() const override;
-  void SetResertRoleFamilyLove(int value) override;
-  int ResertRoleSettingAudio() const;
-  void SetResertRoleSettingAudio(int value);
-  int ResertRoleSettingMusic() const;
-  void SetResertRoleSettingMusic(int value);
-  int RestartSaveFileState() const;
-  int GetSaveFileState(int id) const;
-  int GetRoleFamilyTime(int saveID) const;
-  int GetRoleFamilGold(int saveID) const;
 
   // ---- files
   std::string SaveFileName() const { return readfilename + std::to_string(ReadSaveID) + readfileendname; }
@@ -118,15 +79,6 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   // A new game's record made current: the free buildings, this year's event
   // days (queued) and the founder; the tree model points at it. Not written.
   std::shared_ptr<PlayerSaveData> StartNewSave(int founderSex);
-  std::shared_ptr<TreeNode> CreaterMainRoleEmptyFamily(int roleSex);
-  std::shared_ptr<TreeNode> CreaterEmptyFamily();
-  std::shared_ptr<TreeNode> AddMainRoleEmptyFamily(const std::shared_ptr<TreeNode>& tree);
-  std::vector<std::shared_ptr<TriggerEventData>> GetRandEventDayList();
-
-  // ---- portraits
-  void LoadRoleIconSprite();
-  eng::SpriteRef GetIconSpriteIndex(int roleSex, int rolePhase, int roleSpriteId, bool bLiveing) const;
-  static int GetRolePhase(int roleyear);
 
   // The same search as the tree model's: kept as the save service's own name for it.
   static std::shared_ptr<TreeNode> FindNode(int roleid, const std::shared_ptr<TreeNode>& treeNode);
@@ -150,10 +102,6 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>, public FamilyValues {
   // What each file was last read with or written, by file name.
   std::map<std::string, std::string> fileText_;
   std::vector<std::string> toldWriteFailures_;
-  std::string SlotKey(const std::string& prefix) const { return prefix + std::to_string(ReadSaveID); }
-  // The date not yet written, and the slot it belongs to (0: none kept).
-  int keptFamilyTime_ = 0;
-  int keptFamilyTimeSlot_ = 0;
   // A save asked for in this frame: the record and the file it was asked for,
   // whatever slot is current when the frame ends.
   std::shared_ptr<PlayerSaveData> dueSave_;

@@ -3,7 +3,7 @@
 
 namespace hl {
 
-// Only the common dialog behaviour so far; its own screen comes with its feature.
+// The achievements screen's system: the common pop-up behaviour; its view is ViewAch.
 class AchSystem : public PopupSystem<AchSystem> {
  public:
   const char* className() const override { return "AchSystem"; }

@@ -8,7 +8,7 @@
 #include "game/ui/achievements/AchSystem.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/rules/careers/InterviewOffer.h"
-#include "game/ui/events/EventDialogModel.h"
-#include "game/ui/events/HeadModel.h"
+#include "game/ui/parts/EventDialogModel.h"
+#include "game/ui/parts/HeadModel.h"
 
 namespace hl {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/events/HeadModel.h"
+#include "game/ui/parts/HeadModel.h"
 
 namespace hl {
 

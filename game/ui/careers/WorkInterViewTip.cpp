@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/careers/WorkInterViewTipSystem.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/events/OptionButton.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/ui/parts/OptionButton.h"
 
 namespace hl {
 

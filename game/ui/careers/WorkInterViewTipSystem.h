@@ -3,7 +3,7 @@
 
 namespace hl {
 
-// Only the common dialog behaviour so far; its own screen comes with its feature.
+// The job interview's system: the common pop-up behaviour; its view is WorkInterViewTip.
 class WorkInterViewTipSystem : public PopupSystem<WorkInterViewTipSystem> {
  public:
   const char* className() const override { return "WorkInterViewTipSystem"; }

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/careers/WorkTuiXiuTipSystem.h"
-#include "game/ui/main/MainSystem.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/events/ResultDialogModel.h"
+#include "game/model/MoneyText.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/ui/parts/ResultDialogModel.h"
 
 namespace hl {
 
@@ -19,8 +19,8 @@ std::string NoticeStatText(int change) {
 }
 
 std::string NoticeMoneyText(long long money) {
-  if (money < 1) return "<color=#D71100>-$" + MainSystem::GetCurrentAllIncomeToString(std::llabs(money)) + "</color>";
-  return "<color=#07911C>$" + MainSystem::GetCurrentAllIncomeToString(money) + "</color>";
+  if (money < 1) return "<color=#D71100>-$" + ShortMoneyText(std::llabs(money)) + "</color>";
+  return "<color=#07911C>$" + ShortMoneyText(money) + "</color>";
 }
 
 void WorkTuiXiuTip::SetModel(NoticeModel model) {

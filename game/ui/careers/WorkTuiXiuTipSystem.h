@@ -3,7 +3,7 @@
 
 namespace hl {
 
-// Only the common dialog behaviour so far; its own screen comes with its feature.
+// The notices' system: the common pop-up behaviour; its view is WorkTuiXiuTip.
 class WorkTuiXiuTipSystem : public PopupSystem<WorkTuiXiuTipSystem> {
  public:
   const char* className() const override { return "WorkTuiXiuTipSystem"; }

@@ -7,8 +7,8 @@
 #include "game/rules/events/EventRun.h"
 #include "game/ui/careers/InterviewModel.h"
 #include "game/ui/careers/NoticeModel.h"
-#include "game/ui/events/EventDialogModel.h"
-#include "game/ui/events/ResultDialogModel.h"
+#include "game/ui/parts/EventDialogModel.h"
+#include "game/ui/parts/ResultDialogModel.h"
 
 namespace hl {
 

@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "game/ui/main/MainSystem.h"
+#include "game/scene/GameContext.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {
-
-void GameOutcomeServices::Log(const std::string& line) { MainSystem::Instance().SetMainGoldTxt(line); }
 
 void GameOutcomeServices::WriteSave() { PlayerPrefsMgr::Instance().SaveTreeJsonToFile(); }
 

@@ -1,13 +1,11 @@
 #pragma once
-// The message log, the save files and the event queue of the running game,
-// for the outcome rules.
+// The save files and the event queue of the running game, for the outcome rules.
 #include "game/rules/outcomes/OutcomeState.h"
 
 namespace hl {
 
 class GameOutcomeServices : public OutcomeServices {
  public:
-  void Log(const std::string& line) override;
   void WriteSave() override;
   void WriteAcheve() override;
   void QueueEvent(const TriggerEventData& entry) override;

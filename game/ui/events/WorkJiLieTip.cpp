@@ -7,10 +7,9 @@
 #include "engine/ui/Image.h"
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/main/MainSystem.h"
 #include "game/ui/events/WorkJiLieTipSystem.h"
-#include "game/ui/events/DialogParts.h"
-#include "game/ui/events/OptionButton.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/ui/parts/OptionButton.h"
 
 namespace hl {
 

@@ -3,7 +3,7 @@
 // heads, text and buttons, and hands taps back through the model's callbacks.
 #include "engine/scene/Component.h"
 #include "game/ui/panels/BaseView.h"
-#include "game/ui/events/EventDialogModel.h"
+#include "game/ui/parts/EventDialogModel.h"
 
 namespace hl {
 

@@ -3,7 +3,7 @@
 
 namespace hl {
 
-// Only the common dialog behaviour so far; its own screen comes with its feature.
+// The event dialog's system: the common pop-up behaviour; its view is WorkJiLieTip.
 class WorkJiLieTipSystem : public PopupSystem<WorkJiLieTipSystem> {
  public:
   const char* className() const override { return "WorkJiLieTipSystem"; }

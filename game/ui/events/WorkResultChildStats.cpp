@@ -11,7 +11,7 @@
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

@@ -2,7 +2,7 @@
 // One stat row of the result dialog: shows the value before the change, then
 // counts up (or down) to the new value while the change pops.
 #include "engine/scene/Component.h"
-#include "game/ui/events/ResultDialogModel.h"
+#include "game/ui/parts/ResultDialogModel.h"
 
 namespace hl {
 

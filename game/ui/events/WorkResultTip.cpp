@@ -3,10 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/events/WorkResultTipSystem.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/events/WorkResultChildStats.h"
 
 namespace hl {
@@ -136,7 +135,7 @@ bool ShowLoanRepaidDialog() {
   ResultDialogModel m;
   m.panel = 4;
   m.onConfirm = [] {
-    MainSystem::Instance().SetMainGoldTxt("事件结束2ID");
+    GameContext::current().state().log.Add("事件结束2ID");
     eng::logInfo(" 贷款结清 ");
     WorkResultTipSystem::Instance().Hide();
   };

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/ui/panels/BaseView.h"
-#include "game/ui/events/ResultDialogModel.h"
+#include "game/ui/parts/ResultDialogModel.h"
 
 namespace hl {
 

@@ -7,9 +7,9 @@
 #include "game/model/Saturate.h"
 #include "game/model/SaveRecords.h"
 #include "game/rules/buildings/FamilyMonthIncome.h"
-#include "game/rules/economy/FamilyIncome.h"
+#include "game/rules/FamilyIncome.h"
 #include "game/rules/economy/MonthlySettlement.h"
-#include "game/scene/FamilyMgr.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/ui/main/MainSystem.h"
 

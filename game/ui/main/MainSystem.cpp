@@ -6,8 +6,7 @@
 #include "game/ui/panels/Anim.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/main/ViewMain.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/ui/save/CreaterFamilySystem.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 #include "game/model/SaveRecords.h"
 
@@ -39,7 +38,7 @@ void MainSystem::AdvanceDay() { clock_.AdvanceDay(); }
 void MainSystem::Show() {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (!prefs.roleSaveData) {
-    CreaterFamilySystem::Instance().Show();
+    GameContext::current().links().AskNewFamily();
     return;
   }
   if (!uiPanel) return;

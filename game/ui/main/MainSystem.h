@@ -5,12 +5,13 @@
 #include <string>
 
 #include "game/ui/panels/BaseSystem.h"
+#include "game/ui/panels/PanelClock.h"
 
 namespace hl {
 
 class ViewMain;
 
-class MainSystem : public BaseSystem<MainSystem> {
+class MainSystem : public BaseSystem<MainSystem>, public PanelClock {
  public:
   MainSystem();
   const char* className() const override { return "MainSystem"; }
@@ -31,7 +32,11 @@ class MainSystem : public BaseSystem<MainSystem> {
   // One game day on, with every hook it calls for; needs no frame.
   void AdvanceDay();
 
-  void ReflushPausedState();
+  void HoldForPanel() override {
+    GameContext::current().clock().Hold();
+    StoreFamilyTime();
+  }
+  void ReflushPausedState() override;
   void ReflushMainPanel();
 
   // The packed date year*10000 + month*100 + day.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/AudioManager.h"
 
 namespace hl {

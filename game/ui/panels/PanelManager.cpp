@@ -8,8 +8,7 @@
 #include "game/ui/panels/AnimatedImage.h"
 #include "game/ui/panels/Anim.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/panels/DialogTable.h"
-#include "game/ui/panels/Systems.h"
+#include "game/ui/panels/BaseSystem.h"
 #include "game/scene/services/EventCenter.h"
 
 namespace hl {
@@ -17,7 +16,7 @@ namespace hl {
 using GC = GameConfigSetting;
 
 void PanelManager::BindPanelObjects(eng::Node& canvas) {
-  for (const DialogRow& row : DialogTable()) this->*row.slot = canvas.find(row.panel);
+  for (const DialogRow& row : dialogs().rows) this->*row.slot = canvas.find(row.panel);
 }
 
 void PanelManager::InitPanelMgr() {
@@ -26,9 +25,9 @@ void PanelManager::InitPanelMgr() {
   engine()->time().targetFrameRate = 30;
   if (gifImage) gifImage->position = {0, 10000, 0};
 
-  for (const DialogRow* row : DialogsInBindOrder()) row->system().InitData(this->*row->slot);
+  for (const DialogRow* row : dialogs().InBindOrder()) row->system().InitData(this->*row->slot);
 
-  LoadSystem::Instance().Show();
+  if (dialogs().firstScreen) dialogs().firstScreen().Show();
   LoadGifData();
 }
 
@@ -108,7 +107,7 @@ void PanelManager::RestartUIColor() {
 }
 
 bool PanelManager::ShowOtherUI() {
-  for (const DialogRow& row : DialogTable())
+  for (const DialogRow& row : dialogs().rows)
     if (row.otherDialog && row.system().panelActive()) return true;
   return false;
 }

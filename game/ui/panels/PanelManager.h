@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "game/scene/GameContext.h"
+#include "game/ui/panels/DialogRow.h"
 
 namespace hl {
 
@@ -45,6 +46,10 @@ class PanelManager : public Singleton<PanelManager> {
   std::function<void()> uiAction;
   bool initDone = false;
 
+  // The shell's table of every dialog; set before the panels are bound.
+  void UseDialogs(const DialogList& dialogs) { dialogs_ = &dialogs; }
+  const DialogList& dialogs() const { return dialogs_ ? *dialogs_ : noDialogs_; }
+
   void InitPanelMgr();
   void LoadGifData();
 
@@ -64,6 +69,8 @@ class PanelManager : public Singleton<PanelManager> {
  private:
   void collectFadeTargets(eng::Node* node);
   std::weak_ptr<int> fadeGeneration_;
+  const DialogList* dialogs_ = nullptr;
+  DialogList noDialogs_;
 };
 
 }  // namespace hl

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/ui/panels/BaseSystem.h"
 #include "game/model/GameConfigSetting.h"
-#include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelClock.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace hl {
@@ -26,10 +26,9 @@ bool SystemBase::BindPanel(eng::Node* panel, const std::string& rectChild) {
 bool SystemBase::OpenPanel(bool popup, std::function<void()> continuation, bool resume) {
   if (!uiPanel) return false;
   uiPanel->setActive(true);
-  MainSystem& main = MainSystem::Instance();
-  GameContext::current().clock().Hold();
-  main.StoreFamilyTime();
-  if (resume) main.ReflushPausedState();
+  PanelClock& clock = GameContext::current().service<PanelClock>();
+  clock.HoldForPanel();
+  if (resume) clock.ReflushPausedState();
   uiPanel->setAsLastSibling();
   if (baseView) baseView->InitPanel();
   if (popup) {
@@ -49,7 +48,7 @@ void SystemBase::ClosePopup(std::function<void()> action, bool resume) {
     if (baseView) baseView->Hide();
     if (uiPanel) uiPanel->setActive(false);
     PanelManager::Instance().RestartUIColor();
-    if (resume) MainSystem::Instance().ReflushPausedState();
+    if (resume) GameContext::current().service<PanelClock>().ReflushPausedState();
     if (action) action();
     isShow = false;
   };
@@ -59,7 +58,7 @@ void SystemBase::ClosePopup(std::function<void()> action, bool resume) {
 void SystemBase::CloseFullScreen(bool resume) {
   if (baseView) baseView->Hide();
   if (uiPanel) uiPanel->setActive(false);
-  if (resume) MainSystem::Instance().ReflushPausedState();
+  if (resume) GameContext::current().service<PanelClock>().ReflushPausedState();
 }
 
 }  // namespace hl

@@ -11,8 +11,8 @@
 #include "game/ui/main/MainSystem.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/scene/services/EventCenter.h"
-#include "game/scene/FamilyMgr.h"
-#include "game/scene/ZoomCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
+#include "game/scene/tree/ZoomCamera.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
 
 namespace hl {

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
 #include "game/ui/panels/Anim.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/scene/GameContext.h"
 #include "game/ui/main/LoadSystem.h"
-#include "game/ui/events/DialogParts.h"
+#include "game/ui/parts/DialogParts.h"
 #include "game/ui/services/AdOutcome.h"
 #include "game/ui/services/AdOverlay.h"
 #include "game/ui/services/PlaytimeCheck.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "game/rules/careers/CareerPools.h"
+#include "game/rules/CareerPools.h"
 #include "tests/rules/support/RuleTables.h"
 
 namespace hl::test {

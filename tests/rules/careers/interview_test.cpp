@@ -124,7 +124,7 @@ TEST_F(InterviewTest, PassedInterviewGivesThePostAndFailedOneOnlyTheStats) {
 TEST_F(InterviewTest, AResultListStartingWithZeroPassesWithoutARoll) {
   InterviewRollResult roll = RollInterview(Interview(10082), 0, 0, P(kFather), state);
   EXPECT_EQ(roll.ResultIndex, 1);
-  EXPECT_TRUE(world.log.empty());
+  EXPECT_TRUE(world.log.lines().empty());
   EXPECT_EQ(RollInterview(Interview(), 1, 50, P(kFather), state).ResultIndex, 0);
 }
 

@@ -44,7 +44,7 @@ class DrawTest : public ::testing::Test {
     for (int x : v) rng_.planInt(x);
   }
   bool logged(const std::string& part) const {
-    return std::any_of(log_.begin(), log_.end(),
+    return std::any_of(log_.lines().begin(), log_.lines().end(),
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
 
@@ -54,7 +54,7 @@ class DrawTest : public ::testing::Test {
   FamilyBuild fam_;
   std::shared_ptr<TreeNode> root_;
   FamilyRoster roster_;
-  rules::MessageLog log_;
+  MessageLog log_;
 };
 
 TEST(RolePhase, AgesMapToPhasesInclusiveAtBothEnds) {
@@ -75,7 +75,7 @@ TEST(TriggerType, CumulativeChanceMapsTheDrawToTheFirstIndexReachingIt) {
   for (const Case& c : cases) {
     eng::Random rng;
     rng.planInt(c.r);
-    rules::MessageLog log;
+    MessageLog log;
     EXPECT_EQ(rules::GetRandomTriggerType(c.chance, rng, log), c.index) << c.r;
   }
 }
@@ -111,7 +111,7 @@ TEST_F(DrawTest, OldAgeDeathNeedsBothDrawsAndHappensAtMostOnceAYear) {
   };
   for (const Case& c : cases) {
     save_ = {};
-    log_.clear();
+    log_ = {};
     line({80, 30, 30, 30, 30, 30});
     plan(c.draws);
     DrawResult r = draw();

@@ -76,6 +76,7 @@ class EventRunTest : public ::testing::Test {
                                                       g_->state.observer(),
                                                       workplaces_,
                                                       services_,
+                                                      g_->log,
                                                       20260101,
                                                       LanguageType::CN,
                                                       {},
@@ -150,6 +151,15 @@ TEST_F(EventRunTest, AnOptionThatChangesNothingIsSpentAndTheLastOneEndsTheEvent)
   EXPECT_FALSE(run_->running());
   EXPECT_EQ(g_->log.lines().front(), "事件丢弃:" + std::to_string(kBroken));
   EXPECT_EQ(g_->values.gold, 950) << "nothing was applied";
+}
+
+// The outcome writes to the game's one message log, as the event rules do (its
+// lines once went through a call of their own that the headless years dropped).
+TEST_F(EventRunTest, TheOutcomesLinesReachTheGamesMessageLog) {
+  ASSERT_TRUE(Begin(kMixed));
+  run_->Choose(2);
+  ASSERT_FALSE(g_->log.lines().empty());
+  EXPECT_EQ(g_->log.lines().front(), "事件5id:" + std::to_string(kMixed) + " ,金币 -50 ,总: 1000 ,简化: 1K");
 }
 
 TEST_F(EventRunTest, ALayOffTakesTheJobAsSoonAsItIsShownWhateverIsAnswered) {

@@ -43,7 +43,7 @@ class QueueRulesTest : public ::testing::Test {
   rules::FamilyRoster roster_;
   EventQueueState q_;
   PlayerSaveData save_;
-  rules::MessageLog log_;
+  MessageLog log_;
 };
 
 TEST_F(QueueRulesTest, EntriesStartInPriorityOrderWhateverTheirDates) {

@@ -85,7 +85,7 @@ class OptionTest : public ::testing::Test {
   ConfigTables cfg_;
   eng::Random rng_{1};
   PlayerSaveData save_;
-  rules::MessageLog log_;
+  MessageLog log_;
   RoleBaseData member_ = stats(60, 70, 80, 50);
 };
 

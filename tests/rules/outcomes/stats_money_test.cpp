@@ -137,8 +137,8 @@ TEST_F(OutcomeTest, InvestmentReturnsOrLosesAPartOfItsShownCost) {
 TEST_F(OutcomeTest, EveryAmountPaidIsLoggedWithTheShortFormat) {
   values.SetResertRoleFamilyGold(1500000);
   Apply(20001, 1, {kFather}, {-50, "", ""});
-  ASSERT_FALSE(world.log.empty());
-  EXPECT_EQ(world.log.back(), "事件5id:20001 ,金币 -50 ,总: 1500000 ,简化: 1.5M");
+  ASSERT_FALSE(world.log.lines().empty());
+  EXPECT_EQ(world.log.lines().front(), "事件5id:20001 ,金币 -50 ,总: 1500000 ,简化: 1.5M");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ struct OneShop : Workplaces {
 class RetirementTest : public OutcomeTest {
  protected:
   OneShop shop;
-  OutcomeState shopState{save,     acheve,           cfg, rng, values, world, shop, world,
-                         20260101, LanguageType::CN, {},  {}};
+  OutcomeState shopState{save,  acheve,    cfg,      rng,              values, world, shop,
+                         world, world.log, 20260101, LanguageType::CN, {},     {}};
 
   EventResult Retire(int eventId, int ri, ChosenOption option = {}) {
     const GameEvent* e = cfg.GetEventTypeToConfig(EventType::EventOldYear, eventId);

@@ -29,8 +29,7 @@ class RulesPlayTest : public ::testing::Test {
     g->values.time = 19900101;
     g->values.gold = 1000;
     // The first year's draw slots, as a new family has them.
-    rules::MessageLog lines;
-    rules::ReflushRestartGameEvent(g->queue, *g->save, tables, 1990, g->random, false, lines);
+    rules::ReflushRestartGameEvent(g->queue, *g->save, tables, 1990, g->random, false, g->log);
     ASSERT_FALSE(g->queue.triggerEventDatas.empty());
   }
   static void adult(RoleBaseData& r, int id) {
