@@ -94,7 +94,8 @@ void SceneRenderer::drawWorld(DrawList& out) {
     static void run(const Node& n, const WorldTransform& xf, std::vector<Item>& items) {
       if (!n.activeSelf()) return;
       for (auto& c : n.components()) {
-        if (!c->enabled) continue;
+        // Behaviours and colliders draw nothing: one cast tells them apart.
+        if (!c->enabled || !dynamic_cast<const Graphic*>(c.get())) continue;
         int order = 0;
         if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) order = s->sortingOrder;
         else if (auto* t = dynamic_cast<TextMesh*>(c.get())) order = t->sortingOrder;
@@ -138,7 +139,13 @@ void SceneRenderer::drawWorld(DrawList& out) {
       if (l->color.a <= 0 || l->points.size() < 2) continue;
       // The camera only scales and shifts the plane, so the kept shape maps
       // straight onto the screen.
-      const std::vector<Vec2>& shape = l->worldTriangles();
+      // Far out, a line's fine steps shrink below a pixel: fewer do, at least
+      // eight of them, about three pixels each.
+      const Vec3 span = l->points.back() - l->points.front();
+      const float stepPx = Vec2{span.x, span.z}.length() / static_cast<float>(l->points.size() - 1) * ppu;
+      const int most = std::max(1, static_cast<int>(l->points.size() - 1) / 8);
+      const int every = stepPx > 0 ? std::clamp(static_cast<int>(3.0f / stepPx), 1, most) : 1;
+      const std::vector<Vec2>& shape = l->worldTriangles(every);
       const Vec2 origin = cam.worldToScreen({0, 0, 0});
       const Vec2 unit = cam.worldToScreen({1, 0, 1}) - origin;
       DrawCmd cmd{DrawCmd::Kind::Triangles, {}, {}, {}, clip.on, clip.rect};

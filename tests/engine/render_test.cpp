@@ -294,6 +294,23 @@ TEST_F(RenderTest, LinesFollowTheCameraAndTheirOwnChanges) {
   EXPECT_EQ(span(), (Rect{310, 630, 200, 20})) << "the width changed";
 }
 
+// Seen from far out a line is drawn through fewer of its points, end to end.
+TEST(Polyline, ACoarseLineKeepsItsEnds) {
+  LineRenderer l;
+  for (int i = 0; i <= 200; ++i) l.points.push_back({i * 0.05f, 0, -0.02f * i});
+  auto extent = [](const std::vector<Vec2>& tris) {
+    float lo = 1e9f, hi = -1e9f;
+    for (Vec2 v : tris) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+    return std::pair{lo, hi};
+  };
+  const auto fine = l.worldTriangles();
+  const auto coarse = l.worldTriangles(30);  // 200 is no multiple of 30: the last point is added
+  EXPECT_LT(coarse.size() * 10, fine.size());
+  EXPECT_NEAR(extent(coarse).first, extent(fine).first, 1e-3);
+  EXPECT_NEAR(extent(coarse).second, extent(fine).second, 1e-3);
+  EXPECT_EQ(l.worldTriangles().size(), fine.size()) << "both shapes stay cached";
+}
+
 TEST(Polyline, SharpTurnsGetABevelInsteadOfASpike) {
   auto straight = polylineTriangles({{0, 0}, {10, 0}, {20, 0}}, 2, 2);
   EXPECT_EQ(straight.size(), 12u);
