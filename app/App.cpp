@@ -100,8 +100,9 @@ bool replayFolder(const AppOptions& options, fs::path& data) {
 }
 
 int runGame(const AppOptions& options, const fs::path& executable, const hl::ActionRecord* replay) {
-  // A game that plays itself logs every month and tap: quiet unless asked for.
-  if (!options.autoplay.empty() && options.log != "info") eng::setLogEcho(false);
+  // The game logs every month, tap and decision for its developers: a player's
+  // terminal stays quiet unless they are asked for.
+  eng::setLogEcho(options.log == "info" || std::getenv("HEARTHLINE_LOG") != nullptr);
   // A bad script stops the run before anything starts.
   std::optional<ScriptRunner> runner;
   Script script;
