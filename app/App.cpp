@@ -120,6 +120,7 @@ int runGame(const AppOptions& options, const fs::path& executable, const hl::Act
   sdl::SdlGraphicsOptions gopt;
   eng::Settings settings = readSettings(assets, data);
   gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
+  gopt.iconFile = assets / "icon" / "hearthline.svg";
   // Self-played years keep to folders of their own: they may run beside the player's game.
   if (options.years > 0) return runSelfPlay(options, assets, gopt.fontFile);
   DataLock lock(data);
