@@ -10,6 +10,7 @@
 
 #include "app/DataLock.h"
 #include "app/GameHook.h"
+#include "app/RunSettings.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/SelfPlay.h"
@@ -35,23 +36,6 @@ using Clock = std::chrono::steady_clock;
 constexpr eng::Vec2 kShotSize{720, 1280};
 
 void say(const std::string& text) { std::fprintf(stderr, "hearthline: %s\n", text.c_str()); }
-
-// The settings of the run, read once: the shipped file, then the data folder's
-// copy overriding it. The game gets them through the engine.
-eng::Settings readSettings(const fs::path& assets, const fs::path& data) {
-  eng::Settings s;
-  std::error_code ec;
-  for (const fs::path& f : {assets / "settings.json", data / "settings.json"})
-    if (fs::is_regular_file(f, ec)) s.loadFile(f);
-  return s;
-}
-
-// The font named by the settings ("fontPath"; relative paths are under the assets).
-fs::path fontFromSettings(const eng::Settings& s, const fs::path& assets) {
-  fs::path font = s.getString("fontPath");
-  if (!font.empty() && font.is_relative()) font = assets / font;
-  return font;
-}
 
 bool writeText(const fs::path& file, const std::string& text) {
   std::error_code ec;
@@ -118,7 +102,7 @@ int runGame(const AppOptions& options, const fs::path& executable, const hl::Act
   fs::path data = options.dataDir.empty() ? eng::DataFolder::defaultRoot() : options.dataDir;
   if (replay && !replayFolder(options, data)) return 1;
   sdl::SdlGraphicsOptions gopt;
-  eng::Settings settings = readSettings(assets, data);
+  eng::Settings settings = readRunSettings(assets, data);
   gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
   gopt.iconFile = assets / "icon" / "hearthline.svg";
   // Self-played years keep to folders of their own: they may run beside the player's game.

@@ -6,7 +6,7 @@
 
 namespace app {
 
-bool screenPointOfPath(eng::Engine& engine, const std::string& path, eng::Vec2& out, std::string& why) {
+eng::Node* nodeOfPath(eng::Engine& engine, const std::string& path, bool& inWorld) {
   eng::Node* root = &engine.canvas();
   std::string rest = path;
   // Takes the root's name off the front of the path when the path starts with it.
@@ -17,8 +17,13 @@ bool screenPointOfPath(eng::Engine& engine, const std::string& path, eng::Vec2& 
     root = &top;
     return true;
   };
-  bool world = !under(engine.canvas()) && under(engine.world());
-  eng::Node* node = root->find(rest);
+  inWorld = !under(engine.canvas()) && under(engine.world());
+  return root->find(rest);
+}
+
+bool screenPointOfPath(eng::Engine& engine, const std::string& path, eng::Vec2& out, std::string& why) {
+  bool world = false;
+  eng::Node* node = nodeOfPath(engine, path, world);
   if (!node) {
     why = "no node \"" + path + "\"";
     return false;

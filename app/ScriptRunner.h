@@ -10,7 +10,8 @@
 
 namespace eng {
 class Engine;
-}
+class Node;
+}  // namespace eng
 
 namespace app {
 
@@ -41,8 +42,10 @@ class ScriptRunner {
   std::string error_;
 };
 
-// Screen point (output pixels) of the node at a path: "canvas/..." or "world/...";
-// a bare path is looked up under the canvas. False with the reason.
+// The node at a path: "canvas/..." or "world/..."; a bare path is looked up
+// under the canvas. Null when there is none.
+eng::Node* nodeOfPath(eng::Engine& engine, const std::string& path, bool& inWorld);
+// Screen point (output pixels) of the node at a path. False with the reason.
 bool screenPointOfPath(eng::Engine& engine, const std::string& path, eng::Vec2& out, std::string& why);
 
 }  // namespace app

@@ -3,7 +3,8 @@
 # its kept corpus (tests/fuzz/corpus/<target>/) for FUZZ_SECONDS (default 5), or
 # for FUZZ_RUNS executions when that is set. A crash is saved into the kept corpus
 # as crash-<hash>, where every build replays it, and fails the run; other new
-# inputs are dropped. Without clang it says so and passes.
+# inputs are dropped; an interrupt (Ctrl-C) is said as such. Without clang it
+# says so and passes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -21,7 +22,7 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
     exit 1
   fi
 fi
-jobs="$(nproc 2>/dev/null || echo 4)"
+jobs="${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 [ "$jobs" -gt 4 ] && jobs=4
 if ! cmake --build "$dir" -j "$jobs" --target fuzz_table_text fuzz_save_json >"$dir/build.log" 2>&1; then
   tail -n 40 "$dir/build.log" >&2
@@ -30,18 +31,42 @@ if ! cmake --build "$dir" -j "$jobs" --target fuzz_table_text fuzz_save_json >"$
 fi
 limit=(-max_total_time="${FUZZ_SECONDS:-5}")
 [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
+# Recording where each allocation was made costs a fuzz run about a third of its
+# speed; a crash is saved and replays with the full stacks in every build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
+targets=(fuzz_table_text fuzz_save_json)
+args_of() { printf '%s\n' "$dir/tests/fuzz/$1" "tests/fuzz/corpus/$1" "$dir/$1.log"; }
 status=0
-for target in fuzz_table_text fuzz_save_json; do
-  corpus="tests/fuzz/corpus/$target"
-  scratch="$(mktemp -d)"
-  if "$dir/tests/fuzz/$target" "${limit[@]}" -artifact_prefix="$corpus/" -print_final_stats=1 \
-      "$scratch" "$corpus" >"$dir/$target.log" 2>&1; then
-    echo "fuzz: $target: $(grep -m1 'stat::number_of_executed_units' "$dir/$target.log" | awk '{print $2}') runs, no crash" >&2
-  else
-    status=1
-    tail -n 30 "$dir/$target.log" >&2
-    echo "fuzz: $target found a crash, saved in $corpus/ (log: $dir/$target.log)" >&2
-  fi
-  rm -rf "$scratch"
+if [ "$jobs" -ge 2 ] && [ "${FUZZ_PARALLEL:-1}" = 1 ]; then
+  # One target a core: a long run takes as long as the slower target, not both.
+  pids=()
+  for target in "${targets[@]}"; do
+    mapfile -t args < <(args_of "$target")
+    # A plain command, so the pid is the runner's own and a signal reaches it.
+    scripts/fuzz-one.sh "${args[@]}" "${limit[@]}" &
+    pids+=($!)
+  done
+  trap 'kill -TERM "${pids[@]}" 2>/dev/null' INT TERM
+  interrupted=0
+  for pid in "${pids[@]}"; do
+    result=0
+    while true; do
+      # A trapped signal ends the wait early (a status above 128): wait again.
+      wait "$pid" && result=0 || result=$?
+      kill -0 "$pid" 2>/dev/null || break
+    done
+    [ "$result" -eq 130 ] && interrupted=1
+    [ "$result" -ne 0 ] && [ "$result" -ne 130 ] && status=1
+  done
+  [ "$interrupted" = 1 ] && [ "$status" = 0 ] && exit 130
+  exit "$status"
+fi
+for target in "${targets[@]}"; do
+  result=0
+  mapfile -t args < <(args_of "$target")
+  scripts/fuzz-one.sh "${args[@]}" "${limit[@]}" || result=$?
+  # An interrupt stops the whole run: the other target is not started.
+  [ "$result" -eq 130 ] && exit 130
+  [ "$result" -ne 0 ] && status=1
 done
 exit "$status"

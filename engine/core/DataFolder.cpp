@@ -1,13 +1,18 @@
 #include "engine/core/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -26,9 +31,26 @@ bool DataFolder::makeRoot(const fs::path& root) {
     return false;
   }
   // The family and its settings are the player's alone; a folder that already
-  // exists keeps the mode its owner gave it.
-  if (made) fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, ec);
+  // exists keeps the mode its owner gave it, but the owner hears that others can look in.
+  if (made)
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, ec);
+  else
+    warnIfOthersCanRead(root);
   return true;
+}
+
+void DataFolder::warnIfOthersCanRead(const fs::path& root) {
+  std::error_code ec;
+  fs::perms mode = fs::status(root, ec).permissions();
+  if (ec || (mode & (fs::perms::group_read | fs::perms::others_read)) == fs::perms::none) return;
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!warned.insert(root.string()).second) return;
+  char octal[8];
+  std::snprintf(octal, sizeof octal, "%03o", static_cast<unsigned>(mode & fs::perms::all));
+  logWarning("The data folder " + root.string() + " can be read by other users (mode " + octal +
+          "); the game's files in it are private, but their names are not: chmod 700 it to hide them");
 }
 
 fs::path DataFolder::defaultRoot() {
@@ -66,6 +88,34 @@ bool writeAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// A new temporary file beside the target, created exclusively: an existing name
+// (a link planted there, another writer's file) is never opened, only skipped.
+int OpenFreshTemp(const fs::path& target, fs::path& temp) {
+  // Unique per process and write: two writers never share a half-written file.
+  // A name that is taken gets a random tail, so names planted ahead cannot block a save.
+  static std::atomic<unsigned> serial{0};
+  static std::random_device entropy;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string tail = DataFolder::kTempMark + std::to_string(::getpid());
+    tail += '-';
+    tail += std::to_string(serial++);
+    if (attempt > 0) {
+      tail += '-';
+      tail += std::to_string(entropy());
+    }
+    temp = target;
+    temp += tail;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool IsRegularFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void syncFolder(const fs::path& folder) {
   int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {
@@ -78,13 +128,18 @@ void syncFolder(const fs::path& folder) {
 
 bool DataFolder::writeTextAtomic(const std::string& name, const std::string& text) {
   fs::path target = pathOf(name);
-  // Unique per process and write: two writers never share a half-written file.
-  static std::atomic<unsigned> serial{0};
-  fs::path temp = target;
-  temp += kTempMark + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fs::path temp;
+  int fd = OpenFreshTemp(target, temp);
   if (fd < 0) {
     fail("Cannot write " + name, std::strerror(errno));
+    return false;
+  }
+  if (failCount_ > 0) {
+    --failCount_;
+    ::close(fd);
+    std::error_code ec;
+    fs::remove(temp, ec);
+    fail("Cannot write " + name, std::strerror(failErrno_));
     return false;
   }
   size_t limit = text.size();
@@ -126,15 +181,23 @@ void DataFolder::fail(const std::string& message, const std::string& reason) {
 }
 
 bool DataFolder::writeTextKeepingBackup(const std::string& name, const std::string& text) {
-  if (exists(name)) {
-    // A hard link keeps the previous good file without a window where neither exists.
-    fs::path bak = pathOf(name + ".bak");
+  if (IsRegularFile(pathOf(name))) {
     std::error_code ec;
-    fs::remove(bak, ec);
-    fs::create_hard_link(pathOf(name), bak, ec);
-    if (ec) fs::copy_file(pathOf(name), bak, fs::copy_options::overwrite_existing, ec);
+    fs::remove(pathOf(name + ".bak"), ec);
+    keepAs(name, name + ".bak");
   }
   return writeTextAtomic(name, text);
+}
+
+bool DataFolder::keepAs(const std::string& name, const std::string& as) {
+  if (!IsRegularFile(pathOf(name))) return false;
+  // A hard link keeps the file without a window where neither name holds it.
+  std::error_code ec;
+  fs::create_hard_link(pathOf(name), pathOf(as), ec);
+  if (!ec) return true;
+  if (fs::exists(fs::symlink_status(pathOf(as), ec))) return false;
+  std::optional<std::string> text = readText(name);
+  return text && writeTextAtomic(as, *text);
 }
 
 int DataFolder::removeStaleTemps() {

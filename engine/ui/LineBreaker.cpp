@@ -2,7 +2,17 @@
 
 #include <mutex>
 
+#if __has_include(<linebreak.h>)
 #include <linebreak.h>
+#define HL_UNIBREAK 1
+#else
+// The browser build has no libunibreak: a smaller rule set of the same answers
+// for the scripts the game shows (Chinese between characters except around
+// punctuation, Latin after spaces and hyphens).
+#define LINEBREAK_MUSTBREAK 0
+#define LINEBREAK_ALLOWBREAK 1
+#define LINEBREAK_NOBREAK 2
+#endif
 
 namespace eng {
 
@@ -80,6 +90,7 @@ size_t trimEnd(std::u32string_view t, size_t begin, size_t end) {
 
 // breaks[i]: may a line end after text[i]? One of LINEBREAK_MUSTBREAK,
 // LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK.
+#ifdef HL_UNIBREAK
 std::vector<char> breakOpportunities(std::u32string_view text) {
   static std::once_flag once;
   std::call_once(once, init_linebreak);
@@ -90,6 +101,29 @@ std::vector<char> breakOpportunities(std::u32string_view text) {
   }
   return breaks;
 }
+#else
+bool closes(char32_t c) {
+  static constexpr std::u32string_view set = U"，。！？、；：）」』】》〉〕｝］”’…・ー々,.!?;:)]}%";
+  return set.find(c) != std::u32string_view::npos;
+}
+bool opens(char32_t c) {
+  static constexpr std::u32string_view set = U"（「『【《〈〔｛［“‘([{";
+  return set.find(c) != std::u32string_view::npos;
+}
+std::vector<char> breakOpportunities(std::u32string_view t) {
+  std::vector<char> breaks(t.size(), LINEBREAK_NOBREAK);
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    const char32_t a = t[i], b = t[i + 1];
+    bool allow = false;
+    if (isSpace(b)) allow = false;
+    else if (isSpace(a) || a == U'-') allow = !closes(b);
+    else if (isWideChar(a) || isWideChar(b)) allow = !closes(b) && !opens(a);
+    breaks[i] = allow ? LINEBREAK_ALLOWBREAK : LINEBREAK_NOBREAK;
+  }
+  if (!t.empty()) breaks.back() = LINEBREAK_MUSTBREAK;
+  return breaks;
+}
+#endif
 
 bool isNewline(char32_t c) { return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029; }
 

@@ -12,6 +12,8 @@ struct EventQueueState {
   std::vector<std::shared_ptr<TriggerEventData>> triggerEventDatas;
   std::vector<std::shared_ptr<TriggerEventData>> _GuDingEvent;
   std::shared_ptr<TriggerEventData> triggerEvent;
+  // Jumps started one after the other with no other event between (not saved).
+  int jumpChain = 0;
 };
 
 }  // namespace hl

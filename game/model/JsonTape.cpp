@@ -44,6 +44,7 @@ bool Tape::parse(std::string_view text) {
   text_ = text;
   values_.clear();
   decoded_.clear();
+  nesting_ = 0;
   // About one value per dozen bytes of a save: one allocation in the usual case.
   values_.reserve(text.size() / 12 + 16);
   size_t pos = 0;
@@ -64,6 +65,7 @@ bool Tape::value(size_t& pos, int depth) {
   if (c != '{' && c != '[') return false;
   const bool object = c == '{';
   const char close = object ? '}' : ']';
+  if (depth + 1 > nesting_) nesting_ = depth + 1;
   const auto at = static_cast<uint32_t>(values_.size());
   values_.emplace_back().kind = object ? Kind::Object : Kind::Array;
   uint32_t count = 0;

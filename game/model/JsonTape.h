@@ -32,6 +32,8 @@ class Tape {
  public:
   // False when the text is not JSON of the plain form described above.
   bool parse(std::string_view text);
+  // How deep lists and objects nest in the text last taken (1: one level).
+  int nesting() const { return nesting_; }
 
   const Value& at(uint32_t i) const { return values_[i]; }
   std::string_view str(const Value& v) const {
@@ -52,6 +54,7 @@ class Tape {
   std::vector<Value> values_;
   std::string decoded_;
   std::vector<std::string_view> keys_;  // scratch of the duplicate check
+  int nesting_ = 0;
 };
 
 }  // namespace hl::json_tape

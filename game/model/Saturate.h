@@ -5,9 +5,10 @@
 
 namespace hl {
 
-constexpr int SatAdd(long long a, long long b) {
-  long long s = a + b;
-  return s > INT_MAX ? INT_MAX : s < INT_MIN ? INT_MIN : static_cast<int>(s);
-}
+// A wide value brought into the int range at its nearest end.
+constexpr int SatInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+
+// Every sum of money, hearts and stats goes through here.
+constexpr int SatAdd(long long a, long long b) { return SatInt(a + b); }
 
 }  // namespace hl

@@ -170,6 +170,27 @@ void CheckNesting(std::string_view text) {
   }
 }
 
+// Reads a JSON text without keeping anything of it but the first error.
+struct ErrorOnly : nlohmann::json_sax<json> {
+  std::string error;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error = e.what();
+    return false;
+  }
+};
+
 // The file read onto a tape. A text our own reader does not take (other than
 // plain ASCII, repeated keys) goes through the general parser, which words the
 // error or writes the same values back as plain text for the tape.
@@ -177,14 +198,18 @@ struct Doc {
   std::string plain;
   Tape tape;
   explicit Doc(std::string_view text) {
-    CheckNesting(text);
-    if (!tape.parse(text)) {
-      json doc;
-      try {
-        doc = json::parse(text.begin(), text.end());
-      } catch (const json::exception& e) {
-        Fail(nullptr, std::string("not JSON (") + e.what() + ")");
-      }
+    // The tape measures the nesting of what it takes; the general parser is
+    // only trusted with texts known to nest within the limit.
+    if (tape.parse(text)) {
+      if (tape.nesting() > kMaxNesting) Fail(nullptr, "nested too deeply");
+    } else {
+      CheckNesting(text);
+      // Most texts the tape refuses are not JSON at all: the general parser
+      // words the error without building a document first.
+      ErrorOnly check;
+      if (!json::sax_parse(text.begin(), text.end(), &check)) Fail(nullptr, "not JSON (" + check.error + ")");
+      json doc = json::parse(text.begin(), text.end(), nullptr, false);
+      if (doc.is_discarded()) Fail(nullptr, "not JSON");
       plain = doc.dump(-1, ' ', true);
       if (!tape.parse(plain)) Fail(nullptr, "not JSON");
     }

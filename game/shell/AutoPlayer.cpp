@@ -14,6 +14,7 @@
 #include "game/ui/events/WorkJiLieTipSystem.h"
 #include "game/ui/events/WorkResultTipSystem.h"
 #include "game/ui/save/CreaterFamilySystem.h"
+#include "game/ui/save/SaveNoticeSystem.h"
 
 namespace hl {
 
@@ -23,7 +24,7 @@ namespace {
 // buttons; not the heads, which open the member panel.
 bool IsAnswer(const std::string& name) {
   for (const char* prefix : {"option", "btnSure", "btnDeadSure", "uiBtn5", "uiBtn7", "uiBtn8", "uiBtnsure8",
-                             "btnBoy", "btnGirl", "btnStart"})
+                             "btnBoy", "btnGirl", "btnStart", "btnConfirm"})
     if (name.rfind(prefix, 0) == 0) return true;
   return false;
 }
@@ -36,7 +37,8 @@ void Collect(eng::Node& n, std::vector<eng::Node*>& out) {
 }
 
 SystemBase* OpenDialog() {
-  SystemBase* dialogs[] = {&WorkResultTipSystem::Instance(), &WorkTuiXiuTipSystem::Instance(),
+  // The file notice first: it lies over every other dialog and takes their taps.
+  SystemBase* dialogs[] = {&SaveNoticeSystem::Instance(), &WorkResultTipSystem::Instance(), &WorkTuiXiuTipSystem::Instance(),
                            &WorkInterViewTipSystem::Instance(), &WorkJiLieTipSystem::Instance(),
                            &CreaterFamilySystem::Instance()};
   for (SystemBase* s : dialogs)

@@ -106,6 +106,23 @@ TEST_F(SeededFault, EachKindIsReported) {
        "GameEvent 10010 EventSkip[2]: jump target 10020 has type 7"},
       {"GameEvent", [&](json& j) { row(j, 10011)["ResultIndex3"][0] = "10001"; },
        "GameEvent 10011 ResultIndex3: jump target 10001 has type 1"},
+      {"GameEvent", [&](json& j) { row(j, 10011)["EventSkip"][0] = 10011; },
+       "GameEvent 10011 EventSkip[0]: jumps lead back in a loop (10011 -> 10011)"},
+      {"GameEvent", [&](json& j) { row(j, 10012)["EventSkip"][1] = 10011; },
+       "GameEvent 10012 EventSkip[1]: jumps lead back in a loop (10011 -> 10012 -> 10011)"},
+      {"GameEvent", [&](json& j) { row(j, 10012)["ResultIndex1"][0] = "10011"; },
+       "GameEvent 10012 ResultIndex1: jumps lead back in a loop (10011 -> 10012 -> 10011)"},
+      {"GameEvent", [&](json& j) { row(j, 10010)["EventOptions"][0] = "首付/99999999999/"; },
+       "GameEvent 10010 EventOptions[0]: cost id /99999999999/ is beyond the int range"},
+      {"GameEvent",
+       [&](json& j) {
+         json& r = row(j, 10012);
+         r["EventOptions"] = json::array({"一", "二", "三", "四", "五"});
+         for (const char* k : {"BAds", "Chance", "EventSkip", "EventChance"}) r[k] = json::array({0, 0, 0, 0, 0});
+       },
+       "GameEvent 10012 EventOptions[4]: is never shown"},
+      {"GameEventChance", [&](json& j) { row(j, 101)["ChanceNumber"] = json::array({0, 2, 2, 2}); },
+       "GameEventChance 101 ChanceNumber[0]: divides the stat by 0"},
       {"GameEvent", [&](json& j) { row(j, 10001)["EventText"] = "xx和po去上学。"; },
        "GameEvent 10001 EventText: \"po\" names participant 2, but the event has at most 1"},
       {"GameEvent", [&](json& j) { row(j, 10020)["ResultIndex1"][1] = "xx、po和mz"; },

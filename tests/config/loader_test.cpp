@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "game/rules/tables/ConfigTables.h"
 #include "game/rules/tables/JsonAes.h"
+#include "game/rules/tables/PlayableTables.h"
 #include "game/model/TableList.h"
 #include "tests/config/ConfigFixture.h"
 
@@ -190,6 +191,38 @@ TEST(TableLoader, RepeatedEventIdStopsBeforeTheLaterTables) {
   EXPECT_EQ(e.message, "GameEvent: row 5 (ID 10001): duplicate event ID (first at row 1)");
   EXPECT_TRUE(t._AllLanguageData.empty());
   EXPECT_TRUE(t.gameSavesData.empty());
+}
+
+// Tables that read well but would hold the game for ever or fail at every start
+// are refused before a family plays on them (the loader stops on the first fault).
+TEST(TableLoader, JumpLoopsAndCostIdsBeyondAnIntAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void(json&)> damage;
+    const char* fault;
+  } cases[] = {
+      {"an event that jumps to itself", [](json& j) { j["datas"][3]["EventSkip"][0] = 10011; },
+       "GameEvent 10011 EventSkip[0]: jumps lead back in a loop (10011 -> 10011)"},
+      {"a result list that leads back", [](json& j) { j["datas"][4]["ResultIndex1"][0] = "10010"; },
+       "GameEvent 10012 ResultIndex1: jumps lead back in a loop (10010 -> 10011 -> 10012 -> 10010)"},
+      {"a cost id beyond an int", [](json& j) { j["datas"][2]["EventOptions"][0] = "首付/99999999999/"; },
+       "GameEvent 10010 EventOptions[0]: cost id /99999999999/ is beyond the int range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto texts = FixtureTexts();
+    json j = json::parse(texts["GameEvent"]);
+    c.damage(j);
+    texts["GameEvent"] = j.dump();
+    ConfigTables t;
+    ASSERT_FALSE(t.LoadTables(EncipheredSource(texts, ShippedKey()), ShippedKey()));
+    std::vector<TableFault> faults = PlayableTablesFaults(t);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults.front().line(), c.fault);
+  }
+  ConfigTables whole;
+  ASSERT_FALSE(whole.LoadTables(EncipheredSource(FixtureTexts(), ShippedKey()), ShippedKey()));
+  EXPECT_TRUE(PlayableTablesFaults(whole).empty());
 }
 
 TEST(TableLoader, MissingKeysKeepTheirDefaults) {

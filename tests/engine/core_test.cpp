@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "engine/core/DataFolder.h"
@@ -94,6 +97,71 @@ TEST_F(CoreTest, WritersInTwoProcessesNeverMixTheirFiles) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
   std::string last = data.readText("roletreedata1.json").value_or("");
   EXPECT_TRUE(last == mine || last == theirs) << last.size() << " bytes";
+}
+
+int ModeOf(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+}
+
+// Links planted under every temporary name this process will try, and at the
+// backup's name: the writes go around them, nothing outside the folder changes,
+// and no file of the folder becomes a link.
+TEST_F(CoreTest, AWriteNeverFollowsALinkPlantedInTheFolder) {
+  namespace fs = std::filesystem;
+  fs::path outside = enginetest::makeTempDir("outside");
+  std::ofstream(outside / "victim") << "outside";
+  DataFolder data(dir_ / "data");
+  ASSERT_TRUE(data.writeTextAtomic("roleacheve.json", "1"));
+  // Every name the next writes of this process would take first.
+  const std::string pid = std::to_string(::getpid());
+  for (int n = 0; n < 1000; ++n)
+    fs::create_symlink(outside / ("planted" + std::to_string(n)),
+                       data.pathOf("roleacheve.json" + std::string(DataFolder::kTempMark) + pid + "-" + std::to_string(n)));
+  fs::create_symlink(outside / "victim", data.pathOf("roletreedata1.json.bak"));
+  ASSERT_TRUE(data.writeTextKeepingBackup("roleacheve.json", "2"));
+  ASSERT_TRUE(data.writeTextKeepingBackup("roleacheve.json", "3"));
+  ASSERT_TRUE(data.writeTextAtomic("roletreedata1.json", "family"));
+  ASSERT_TRUE(data.writeTextKeepingBackup("roletreedata1.json", "family 2"));
+  for (const char* name : {"roleacheve.json", "roleacheve.json.bak", "roletreedata1.json", "roletreedata1.json.bak"}) {
+    EXPECT_EQ(ModeOf(data.pathOf(name)), 0600) << name << " is not a private regular file";
+    EXPECT_FALSE(fs::is_symlink(data.pathOf(name))) << name;
+  }
+  EXPECT_EQ(data.readText("roleacheve.json").value_or(""), "3");
+  EXPECT_EQ(data.readText("roleacheve.json.bak").value_or(""), "2");
+  EXPECT_EQ(data.readText("roletreedata1.json.bak").value_or(""), "family");
+  std::vector<std::string> outsideNow;
+  for (const auto& e : fs::directory_iterator(outside)) outsideNow.push_back(e.path().filename().string());
+  EXPECT_EQ(outsideNow, std::vector<std::string>{"victim"});
+  EXPECT_EQ(DataFolder(outside).readText("victim").value_or(""), "outside");
+
+  // A link in the file's own place is replaced by the file, never copied into the backup.
+  fs::remove(data.pathOf("roletreedata1.json"));
+  fs::remove(data.pathOf("roletreedata1.json.bak"));
+  fs::create_symlink(outside / "victim", data.pathOf("roletreedata1.json"));
+  ASSERT_TRUE(data.writeTextKeepingBackup("roletreedata1.json", "family 3"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(data.pathOf("roletreedata1.json.bak"))));
+  EXPECT_EQ(ModeOf(data.pathOf("roletreedata1.json")), 0600);
+  EXPECT_EQ(DataFolder(outside).readText("victim").value_or(""), "outside");
+  fs::remove_all(outside);
+}
+
+TEST_F(CoreTest, AnExistingFolderOthersCanReadIsReportedOnceAndKeepsItsMode) {
+  namespace fs = std::filesystem;
+  fs::path root = dir_ / "shared";
+  fs::create_directories(root);
+  fs::permissions(root, fs::perms(0755), fs::perm_options::replace);
+  LogCapture log;
+  DataFolder a(root);
+  DataFolder b(root);
+  EXPECT_EQ(log.count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, root.string()));
+  EXPECT_EQ(fs::status(root).permissions() & fs::perms::all, fs::perms(0755));
+  fs::path closed = dir_ / "closed";
+  fs::create_directories(closed);
+  fs::permissions(closed, fs::perms(0700), fs::perm_options::replace);
+  DataFolder c(closed);
+  EXPECT_EQ(log.count(LogLevel::Warning), 1);
 }
 
 TEST_F(CoreTest, BackupKeepsThePreviousFile) {

@@ -3,6 +3,7 @@
 // date durably, which is what bounds the years this test can afford.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <unordered_set>
 
 #include "game/model/TreeLookups.h"
@@ -15,6 +16,25 @@ namespace hl::test {
 namespace {
 
 class AutoplaySoak : public GameFixture {};
+
+// A damaged save is kept aside and a notice says so, over the new-family panel:
+// the automatic player answers the notice first, then founds the new family.
+TEST_F(AutoplaySoak, TheKeptAsideNoticeIsAnsweredAndPlayGoesOn) {
+  { std::ofstream(dataDir() / "roletreedata1.json") << R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":1)"; }
+  start();
+  engine().prefs().setInt("ysxy", 1);
+  AutoPlayer player(AutoPlayer::Choice::First, 3);
+  bool sawNotice = false;
+  for (int frame = 0; frame < 1500 && !(PlayerPrefsMgr::Instance().roleSaveData && active("uiMain")); ++frame) {
+    sawNotice = sawNotice || active("uiSaveNotice");
+    player.BeforeFrame(engine());
+    step(1);
+  }
+  EXPECT_TRUE(sawNotice);
+  EXPECT_FALSE(active("uiSaveNotice"));
+  ASSERT_TRUE(PlayerPrefsMgr::Instance().roleSaveData) << "no new family after " << player.taps() << " taps";
+  EXPECT_TRUE(active("uiMain"));
+}
 
 TEST_F(AutoplaySoak, AHundredYearsLeaveASoundFamilyAndASaveThatReloadsUnchanged) {
   startToMain();

@@ -153,12 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string cipher = hl::JsonAes::EncryptStringToAes(text, Key());
   if (hl::JsonAes::DecryptStringFromAes(cipher, Key()) != text) Fault(name + ": cipher round trip changed the text");
 
-  hl::TableLoadError plainErr;
-  {
-    ConfigTables t;
-    plainErr = t.LoadPlainTables(SourceWith(others.plain, path, text));
-    if (!plainErr) CheckLoaded(t, name, text);
-  }
+  // Kept for the translation check below: loading the same text twice costs a run a sixth of its time.
+  ConfigTables plain;
+  const hl::TableLoadError plainErr = plain.LoadPlainTables(SourceWith(others.plain, path, text));
+  if (!plainErr) CheckLoaded(plain, name, text);
   // The shipped path (Base64, decipher, map) must judge the text as the plain one does.
   {
     ConfigTables t;
@@ -180,10 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // put over the rows, never a crash.
   {
     hl::RowTranslations translations;
-    if (translations.addTable(name, text).empty()) {
-      ConfigTables t;
-      if (!t.LoadPlainTables(SourceWith(others.plain, path, text))) (void)hl::ApplyTranslations(t, translations);
-    }
+    if (translations.addTable(name, text).empty() && !plainErr) (void)hl::ApplyTranslations(plain, translations);
   }
   return 0;
 }

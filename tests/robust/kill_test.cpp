@@ -30,6 +30,18 @@ bool AwaitWrite(const fs::path& dir, double seconds) {
   return false;
 }
 
+// Waits up to `seconds` for the game's first save in `dir`: before it there is no
+// family on disk to lose, and a slow build may take long to get there.
+bool AwaitFirstSave(const fs::path& dir, double seconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    std::error_code ec;
+    if (fs::is_regular_file(dir / "roletreedata1.json", ec)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
 int EnvInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::atoi(v) : fallback;
@@ -52,6 +64,7 @@ TEST(KilledGame, EveryFileReadsAndTheFamilyIsWholeAfterEachKill) {
     GameProcess game({"--headless", "--autoplay", "random", "--data-dir", data.string(), "--demo-family", "200", "--frames", "100000",
                       "--seed", std::to_string(round + 1)},
                      root / "game.log");
+    ASSERT_TRUE(AwaitFirstSave(data, 120)) << "the game never saved; its log: " << (root / "game.log").string();
     std::uniform_int_distribution<int> delay(20, 3000);
     std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));
     // Every other kill is aimed at a save in progress, the family of 200 by then.

@@ -3,8 +3,12 @@
 // to saves that are damaged, empty or missing.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "game/scene/services/LoadGameCfg.h"
@@ -236,6 +240,105 @@ TEST_F(SaveStoreTest, AnEmptyOrDamagedSaveWithAReadableBackupIsRestoredFromIt) {
   }
 }
 
+// Both records' files get the same guard: a file that is missing, empty or cut
+// off beside a good backup comes back from the backup, the backup stays the good
+// copy, and a bad file is kept aside rather than lost.
+TEST_F(SaveStoreTest, AMissingEmptyOrCutOffFileBesideAGoodBackupComesBackFromIt) {
+  const std::string family = Fixture("small_family.json");
+  const std::string acheve = Fixture("acheve.json");
+  const auto founder = ReadSaveJson(family)->roleTreeNode->familyData;
+  const int babies = ReadAcheveJson(acheve)->BuildBaby;
+  ASSERT_GT(babies, 0);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::optional<std::string> text;  // none: the file is missing
+  } cases[] = {
+      {"missing save", "roletreedata1.json", std::nullopt},
+      {"empty save", "roletreedata1.json", ""},
+      {"missing achievements", "roleacheve.json", std::nullopt},
+      {"empty achievements", "roleacheve.json", ""},
+      {"cut-off achievements", "roleacheve.json", acheve.substr(0, acheve.size() / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    for (const auto& [name, text] : {std::pair{"roletreedata1.json", family}, std::pair{"roleacheve.json", acheve}}) {
+      WriteFile(file(name), text);
+      WriteFile(file(std::string(name) + ".bak"), text);
+    }
+    fs::remove(file(c.file));
+    if (c.text) WriteFile(file(c.file), *c.text);
+    const std::string good = ReadFile(file(std::string(c.file) + ".bak"));
+    startThroughLoading();
+
+    ASSERT_TRUE(prefs().roleSaveData);
+    EXPECT_EQ(prefs().roleSaveData->roleTreeNode->familyData->Name, founder->Name);
+    ASSERT_TRUE(prefs().roleSaveAcheve);
+    EXPECT_EQ(prefs().roleSaveAcheve->BuildBaby, babies);
+    EXPECT_EQ(ReadFile(file(c.file)), good);
+    EXPECT_EQ(ReadFile(file(std::string(c.file) + ".bak")), good);
+    auto kept = FilesStartingWith(dataDir(), std::string(c.file) + ".damaged-");
+    ASSERT_EQ(kept.size(), c.text ? 1u : 0u);
+    if (c.text) {
+      EXPECT_EQ(ReadFile(file(kept[0])), *c.text);
+    }
+    EXPECT_TRUE(active("uiMain"));
+    ASSERT_TRUE(active("uiSaveNotice"));
+    EXPECT_NE(SaveNoticeSystem::Instance().message().find(file(std::string(c.file) + ".bak").string()),
+              std::string::npos)
+        << SaveNoticeSystem::Instance().message();
+    // The next real change keeps the restored copy as its backup.
+    prefs().roleSaveAcheve->BuildBaby += 1;
+    prefs().roleSaveData->NowYear += 1;
+    ASSERT_TRUE(prefs().SaveAcheveJsonToFile());
+    ASSERT_TRUE(prefs().SaveTreeJsonToFile());
+    EXPECT_EQ(ReadFile(file(std::string(c.file) + ".bak")), good);
+    shutdown();
+  }
+}
+
+// A restore on a full disk: the restored copy cannot be written, so the bad file
+// stays where it is and the backup keeps the family; once there is room again the
+// next save replaces the bad file without making it the backup.
+TEST_F(SaveStoreTest, ARestoreThatCannotBeWrittenMovesNothingAndLosesNothing) {
+  const std::string good = Fixture("small_family.json");
+  const std::string torn = good.substr(0, good.size() / 3);
+  WriteFile(file("roletreedata1.json"), torn);
+  WriteFile(file("roletreedata1.json.bak"), good);
+  start({}, [](eng::Engine& e) { e.data().failWritesWith(ENOSPC, 1000); });
+  engine().prefs().setInt("ysxy", 1);
+  stepUntil([&] { return active("uiMain") && active("uiSaveNotice"); }, 900);
+  ASSERT_TRUE(prefs().roleSaveData);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), torn);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), good);
+  EXPECT_TRUE(FilesStartingWith(dataDir(), "roletreedata1.json.damaged").empty());
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find("No space left on device"), std::string::npos)
+      << SaveNoticeSystem::Instance().message();
+
+  engine().data().failWritesWith(0, 0);
+  prefs().roleSaveData->NowYear += 1;
+  ASSERT_TRUE(prefs().FlushDueSave() && prefs().SaveTreeJsonToFile());
+  step(1);
+  EXPECT_EQ(ReadFile(file("roletreedata1.json")), WriteSaveJson(*prefs().roleSaveData));
+  EXPECT_EQ(ReadFile(file("roletreedata1.json.bak")), good);
+}
+
+// Settings started afresh (a new device, a store kept aside) under an existing
+// family: the calendar goes on from the family's year, not from year 0.
+TEST_F(SaveStoreTest, ASaveWithoutItsDateInTheSettingsKeepsItsYear) {
+  WriteFile(file("roletreedata1.json"), Fixture("small_family.json"));
+  const int year = ReadSaveJson(Fixture("small_family.json"))->NowYear;
+  startToMain();
+  ASSERT_TRUE(active("uiMain"));
+  EXPECT_EQ(MainSystem::Instance().Timeyear, year);
+  EXPECT_EQ(prefs().ResertRoleFamilyTime() / 10000, year);
+  step(60);
+  EXPECT_EQ(prefs().roleSaveData->NowYear, year);
+  EXPECT_EQ(ReadSaveJson(ReadFile(file("roletreedata1.json")))->NowYear, year);
+}
+
 TEST_F(SaveStoreTest, ADamagedSaveWithoutAUsableCopyIsKeptThePlayerIsToldAndANewFamilyFollows) {
   const char* damaged[] = {
       R"({"roleTreeNode":{"BRoot":1,"familyData":{"RoleID":100)",  // cut off mid-write
@@ -445,6 +548,50 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenIsToldOnceNamingTheFile) {
   engine().data().failNextWriteAfter(3);
   EXPECT_FALSE(prefs().SaveTreeJsonToFile());
   EXPECT_FALSE(active("uiSaveNotice"));
+}
+
+// Another program holding the settings store's lock while the game plays: no
+// frame waits for it, the player is told once, and when the lock goes every kept
+// change (the date, the money) reaches the disk.
+TEST_F(SaveStoreTest, ABusySettingsStoreNeverStallsAFrameAndLosesNothing) {
+  startToMain();
+  ASSERT_TRUE(active("uiMain"));
+  const int waits = engine().prefs().lockWaits();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(engine().prefs().file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs().SetResertRoleFamilyGold(4321);
+  step(1);
+  ASSERT_TRUE(active("uiSaveNotice"));
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find("prefs.sqlite3"), std::string::npos);
+  EXPECT_NE(SaveNoticeSystem::Instance().message().find("in use"), std::string::npos)
+      << SaveNoticeSystem::Instance().message();
+  ASSERT_TRUE(tap("uiSaveNotice/roleback/btnConfirm"));
+  stepUntil([&] { return !active("uiSaveNotice") && !MainSystem::Instance().isPaused; }, 120);
+  const int dateBefore = prefs().ResertRoleFamilyTime();
+  step(100);  // three game months: the date and the money are written at each
+  EXPECT_GT(prefs().ResertRoleFamilyTime(), dateBefore);
+  EXPECT_FALSE(active("uiSaveNotice")) << "told once";
+  EXPECT_EQ(engine().prefs().lockWaits(), waits) << "a frame waited for the lock";
+  EXPECT_GT(engine().prefs().unwritten(), 0u);
+
+  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  step(1);
+  EXPECT_EQ(engine().prefs().unwritten(), 0u);
+  prefs().StoreRoleFamilyTime();
+  const int date = prefs().ResertRoleFamilyTime(), gold = prefs().ResertRoleFamilyGold();
+  shutdown();
+  auto stored = [&](const char* key) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(other, "SELECT ival FROM prefs WHERE key=?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+    int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return v;
+  };
+  EXPECT_EQ(stored("RoleFamilyTime_1"), date);
+  EXPECT_EQ(stored("RoleFamilyGold_1"), gold);
+  sqlite3_close(other);
 }
 
 // ------------------------------------------------------------ key-value rules

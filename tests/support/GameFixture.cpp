@@ -33,13 +33,16 @@ void GameFixture::shutdown() {
   engine_.reset();
 }
 
-void GameFixture::start(GameOptions options) {
+void GameFixture::start(GameOptions options) { start(std::move(options), {}); }
+
+void GameFixture::start(GameOptions options, const std::function<void(eng::Engine&)>& prepare) {
   shutdown();
   eng::EngineConfig cfg;
   cfg.assetsRoot = HEARTHLINE_ASSETS_DIR;
   cfg.dataRoot = dataDir_;
   cfg.seed = 12345;
   engine_ = std::make_unique<eng::Engine>(std::move(cfg));
+  if (prepare) prepare(*engine_);
   if (options.lang.empty()) options.lang = "cn";
   options.headless = true;  // no window here: advertisements complete at once unless a test sets otherwise
   game_ = std::make_unique<Game>(*engine_, std::move(options));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ class GameFixture : public ::testing::Test {
   // Creates the engine (null backends) and the game. Safe to call again: it
   // shuts the running game down first and keeps the data folder (a restart).
   void start(GameOptions options = {});
+  // The same, with `prepare` run on the new engine before the game boots (to
+  // plant a fault in the data folder that the start-up load meets).
+  void start(GameOptions options, const std::function<void(eng::Engine&)>& prepare);
   void shutdown();
 
   // Frames of 1/30 s.

@@ -267,6 +267,9 @@ class Checker {
       if (n < minOptions || n > 5)
         fault("GameEvent", e.ID, "EventOptions", "has " + std::to_string(n) + " options; events have " +
                                                     std::to_string(minOptions) + " to 5");
+      // The option dialog has four buttons: a fifth option never reaches the player.
+      if (n == 5 && e.ID != event_id::JobInterview)
+        fault("GameEvent", e.ID, "EventOptions[4]", "is never shown: the dialog shows four options");
       for (auto [name, len] : {std::pair<const char*, size_t>{"BAds", e.BAds.size()}, {"Chance", e.Chance.size()},
                                {"EventSkip", e.EventSkip.size()}, {"EventChance", e.EventChance.size()}})
         if (len != n)
@@ -379,6 +382,12 @@ class Checker {
       if (r.ID <= 100) fault("GameEventChance", r.ID, "ID", "chance ids must be above 100");
       if (r.Stats.size() != 4) fault("GameEventChance", r.ID, "Stats", "must hold 4 cells (one per stat)");
       if (r.ChanceNumber.size() != 4) fault("GameEventChance", r.ID, "ChanceNumber", "must hold 4 cells (one per stat)");
+      // A dividing row with a divisor below 1 shows the bare stat instead of a share of it.
+      for (size_t k = 0; r.Operation == 1 && r.Chance <= 0 && k < r.Stats.size() && k < 4; ++k)
+        if (r.Stats[k] == 1 && (k >= r.ChanceNumber.size() || r.ChanceNumber[k] < 1))
+          fault("GameEventChance", r.ID, "ChanceNumber[" + std::to_string(k) + "]",
+                "divides the stat by " + std::string(k < r.ChanceNumber.size() ? std::to_string(r.ChanceNumber[k]) : "nothing") +
+                    ": a dividing row needs a divisor of at least 1");
     }
   }
 

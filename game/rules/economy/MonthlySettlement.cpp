@@ -56,7 +56,7 @@ SettlementOutcome SettleMonth(GameState& state, const GameDate& date, const std:
   if (save.loanMoney) {
     LoanMoney& loan = *save.loanMoney;
     if (loan.LoadMonth > 0) {
-      loan.LoanGold -= loan.MonthGold;
+      loan.LoanGold = SatAdd(loan.LoanGold, -static_cast<long long>(loan.MonthGold));
       loan.LoadMonth -= 1;
       if (values.ResertRoleFamilyGold() < 0) {
         if (loan.LoanGold <= 0) save.loanMoney = std::make_shared<LoanMoney>();

@@ -11,6 +11,9 @@ namespace {
 
 using K = Dispatch::Kind;
 
+// Longer than any chain of jumps the tables hold (two or three).
+constexpr int kMaxJumpChain = 16;
+
 const GameEvent* eventOf(int id, const ConfigTables& cfg) {
   auto it = cfg._allEventDics.find(id);
   return it == cfg._allEventDics.end() ? nullptr : it->second;
@@ -38,6 +41,14 @@ Dispatch take(QueueView& v, int today, bool testMode) {
   EventQueueState& q = v.q;
   if (Entry e = firstOfType(q, v.cfg, EventType::EventSkip)) {
     q.triggerEvent = e;
+    // A loop of jumps (tables refuse them; a save may still hold one) must not
+    // keep the clock stopped: past the cap the jump is dropped.
+    if (++q.jumpChain > kMaxJumpChain) {
+      q.jumpChain = 0;
+      eng::logError("跳转次数过多,已移除: " + std::to_string(e->EventID));
+      v.log.Add("跳转次数过多,已移除:" + std::to_string(e->EventID));
+      return {K::Drop, e, e->RoleID, eventOf(e->EventID, v.cfg)};
+    }
     eng::logWarning(" 跳转 Event ID: " + std::to_string(e->EventID) +
                     " ,renshu: " + std::to_string(e->RoleList.size()));
     v.save.RunEventID = e->EventID;
@@ -99,6 +110,8 @@ Dispatch ChackEventTimeIsSure(QueueView v, int today, bool dialogOpen, bool test
   if (dialogOpen || v.q.triggerEvent) return {K::Hold, v.q.triggerEvent, 0, nullptr};
   Dispatch d = take(v, today, testMode);
   if (!v.q.triggerEvent) v.save.RunEventID = 0;
+  const Entry& now = v.q.triggerEvent;
+  if (now && (now->EventID == 0 || TypeOf(now->EventID, v.cfg) != EventType::EventSkip)) v.q.jumpChain = 0;
   return d;
 }
 

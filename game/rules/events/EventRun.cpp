@@ -1,4 +1,5 @@
 #include "game/rules/events/EventRun.h"
+#include "game/model/Saturate.h"
 
 #include <algorithm>
 #include <climits>
@@ -294,7 +295,7 @@ EventStep EventRun::ChooseOption(size_t index) {
   bool onTree = !participants_.empty() && roster.find(participants_.front());
   TapOutcome tap = OnBtnTipOver({*event_, index, options_[index].view.coseGold, participants_, onTree, money,
                                  *gs_.save, gs_.tables, os_.year(), &ShortMoney, gs_.log});
-  os_.values.SetResertRoleFamilyGold(static_cast<int>(std::clamp<long long>(money, INT_MIN, INT_MAX)));
+  os_.values.SetResertRoleFamilyGold(SatInt(money));
   using K = TapOutcome::Kind;
   switch (tap.kind) {
     case K::Resolve:

@@ -1,4 +1,5 @@
 #include "game/rules/events/OptionRoll.h"
+#include "game/model/Saturate.h"
 
 #include "engine/core/Log.h"
 #include "game/model/EventIds.h"
@@ -87,7 +88,8 @@ int GetEventOptionsIndexGold(const GameEvent* ev, size_t i, const ConfigTables& 
     eng::logError("没有找到匹配的数字。");
     return 0;
   }
-  const int id = std::stoi(text.substr(m.pos + 1, m.len - 2));
+  // The loader refuses ids beyond an int; should one reach here, it is no row rather than an exception.
+  const int id = ConfigTables::ParseDecimal(text.substr(m.pos + 1, m.len - 2)).value_or(0);
   const GameEventCost* row = cfg.GetEventCostGoldConfig(id);
   if (!row || row->Section.size() < 2) {
     eng::logError("GameEventCost 配置表异常，id ：" + std::to_string(id));
@@ -119,7 +121,7 @@ OptionView InitEventOption(const GameEvent& ev, size_t i, const ConfigTables& cf
   if (at(ev.EventOptions, i).find('/') != std::string::npos) {
     o.hasMoney = true;
     o.coseGold = GetEventOptionsIndexGold(&ev, i, cfg, rng);
-    if (CostsPerHead(ev, i)) o.coseGold *= living;
+    if (CostsPerHead(ev, i)) o.coseGold = SatInt(static_cast<long long>(o.coseGold) * living);
   }
   return o;
 }

@@ -1,4 +1,5 @@
 #include "game/rules/family/MateRecord.h"
+#include "game/model/Saturate.h"
 
 #include <cstdlib>
 
@@ -60,7 +61,7 @@ void AddMainRoleEmptyFamily(GameState& s, FamilyData& f, int mateId, LanguageTyp
     if (const GameOccupation* occ = cfg.GetGameOccupation(m.RoleOccupation)) {
       auto level = static_cast<size_t>(m.RoleProficiencyID);
       if (level < occ->RoleProficiency.size())
-        m.RoleEconomy += std::atoi(occ->RoleProficiency[level].c_str());
+        m.RoleEconomy = SatAdd(m.RoleEconomy, std::atoi(occ->RoleProficiency[level].c_str()));
     }
   }
   m.RolePet = 0;

@@ -1,4 +1,5 @@
 #include "game/rules/love/LoveOffers.h"
+#include "game/model/Saturate.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ void RepairLoveOffers(LoveOffers& offers, eng::Random& rng, const std::shared_pt
 void FamilyAllAddStats(const GameLoveEvent& row, OutcomeState& st) {
   if (row.EventText.empty()) return;
   if (int money = number(row.EventText, 1))
-    st.values.SetResertRoleFamilyGold(st.values.ResertRoleFamilyGold() + money);
+    st.values.SetResertRoleFamilyGold(SatAdd(st.values.ResertRoleFamilyGold(), money));
   if (!hasStatGains(row)) return;
   ForEachPerson(st.save.roleTreeNode, [&](PersonRef p) {
     for (int s = 1; s <= 4; ++s) AddStat(*p.record, s, number(row.EventText, static_cast<size_t>(s) + 1));
@@ -100,7 +101,7 @@ LovePurchase BuyLoveOffer(LoveEvent& offer, OutcomeState& st) {
     out.refusal = LoveRefusal::TooFewHearts;
     return out;
   }
-  st.values.SetResertRoleFamilyLove(st.values.ResertRoleFamilyLove() - offer.LoveCost);
+  st.values.SetResertRoleFamilyLove(SatAdd(st.values.ResertRoleFamilyLove(), -static_cast<long long>(offer.LoveCost)));
   offer.SuccessState = 1;
   st.services.WriteSave();
   FamilyAllAddStats(*row, st);

@@ -1,5 +1,6 @@
 // Outcome handlers: births, names, partners, pets, schooling and jobs.
 #include <array>
+#include "game/model/Saturate.h"
 
 #include "engine/core/Random.h"
 #include "game/model/EventIds.h"
@@ -74,8 +75,7 @@ void Births(OutcomeContext& c) {
     parent.node->Children.push_back(child);
     c.st.workplaces.JoinHome(id);
     c.st.acheve.BuildBaby += 1;
-    c.st.values.SetResertRoleFamilyLove(c.st.values.ResertRoleFamilyLove() +
-                                        1);  // a heart for every child born
+    c.st.values.SetResertRoleFamilyLove(SatAdd(c.st.values.ResertRoleFamilyLove(), 1));  // a heart for every child born
     c.result.RoleID.push_back(id);
     c.st.observer.ChildAdded(parent.record->RoleID, id);
     c.st.services.WriteSave();

@@ -1,4 +1,5 @@
 #include "game/rules/outcomes/OutcomeContext.h"
+#include "game/model/Saturate.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ void OutcomeContext::Pay(int m, const char* logPrefix) {
   int gold = st.values.ResertRoleFamilyGold();
   st.log.Add(logPrefix + std::to_string(event.ID) + " ,金币 " + std::to_string(m) + " ,总: " +
                   std::to_string(gold) + " ,简化: " + ShortMoney(gold));
-  st.values.SetResertRoleFamilyGold(gold + m);
+  st.values.SetResertRoleFamilyGold(SatAdd(gold, m));
 }
 
 void OutcomeContext::OpenResult(int panel) {

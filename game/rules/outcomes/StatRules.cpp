@@ -1,4 +1,5 @@
 #include "game/rules/outcomes/StatRules.h"
+#include "game/model/Saturate.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ int StatMax(int statType) {
 
 void AddStat(RoleBaseData& person, int statType, int delta) {
   int& v = StatOf(person, statType);
-  v = std::clamp(v + delta, 0, StatMax(statType));
+  v = std::clamp(SatAdd(v, delta), 0, StatMax(statType));
 }
 
 void ApplyStatsList(RoleBaseData& person, const IntList& list) {

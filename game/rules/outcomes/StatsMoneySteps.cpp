@@ -1,6 +1,7 @@
 // Outcome handlers: jumps, results without effects, stats and deaths, income
 // and the family's money.
 #include <algorithm>
+#include "game/model/Saturate.h"
 #include <cstdlib>
 
 #include "engine/core/Random.h"
@@ -106,7 +107,7 @@ void Income(OutcomeContext& c) {
   for (size_t i = 0; i < c.result.RoleID.size(); ++i) {
     PersonRef p = c.person(i);
     if (!p) continue;
-    p.record->RoleEconomy = sets ? c.result.Golde : p.record->RoleEconomy + c.result.Golde;
+    p.record->RoleEconomy = sets ? c.result.Golde : SatAdd(p.record->RoleEconomy, c.result.Golde);
     c.Changed(p);
   }
 }

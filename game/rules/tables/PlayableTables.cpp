@@ -1,5 +1,8 @@
 #include "game/rules/tables/PlayableTables.h"
 
+#include <charconv>
+#include <map>
+
 #include "game/rules/tables/ConfigTables.h"
 
 namespace hl {
@@ -90,6 +93,85 @@ void CheckSchools(const ConfigTables& t, std::vector<TableFault>& out) {
   }
 }
 
+// Where each event can jump: an option's EventSkip and a result list's first
+// element above 100, with the field that says so.
+std::map<int, std::vector<std::pair<int, std::string>>> JumpEdges(const ConfigTables& t) {
+  std::map<int, std::vector<std::pair<int, std::string>>> edges;
+  for (const GameEvent& e : t.gameEvent.datas) {
+    auto& out = edges[e.ID];
+    for (size_t i = 0; i < e.EventSkip.size(); ++i)
+      if (e.EventSkip[i] >= 1) out.push_back({e.EventSkip[i], "EventSkip[" + std::to_string(i) + "]"});
+    for (int ri = 1; ri <= 8; ++ri) {
+      const StrList& l = e.ResultIndex(ri);
+      std::optional<int> e0 = l.empty() ? std::nullopt : ConfigTables::ParseDecimal(l[0]);
+      if (e0 && *e0 > 100) out.push_back({*e0, "ResultIndex" + std::to_string(ri)});
+    }
+  }
+  return edges;
+}
+
+// A chain of jumps that comes back to an event never lets the clock run again
+// when every way out of it jumps: any such loop is refused.
+void CheckJumpCycles(const ConfigTables& t, std::vector<TableFault>& out) {
+  const auto edges = JumpEdges(t);
+  enum Mark { Fresh, Open, Done };
+  std::map<int, Mark> mark;
+  struct Frame {
+    int id;
+    size_t next;
+  };
+  for (const auto& [start, unused] : edges) {
+    (void)unused;
+    if (mark[start] != Fresh) continue;
+    std::vector<Frame> path{{start, 0}};
+    mark[start] = Open;
+    while (!path.empty()) {
+      Frame& f = path.back();
+      auto it = edges.find(f.id);
+      if (it == edges.end() || f.next >= it->second.size()) {
+        mark[f.id] = Done;
+        path.pop_back();
+        continue;
+      }
+      const auto& [to, field] = it->second[f.next++];
+      if (!edges.count(to)) continue;  // a missing target is the content check's to report
+      if (mark[to] == Open) {
+        std::string loop;
+        bool on = false;
+        for (const Frame& p : path) {
+          on = on || p.id == to;
+          if (on) loop += std::to_string(p.id) + " -> ";
+        }
+        out.push_back({"GameEvent", f.id, field, "jumps lead back in a loop (" + loop + std::to_string(to) + ")"});
+      } else if (mark[to] == Fresh) {
+        mark[to] = Open;
+        path.push_back({to, 0});
+      }
+    }
+  }
+}
+
+// An option's cost id ("/1002/") must fit an int, or reading the option fails
+// every time the event is shown, a saved running event included.
+void CheckOptionCostIds(const ConfigTables& t, std::vector<TableFault>& out) {
+  for (const GameEvent& e : t.gameEvent.datas)
+    for (size_t i = 0; i < e.EventOptions.size(); ++i) {
+      const std::string& text = e.EventOptions[i];
+      for (size_t at = text.find('/'); at != std::string::npos; at = text.find('/', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == at + 1 || end >= text.size() || text[end] != '/') continue;
+        int id = 0;
+        auto [p, ec] = std::from_chars(text.data() + at + 1, text.data() + end, id);
+        (void)p;
+        if (ec != std::errc())
+          out.push_back({"GameEvent", e.ID, "EventOptions[" + std::to_string(i) + "]",
+                         "cost id " + text.substr(at, end + 1 - at) + " is beyond the int range"});
+        at = end;
+      }
+    }
+}
+
 }  // namespace
 
 std::vector<TableFault> PlayableTablesFaults(const ConfigTables& tables) {
@@ -99,6 +181,8 @@ std::vector<TableFault> PlayableTablesFaults(const ConfigTables& tables) {
   CheckOccupationDraw(tables, out);
   CheckNames(tables, out);
   CheckSchools(tables, out);
+  CheckJumpCycles(tables, out);
+  CheckOptionCostIds(tables, out);
   return out;
 }
 

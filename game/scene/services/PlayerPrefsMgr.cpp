@@ -24,8 +24,8 @@ void PlayerPrefsMgr::onCreate() {
   if (!store.keptAs().empty())
     keptFiles.push_back({store.file().filename().string(), store.keptAs().filename().string(), store.keptReason(),
                          FileNotice::SettingsKept, ""});
-  store.onFirstWriteFailure([file = store.file().filename().string()](const std::string& reason) {
-    PlayerPrefsMgr::Instance().ReportWriteFailure(file, reason);
+  store.onFirstWriteFailure([file = store.file().filename().string()](const std::string& reason, bool busy) {
+    PlayerPrefsMgr::Instance().ReportWriteFailure(file, reason, busy);
   });
   _RoleIconSprite.clear();
   LoadRoleIconSprite();
@@ -67,13 +67,8 @@ void PlayerPrefsMgr::LoadGameSaveFile() {
   eng::DataFolder& data = engine()->data();
   std::string saveName = SaveFileName();
   eng::logInfo(" LoadGameSaveFile :" + saveName + " , " + std::to_string(ReadSaveID));
-  if (data.exists(saveName))
-    LoadFamilyJson(saveName);
-  else
-    CreateInitFamily();
-  if (data.exists(readfileacheve))
-    LoadAcheveJson(readfileacheve);
-  else
+  if (LoadSave(saveName) == RecordLoad::Missing) CreateInitFamily();
+  if (RecordLoad got = LoadAcheve(readfileacheve); got != RecordLoad::FromFile && got != RecordLoad::FromBackup)
     CreateInitAcheve();
   // What was just read counts as written: only a record the load changed (or
   // one made new) goes back to disk.
@@ -100,74 +95,118 @@ auto ParseRecord(const std::string& text, Read read, Check check, std::string& p
   return nullptr;
 }
 
-}  // namespace
+// What LoadGuarded uses a text with: the record read into `out`, or why not.
+template <class Rec, class Read, class Check>
+std::function<std::string(const std::string&)> Into(std::shared_ptr<Rec>& out, Read read, Check check) {
+  return [&out, read, check](const std::string& text) {
+    std::string problem;
+    out = ParseRecord(text, read, check, problem);
+    return problem;
+  };
+}
 
-std::shared_ptr<PlayerSaveData> PlayerPrefsMgr::ReadUsableSave(const std::string& name,
-                                                               std::string& problem) const {
-  problem.clear();
-  std::optional<std::string> text = engine()->data().readText(name);
+enum class FileState { Missing, NoRecord, Damaged, Good };
+
+FileState ReadState(eng::DataFolder& data, const std::string& name,
+                    const std::function<std::string(const std::string&)>& use, std::string& problem) {
+  if (!data.exists(name)) return FileState::Missing;
+  std::optional<std::string> text = data.readText(name);
   if (!text) {
     problem = "the file cannot be read";
-    return nullptr;
+    return FileState::Damaged;
   }
-  if (IsNoRecordText(*text)) return nullptr;
-  return ParseRecord(*text, ReadSaveJson, CheckSaveUsable, problem);
+  if (IsNoRecordText(*text)) return FileState::NoRecord;
+  problem = use(*text);
+  return problem.empty() ? FileState::Good : FileState::Damaged;
+}
+
+}  // namespace
+
+RecordLoad PlayerPrefsMgr::LoadGuarded(const std::string& name,
+                                       const std::function<std::string(const std::string&)>& use) {
+  eng::DataFolder& data = engine()->data();
+  std::string problem, bakProblem;
+  FileState file = ReadState(data, name, use, problem);
+  if (file == FileState::Good) return RecordLoad::FromFile;
+  const std::string bakName = name + ".bak";
+  FileState bak = ReadState(data, bakName, use, bakProblem);
+  if (bak == FileState::Good) {
+    // A missing, empty or broken file after a crash or a full disk must not
+    // cost the record while its last good copy reads well.
+    RestoreBackup(name, file != FileState::Missing,
+                  file == FileState::Missing    ? "the file is missing"
+                  : file == FileState::NoRecord ? "the file holds no record"
+                                                : problem);
+    return RecordLoad::FromBackup;
+  }
+  if (file == FileState::Damaged) {
+    // Kept aside, never overwritten: the player is told, and starts afresh.
+    KeepDamagedFile(name, problem);
+    return RecordLoad::Kept;
+  }
+  // The next writes would turn a damaged backup into a copy of the new record.
+  if (bak == FileState::Damaged) KeepDamagedFile(bakName, bakProblem);
+  return file == FileState::Missing ? RecordLoad::Missing : RecordLoad::NoRecord;
+}
+
+RecordLoad PlayerPrefsMgr::LoadSave(const std::string& name) {
+  std::shared_ptr<PlayerSaveData> save;
+  RecordLoad got = LoadGuarded(name, Into(save, ReadSaveJson, CheckSaveUsable));
+  if (save) {
+    AdoptSave(std::move(save));
+    return got;
+  }
+  if (got == RecordLoad::Missing) return got;
+  // No family to play: the new-family panel follows the loading screen (it
+  // cannot open before the panels are bound at start-up).
+  newFamilyRequested = true;
+  if (got == RecordLoad::NoRecord) GameContext::current().links().AskNewFamily();
+  return got;
 }
 
 void PlayerPrefsMgr::LoadFamilyJson(const std::string& name) {
   FlushDueSave();
-  eng::DataFolder& data = engine()->data();
-  if (!data.exists(name)) {
-    eng::logError("File does not exist: " + data.pathOf(name).string());
-    return;
-  }
-  std::string problem;
-  std::shared_ptr<PlayerSaveData> save = ReadUsableSave(name, problem);
-  if (save) {
-    AdoptSave(std::move(save));
-    return;
-  }
-  const bool noRecord = problem.empty();
-  const std::string bakName = name + ".bak";
-  std::string bakProblem;
-  std::shared_ptr<PlayerSaveData> backup = data.exists(bakName) ? ReadUsableSave(bakName, bakProblem) : nullptr;
-  if (backup) {
-    // An empty or broken file after a crash or a full disk must not cost the
-    // family while its last good copy reads well.
-    RestoreBackup(name, std::move(backup), noRecord ? "the file holds no family" : problem);
-    return;
-  }
-  newFamilyRequested = true;
-  if (noRecord && !data.exists(bakName)) {
-    // No family in the file: the new-family panel follows the loading screen
-    // (it cannot open before the panels are bound at start-up).
-    newFamilyRequested = true;
-    GameContext::current().links().AskNewFamily();
-    return;
-  }
-  // Kept aside, never overwritten: the player is told, and starts a new family.
-  KeepDamagedFile(name, noRecord ? "the file holds no family, and its backup cannot be used either" : problem);
+  if (LoadSave(name) == RecordLoad::Missing)
+    eng::logError("File does not exist: " + engine()->data().pathOf(name).string());
 }
 
 void PlayerPrefsMgr::AdoptSave(std::shared_ptr<PlayerSaveData> save) {
   roleSaveData = std::move(save);
   newFamilyRequested = false;
+  // Settings started afresh under a family keep its calendar: the year is the save's.
+  if (ResertRoleFamilyTime() < 10000 && roleSaveData->NowYear > 0)
+    SetResertRoleFamilyTime(roleSaveData->NowYear * 10000 + 101);
   GameContext::current().service<RecordTree>().AdoptTree(roleSaveData->roleTreeNode);
   RebuildQueueFromSave();
 }
 
-void PlayerPrefsMgr::RestoreBackup(const std::string& name, std::shared_ptr<PlayerSaveData> backup,
-                                   const std::string& reason) {
+void PlayerPrefsMgr::RestoreBackup(const std::string& name, bool fileThere, const std::string& reason) {
   eng::DataFolder& data = engine()->data();
-  std::string keptAs = MoveAside(name);
-  // The backup stays where it is until the restored file is safely written.
   const std::string bakName = name + ".bak";
-  if (std::optional<std::string> text = data.readText(bakName)) data.writeTextAtomic(name, *text);
+  // The bad file gets its second name first (a link costs no room), and loses
+  // its own only when the restored copy replaces it.
+  std::string keptAs = fileThere ? AsideName(name) : "";
+  if (!keptAs.empty() && !data.keepAs(name, keptAs)) keptAs.clear();
+  std::optional<std::string> text = data.readText(bakName);
+  const bool written = text && data.writeTextAtomic(name, *text);
+  if (written) {
+    fileText_[name] = *text;
+  } else {
+    // Nothing moved: the bad file stays, the backup stays, and the next save
+    // must not turn the bad file into the backup.
+    if (!keptAs.empty()) data.remove(keptAs);
+    keptAs.clear();
+    if (fileThere) noBackupOf_.push_back(name);
+  }
+  const bool acheve = name == readfileacheve;
+  const bool kept = !keptAs.empty();
   eng::logError("The file " + name + " could not be read (" + reason + "); " +
-                (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs) +
-                "; restored from " + bakName);
-  keptFiles.push_back({name, keptAs, reason, FileNotice::SaveRestored, bakName});
-  AdoptSave(std::move(backup));
+                (kept ? "it is kept as " + keptAs + "; restored from " + bakName
+                      : "read from " + bakName + (written || !fileThere ? "" : ", which could not be put back yet")));
+  FileNotice kind = acheve ? (kept ? FileNotice::AcheveRestored : FileNotice::AcheveReadFromBackup)
+                           : (kept ? FileNotice::SaveRestored : FileNotice::SaveReadFromBackup);
+  keptFiles.push_back({name, keptAs, reason, kind, bakName});
+  if (!written) ReportWriteFailure(name, data.lastError());
 }
 
 void PlayerPrefsMgr::RebuildQueueFromSave() {
@@ -194,30 +233,25 @@ void PlayerPrefsMgr::RebuildQueueFromSave() {
       saved.end());
 }
 
+RecordLoad PlayerPrefsMgr::LoadAcheve(const std::string& name) {
+  std::shared_ptr<PlayerAcheve> acheve;
+  RecordLoad got = LoadGuarded(name, Into(acheve, ReadAcheveJson, CheckAcheveUsable));
+  if (acheve) roleSaveAcheve = std::move(acheve);
+  return got;
+}
+
 void PlayerPrefsMgr::LoadAcheveJson(const std::string& name) {
-  eng::DataFolder& data = engine()->data();
-  if (!data.exists(name)) {
-    eng::logError("File does not exist: " + data.pathOf(name).string());
-    return;
+  switch (LoadAcheve(name)) {
+    case RecordLoad::Missing:
+      eng::logError("File does not exist: " + engine()->data().pathOf(name).string());
+      break;
+    case RecordLoad::NoRecord:
+    case RecordLoad::Kept:
+      CreateInitAcheve();
+      break;
+    default:
+      break;
   }
-  std::optional<std::string> text = data.readText(name);
-  if (!text) {
-    KeepDamagedFile(name, "the file cannot be read");
-    CreateInitAcheve();
-    return;
-  }
-  if (IsNoRecordText(*text)) {
-    CreateInitAcheve();
-    return;
-  }
-  std::string problem;
-  std::shared_ptr<PlayerAcheve> acheve = ParseRecord(*text, ReadAcheveJson, CheckAcheveUsable, problem);
-  if (!acheve) {
-    KeepDamagedFile(name, problem);
-    CreateInitAcheve();
-    return;
-  }
-  roleSaveAcheve = std::move(acheve);
 }
 
 bool PlayerPrefsMgr::SaveTreeJsonToFile() {
@@ -262,10 +296,13 @@ bool PlayerPrefsMgr::Unchanged(const std::string& name, const std::string& text)
 bool PlayerPrefsMgr::WriteIfChanged(const std::string& name, const std::string& text) {
   eng::DataFolder& data = engine()->data();
   if (Unchanged(name, text)) return true;
-  if (!data.writeTextKeepingBackup(name, text)) {
+  auto bad = std::find(noBackupOf_.begin(), noBackupOf_.end(), name);
+  const bool keepBackup = bad == noBackupOf_.end();
+  if (!(keepBackup ? data.writeTextKeepingBackup(name, text) : data.writeTextAtomic(name, text))) {
     ReportWriteFailure(name, data.lastError());
     return false;
   }
+  if (!keepBackup) noBackupOf_.erase(bad);
   fileText_[name] = text;
   return true;
 }
@@ -281,7 +318,7 @@ void PlayerPrefsMgr::CreateInitAcheve() {
   roleSaveAcheve = std::move(acheve);
 }
 
-std::string PlayerPrefsMgr::MoveAside(const std::string& name) {
+std::string PlayerPrefsMgr::AsideName(const std::string& name) const {
   eng::DataFolder& data = engine()->data();
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -290,7 +327,12 @@ std::string PlayerPrefsMgr::MoveAside(const std::string& name) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
   std::string keptAs = name + ".damaged-" + stamp;
   for (int n = 2; data.exists(keptAs); ++n) keptAs = name + ".damaged-" + stamp + "-" + std::to_string(n);
-  if (!data.rename(name, keptAs)) keptAs.clear();
+  return keptAs;
+}
+
+std::string PlayerPrefsMgr::MoveAside(const std::string& name) {
+  std::string keptAs = AsideName(name);
+  if (!engine()->data().rename(name, keptAs)) keptAs.clear();
   return keptAs;
 }
 
@@ -301,7 +343,8 @@ void PlayerPrefsMgr::KeepDamagedFile(const std::string& name, const std::string&
   if (!keptAs.empty() && data.exists(name + ".bak")) data.rename(name + ".bak", keptAs + ".bak");
   eng::logError("The file " + name + " could not be read (" + reason + "); " +
                 (keptAs.empty() ? std::string("it could not be moved aside") : "it is kept as " + keptAs));
-  keptFiles.push_back({name, keptAs, reason, name == readfileacheve ? FileNotice::AcheveDamaged : FileNotice::SaveDamaged, ""});
+  const bool acheve = name.rfind(readfileacheve, 0) == 0;
+  keptFiles.push_back({name, keptAs, reason, acheve ? FileNotice::AcheveDamaged : FileNotice::SaveDamaged, ""});
 }
 
 std::string PlayerPrefsMgr::KeptFilesMessage() const {
@@ -319,9 +362,7 @@ std::string PlayerPrefsMgr::KeptFilesMessage() const {
       if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, where);
     }
     if (text.empty()) {
-      std::string second = kept.kind == FileNotice::SaveRestored ? data.pathOf(kept.restoredFrom).string()
-                                                                 : kept.reason;
-      if (kept.kind == FileNotice::WriteFailed) where = data.pathOf(kept.file).string();
+      std::string second = kept.restoredFrom.empty() ? kept.reason : data.pathOf(kept.restoredFrom).string();
       text = FileNoticeText(kept.kind, lang, where, second);
     }
     if (!message.empty()) message += "\n";
@@ -330,10 +371,10 @@ std::string PlayerPrefsMgr::KeptFilesMessage() const {
   return message;
 }
 
-void PlayerPrefsMgr::ReportWriteFailure(const std::string& file, const std::string& reason) {
+void PlayerPrefsMgr::ReportWriteFailure(const std::string& file, const std::string& reason, bool kept) {
   if (std::find(toldWriteFailures_.begin(), toldWriteFailures_.end(), file) != toldWriteFailures_.end()) return;
   toldWriteFailures_.push_back(file);
-  keptFiles.push_back({file, "", reason, FileNotice::WriteFailed, ""});
+  keptFiles.push_back({file, "", reason, kept ? FileNotice::WriteDelayed : FileNotice::WriteFailed, ""});
   // Before the panels are up the hand-over tells it with the rest.
   if (GameContext::current().links().PanelsReady()) TellKeptFiles();
 }

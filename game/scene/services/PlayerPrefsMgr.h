@@ -4,6 +4,7 @@
 // (FamilyPrefs), the member portraits (MemberPortraits) and the new persons'
 // records (PersonRecords) are parts of their own it carries, so callers keep
 // reaching them here.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,16 @@ struct KeptSaveFile {
   std::string keptAs;  // "roletreedata1.json.damaged-20261223-090512", empty when it could not be moved
   std::string reason;  // what was wrong with it
   FileNotice kind = FileNotice::SaveDamaged;
-  std::string restoredFrom;  // SaveRestored: the copy that was put back
+  std::string restoredFrom;  // a restore: the copy that was put back
+};
+
+// What the start-up found in a record's file and, when it was needed, its backup.
+enum class RecordLoad {
+  FromFile,    // the file holds a usable record
+  FromBackup,  // the file was missing, empty or damaged; the backup's record was put back
+  Missing,     // neither file is there (a damaged backup is kept aside)
+  NoRecord,    // the file holds no record, and there is no usable backup
+  Kept,        // the file is damaged and kept aside with its backup
 };
 
 class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>,
@@ -89,8 +99,9 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>,
   // Start-up calls it once the first screen is up; a later load calls it itself.
   void TellKeptFiles();
   // A file that could not be written: told to the player once per file and run,
-  // at once when the panels are up, else with the kept files.
-  void ReportWriteFailure(const std::string& file, const std::string& reason);
+  // at once when the panels are up, else with the kept files. `kept`: the
+  // changes wait in memory and are written once the file can be (a busy store).
+  void ReportWriteFailure(const std::string& file, const std::string& reason, bool kept = false);
 
  private:
   // Writes the file (keeping the previous one as the backup) unless it already
@@ -106,15 +117,25 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>,
   // whatever slot is current when the frame ends.
   std::shared_ptr<PlayerSaveData> dueSave_;
   std::string dueSaveFile_;
+  // Files whose content on disk must not become their backup at the next write:
+  // a damaged file the restored copy could not replace.
+  std::vector<std::string> noBackupOf_;
   // Moves a file that could not be read aside under a name with the time.
   void KeepDamagedFile(const std::string& name, const std::string& reason);
   // The file's new name aside ("<name>.damaged-<time>"); empty when it could not be moved.
   std::string MoveAside(const std::string& name);
-  // The record of a save file the game can run on; null with the reason when
-  // not (an empty reason: the file holds no record at all).
-  std::shared_ptr<PlayerSaveData> ReadUsableSave(const std::string& name, std::string& problem) const;
-  // Puts the readable backup back in place of a save that holds no family.
-  void RestoreBackup(const std::string& name, std::shared_ptr<PlayerSaveData> backup, const std::string& reason);
+  // A free name beside the file for keeping it aside.
+  std::string AsideName(const std::string& name) const;
+  // Loads the file, else its backup. `use` maps a text onto the record and
+  // returns why the game cannot run on it (empty: taken). Damaged files are
+  // kept, never overwritten, and a restored copy is written before the bad file
+  // is moved aside: a full disk leaves both where they were.
+  RecordLoad LoadGuarded(const std::string& name, const std::function<std::string(const std::string&)>& use);
+  // Puts the backup's text back as the file; the bad file (if any) is kept aside
+  // once the copy is safely written.
+  void RestoreBackup(const std::string& name, bool fileThere, const std::string& reason);
+  RecordLoad LoadSave(const std::string& name);
+  RecordLoad LoadAcheve(const std::string& name);
   void AdoptSave(std::shared_ptr<PlayerSaveData> save);
   void RebuildQueueFromSave();
   void StartHandOver();

@@ -20,6 +20,26 @@ Texts TextsOf(FileNotice kind) {
               "存檔無法讀取，已另存為 {0}。已恢復上一次的存檔 {1}。",
               "The save could not be read. It has been kept as {0}, and the last good copy {1} has been "
               "restored."};
+    case FileNotice::SaveReadFromBackup:
+      return {"存档 {0} 丢失或无法读取，家族已从上一次的存档 {1} 恢复。",
+              "存檔 {0} 遺失或無法讀取，家族已從上一次的存檔 {1} 恢復。",
+              "The save {0} was missing or could not be read. The family has been restored from the last good "
+              "copy {1}."};
+    case FileNotice::AcheveRestored:
+      return {"成就记录无法读取，已另存为 {0}。已恢复上一次的记录 {1}。",
+              "成就記錄無法讀取，已另存為 {0}。已恢復上一次的記錄 {1}。",
+              "The achievements record could not be read. It has been kept as {0}, and the last good copy {1} "
+              "has been restored."};
+    case FileNotice::AcheveReadFromBackup:
+      return {"成就记录 {0} 丢失或无法读取，已从上一次的记录 {1} 恢复。",
+              "成就記錄 {0} 遺失或無法讀取，已從上一次的記錄 {1} 恢復。",
+              "The achievements record {0} was missing or could not be read. It has been restored from the last "
+              "good copy {1}."};
+    case FileNotice::WriteDelayed:
+      return {"暂时无法写入 {0}（{1}）。更改已保留，待其可用时自动写入。",
+              "暫時無法寫入 {0}（{1}）。更改已保留，待其可用時自動寫入。",
+              "{0} cannot be written just now ({1}). The changes are kept and will be written as soon as it is "
+              "free."};
     case FileNotice::AcheveDamaged:
       return {"成就记录无法读取，已另存为 {0}，并已重新开始记录。",
               "成就記錄無法讀取，已另存為 {0}，並已重新開始記錄。",

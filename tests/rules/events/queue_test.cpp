@@ -93,6 +93,34 @@ TEST_F(QueueRulesTest, ADatedEntryIsDueWithinADayOfItsDate) {
   }
 }
 
+// A jump that keeps queueing itself (a save holding a loop the tables no longer
+// allow) is dropped past the cap, and the next event starts; other events in
+// between start the count again.
+TEST_F(QueueRulesTest, AChainOfJumpsIsCappedAndTheNextEventStarts) {
+  add(entry(rootId(), kGeneral, 19900310));
+  int jumpsStarted = 0;
+  Dispatch d;
+  for (int i = 0; i < 100; ++i) {
+    add(entry(0, kJump, 19900101));
+    d = check(19900310);
+    if (d.kind != K::StartRandom || d.entry->EventID != kJump) break;
+    ++jumpsStarted;
+    finish();
+  }
+  EXPECT_EQ(d.kind, K::Drop);
+  EXPECT_EQ(jumpsStarted, 16);
+  finish();
+  d = check(19900310);
+  EXPECT_EQ(d.kind, K::StartRandom);
+  EXPECT_EQ(d.entry->EventID, kGeneral);
+  finish();
+  for (int i = 0; i < 16; ++i) {
+    add(entry(0, kJump, 19900101));
+    ASSERT_EQ(check(19900310).kind, K::StartRandom) << i;
+    finish();
+  }
+}
+
 TEST_F(QueueRulesTest, NothingStartsWhileADialogIsOpen) {
   add(entry(0, kJump, 19900101));
   EXPECT_EQ(check(19900101, true).kind, K::Hold);

@@ -1,5 +1,8 @@
 // Stat changes and clamps, deaths, income and money, the routes without effects.
+#include <climits>
+
 #include "game/model/EventIds.h"
+#include "game/rules/outcomes/StatRules.h"
 #include "tests/rules/outcomes/OutcomeTest.h"
 
 namespace hl::test {
@@ -95,6 +98,38 @@ TEST_F(OutcomeTest, ResultWithoutEffectsPaysAndQueuesBankruptcyOnce) {
   save.loanMoney->LoanGold = 5000;
   Apply(20001, 4, {kFather}, {-10, "", ""});
   EXPECT_EQ(world.queuedCount(event_id::GameOver), 1);
+}
+
+// A purse, a heart count or a stat at the end of the int range stops there: a
+// full purse plus a payout must not wrap into debt and end the family.
+TEST_F(OutcomeTest, SumsStopAtTheEndsOfTheIntRange) {
+  const struct {
+    const char* name;
+    int gold, cost, expected;
+  } purses[] = {
+      {"a full purse and a payout", INT_MAX - 10, 1000, INT_MAX},
+      {"a purse at its lowest and a cost", INT_MIN + 10, -1000, INT_MIN},
+  };
+  for (const auto& c : purses) {
+    SCOPED_TRACE(c.name);
+    BuildFamily();
+    world.queued.clear();
+    values.SetResertRoleFamilyGold(c.gold);
+    Apply(20001, 4, {kFather}, {c.cost, "", ""});
+    EXPECT_EQ(values.ResertRoleFamilyGold(), c.expected);
+    EXPECT_EQ(world.queuedCount(event_id::Bankruptcy), c.expected > 0 ? 0 : 1);
+  }
+
+  BuildFamily();
+  values.SetResertRoleFamilyLove(INT_MAX);
+  Apply(event_id::BabyBorn, 1, {kMother, kFather});
+  EXPECT_EQ(values.ResertRoleFamilyLove(), INT_MAX);
+
+  P(kFather).RoleIntelligence = 150;
+  AddStat(P(kFather), 1, INT_MAX);
+  EXPECT_EQ(P(kFather).RoleIntelligence, 200);
+  AddStat(P(kFather), 1, INT_MIN);
+  EXPECT_EQ(P(kFather).RoleIntelligence, 0);
 }
 
 TEST_F(OutcomeTest, JumpPaysThenQueuesItsTarget) {
