@@ -12,6 +12,12 @@ inline constexpr std::string_view kUsedLanguageKeys[] = {
     "shiyong",          // save: new-family panel, the other founder button
     "cundangsunhuai",   // save: notice when the save file could not be read
     "chengjiusunhuai",  // save: notice when the achievements file could not be read
+    "cundangtitle",     // save: slot card title
+    "xinyouxi",         // save: slot card of a slot without a family
+    "cundangbuneng",    // save: slot card of a file that cannot be read
+    "cundangbukeyong",  // save: slot panel, a tapped slot's file cannot be read
+    "cundangqianbuzu",  // save: slot panel, the price cannot be paid
+    "cundangweixieru",  // save: slot panel, the current family could not be written
     "jihui",          // ui: chance of an option
     "daikaun",        // ui: title of the loan-repaid result
     "daikuanjieqing", // ui: text of the loan-repaid result

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/DataLock.h"
 #include "engine/core/Log.h"
@@ -98,6 +101,55 @@ TEST_F(AppRun, BadScriptStopsBeforeRunning) {
 TEST_F(AppRun, FailedTapIsAnErrorExit) {
   auto script = write("tap.txt", "tap canvas/noSuchButton\n");
   EXPECT_EQ(run({"--headless", "--script", script.string()}), 1);
+}
+
+// A scripted player opens each side panel from the main screen and closes it;
+// the scene dump at the end shows the clock running again (a later date, no
+// stop mark), and a run that ends with one open shows it held.
+TEST_F(AppRun, AScriptOpensAndClosesEachSidePanelAndTheClockRunsAfter) {
+  auto nodeOf = [&](const fs::path& dump, const std::string& path) {
+    std::ifstream in(dump);
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    for (const auto& n : doc["canvas"]["nodes"])
+      if (n["path"] == "canvas/" + path) return n;
+    ADD_FAILURE() << path << " not in the dump";
+    return nlohmann::json::object();
+  };
+  const std::string start = "wait 40\ntap canvas/uiLoading/ysxy/roleback/btnAgree\nwait 90\n";
+  std::string steps = start;
+  const char* panels[][3] = {{"side/btnSetting", "uiSetting", "btnClose"},
+                             {"side/btnStatistics", "uiStatisticsTip", "btnOk"},
+                             {"top/familyName", "uiInputFamilyNameTip", "btnClose"},
+                             {"top/hearts/btnAddLove", "uiUpStatsToAdsTip", "btnClose"}};
+  for (const auto& p : panels)
+    steps += std::string("tap canvas/uiMain/") + p[0] + "\nwait 30\ntap canvas/" + p[1] + "/roleback/" + p[2] +
+             "\nwait 30\n";
+  const fs::path closed = dir / "closed.json", open = dir / "open.json";
+  ASSERT_EQ(run({"--headless", "--script", write("closed.txt", steps + "wait 5\n").string(), "--dump-scene",
+                 closed.string()}),
+            0);
+  for (const auto& p : panels) EXPECT_FALSE(nodeOf(closed, p[1])["active"].get<bool>()) << p[1];
+  EXPECT_FALSE(nodeOf(closed, "uiMain/btnStop/stopMark")["active"].get<bool>());
+  // After the last close the days go on: 60 frames more, two months later.
+  const fs::path later = dir / "later.json";
+  fs::remove_all(dir / "data");
+  ASSERT_EQ(run({"--headless", "--script", write("later.txt", steps + "wait 65\n").string(), "--dump-scene",
+                 later.string()}),
+            0);
+  auto packed = [&](const fs::path& dump) {
+    int d = 0, m = 0, y = 0;
+    const std::string date = nodeOf(dump, "uiMain/top/txtDate")["Text"]["text"];
+    std::sscanf(date.c_str(), "%d.%d.%d", &d, &m, &y);
+    return y * 360 + (m - 1) * 30 + (d - 1);
+  };
+  EXPECT_EQ(packed(later) - packed(closed), 60);
+
+  fs::remove_all(dir / "data");
+  ASSERT_EQ(run({"--headless", "--script", write("open.txt", start + "tap canvas/uiMain/side/btnSetting\nwait 30\n").string(),
+                 "--dump-scene", open.string()}),
+            0);
+  EXPECT_TRUE(nodeOf(open, "uiSetting")["active"].get<bool>());
+  EXPECT_TRUE(nodeOf(open, "uiMain/btnStop/stopMark")["active"].get<bool>());
 }
 
 TEST_F(AppRun, ASecondGameOnTheSameDataFolderSaysItIsInUseAndLeavesIt) {

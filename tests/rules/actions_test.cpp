@@ -99,6 +99,75 @@ TEST_F(ActionsTest, AnAdvertisementsRewardGivesMoneyOrHearts) {
   EXPECT_EQ(g.log.lines().front(), "事件 Main 1  ,金币 500 ,总: 12050 ,简化: 12.05K");
 }
 
+TEST_F(ActionsTest, AMembersStatBoostRaisesThatStatWithinItsLimitForTheLivingOnly) {
+  FamilyData& me = *g.save->roleTreeNode->familyData;
+  struct Case {
+    const char* name;
+    AdsAddStats kind;
+    int person, dead, before, after;
+    bool applied;
+  } cases[] = {
+      {"charm 48 gains 5", AdsAddStats::Charm, kMe, 0, 48, 53, true},
+      {"intelligence stops at 200", AdsAddStats::Intelligence, kMe, 0, 198, 200, true},
+      {"a stranger", AdsAddStats::Charm, 77, 0, 48, 48, false},
+      {"the dead", AdsAddStats::Charm, kMe, 1, 48, 48, false},
+      {"hearts are not a member's stat", AdsAddStats::Love, kMe, 0, 48, 48, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    me.RoleDead = c.dead;
+    int& stat = c.kind == AdsAddStats::Intelligence ? me.RoleIntelligence : me.RoleCharm;
+    stat = c.before;
+    EXPECT_EQ(Do(ActionKind::AdReward, static_cast<int>(c.kind), 5, c.person).applied, c.applied);
+    EXPECT_EQ(stat, c.after);
+  }
+  EXPECT_EQ(g.values.love, 0) << "a member's boost gives the family nothing";
+}
+
+TEST_F(ActionsTest, ASoundSwitchTurnsOnlyOneOnToOffAndAnythingElseOn) {
+  struct Case {
+    const char* name;
+    int index, audio, music, audioAfter, musicAfter;
+    bool applied;
+  } cases[] = {
+      {"sound on goes off", 0, 1, 1, 0, 1, true},
+      {"sound never written goes on", 0, 0, 1, 1, 1, true},
+      {"a stray value counts as off", 0, 7, 0, 1, 0, true},
+      {"music on goes off", 1, 1, 1, 1, 0, true},
+      {"no such switch", 2, 1, 1, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.values.audio = c.audio;
+    g.values.music = c.music;
+    EXPECT_EQ(Do(ActionKind::SwitchSetting, c.index).applied, c.applied);
+    EXPECT_EQ(g.values.audio, c.audioAfter);
+    EXPECT_EQ(g.values.music, c.musicAfter);
+  }
+}
+
+TEST_F(ActionsTest, AFamilyNameMustHoldSomethingAndAtMostTwelveCharacters) {
+  g.values.name = "王";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool applied;
+  } cases[] = {
+      {"only spaces", "  \t ", false},
+      {"thirteen letters", "Abcdefghijklm", false},
+      {"thirteen Chinese characters", "欧阳司马诸葛上官东方皇甫尉迟", false},
+      {"twelve Chinese characters", "欧阳司马诸葛上官东方皇甫", true},
+      {"twelve letters with a space, kept as typed", " Montgomery ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = g.values.name;
+    const bool applied = Do(ActionKind::RenameFamily, 0, 0, 0, c.text).applied;
+    EXPECT_EQ(applied, c.applied);
+    EXPECT_EQ(g.values.name, applied ? c.text : before);
+  }
+}
+
 // --- the session's record
 
 ActionRecord ASession() {

@@ -102,7 +102,7 @@ TEST_F(AdsTest, ASecondToastWaitsUntilTheFirstHasSlidAway) {
 
 TEST_F(AdsTest, SignInSucceedsAndItsSettingsStayOutOfTheLog) {
   // startToMain reached the main screen: the loading screen's sign-in wait ended.
-  EXPECT_TRUE(AdsSDK::Instance().isLogin);
+  EXPECT_TRUE(AdsSDK::Instance().IsLogin());
   for (const char* key : {"Login.ClientId", "Login.Token", "Ads.AppId"}) {
     const std::string value = engine().settings().getString(key);
     ASSERT_FALSE(value.empty()) << key;
@@ -116,7 +116,7 @@ TEST_F(AdsTest, ARefusedSignInOffersTheLoginButtonAndATapAfterwardsSignsIn) {
   engine().prefs().setInt("ysxy", 1);
   ASSERT_TRUE(stepUntil([&] { return active("uiLoading/roleback/btnLogin"); }, 300));
   step(60);
-  EXPECT_FALSE(AdsSDK::Instance().isLogin);
+  EXPECT_FALSE(AdsSDK::Instance().IsLogin());
   EXPECT_TRUE(active("uiLoading"));
   engine().settings().set("Login.Outcome", "");
   EXPECT_TRUE(tap("uiLoading/roleback/btnLogin"));
@@ -145,7 +145,7 @@ TEST_F(AdsTest, ThePlaytimeCheckLetsPlayAsksAgainOrKeepsTheLoadingScreenWithItsR
     engine().prefs().setInt("ysxy", 1);
     const bool reached = stepUntil([&] { return active("uiMain") && !active("uiLoading"); }, 300);
     EXPECT_EQ(reached, c.plays);
-    EXPECT_EQ(AdsSDK::Instance().isLogin, c.plays);
+    EXPECT_EQ(AdsSDK::Instance().IsLogin(), c.plays);
     if (c.plays) continue;
     EXPECT_TRUE(active("uiLoading"));
     EXPECT_EQ(active("uiLoading/roleback/txtPlaytime"), *c.notice != 0);

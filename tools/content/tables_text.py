@@ -31,6 +31,16 @@ LANGUAGE_ROWS = [
 
     ("cundangtitle", "存档", "存檔", "Save ", "Save slots: card title, the slot number follows"),
     ("xinyouxi", "新游戏", "新遊戲", "New Game", "Save slots: label of an empty slot"),
+    ("cundangbuneng", "无法读取 {0}", "無法讀取 {0}", "Cannot read {0}",
+     "Save slots: card of a slot whose file cannot be read, {0} = the file"),
+    ("cundangbukeyong", "{0} 无法读取，已原样保留；其他存档照常可用。", "{0} 無法讀取，已原樣保留；其他存檔照常可用。",
+     "{0} cannot be read. It is kept as it is; the other slots work as before.",
+     "Save slots: message after tapping a slot whose file cannot be read, {0} = the file"),
+    ("cundangqianbuzu", "家族的钱不够，解锁需要 {0}", "家族的錢不夠，解鎖需要 {0}",
+     "The family needs {0} to unlock this slot", "Save slots: message when the price cannot be paid, {0} = the price"),
+    ("cundangweixieru", "当前家族未能保存，存档没有切换。", "目前家族未能儲存，存檔沒有切換。",
+     "The current family could not be saved, so the slot was not switched.",
+     "Save slots: message when the family being played could not be written"),
     ("cundangtishi", "提示", "提示", "Notice", "Save notice: title of the damaged-file notice"),
     ("cundangsunhuai", "存档无法读取，已另存为 {0}，新的家族即将开始。",
      "存檔無法讀取，已另存為 {0}，新的家族即將開始。",
@@ -243,6 +253,7 @@ LANGUAGE_ROWS = [
     ("Btn_RestartGame", "重新开始", "重新開始", "Start Again", "Event: game-over button"),
 
     ("Title_Saves", "存档", "存檔", "Saves", "Save slots: panel title"),
+    ("Label_Current", "进行中", "進行中", "Playing", "Save slots: mark of the slot being played"),
     ("Label_SaveMembers", "成员", "成員", "Members", "Save slots: caption of the people count"),
     ("Label_SaveBuildings", "建筑", "建築", "Buildings", "Save slots: caption of the building count"),
     ("Label_SaveDate", "日期", "日期", "Date", "Save slots: caption of the date"),
@@ -310,4 +321,8 @@ LANGUAGE_ROWS = [
     ("Text_AdHouse", "一家人住在一起，每天都是好日子。", "一家人住在一起，每天都是好日子。",
      "A home where the whole family fits: every day a good day.", "Local advertisement: the house card's text"),
     ("Text_AdSeconds", "{0} 秒", "{0} 秒", "{0} s", "Local advertisement: the seconds left"),
+    ("Text_FamilyNameEmpty", "请输入家族名", "請輸入家族名稱", "Please enter a family name",
+     "Family name: refused, nothing typed"),
+    ("Text_FamilyNameTooLong", "家族名最多 {0} 个字", "家族名稱最多 {0} 個字",
+     "A family name can have at most {0} characters", "Family name: refused, too long"),
 ]

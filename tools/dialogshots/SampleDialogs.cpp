@@ -1,6 +1,7 @@
 #include "tools/dialogshots/SampleDialogs.h"
 
-#include "game/ui/achievements/ViewAch.h"
+#include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/achievements/AchSystem.h"
 #include "game/ui/careers/WorkInterViewTip.h"
 #include "game/ui/careers/WorkTuiXiuTip.h"
 #include "game/ui/events/WorkJiLieTip.h"
@@ -149,13 +150,9 @@ std::vector<Shot> SampleShots() {
                      ShowNotice(m);
                    }});
   shots.push_back({"achievements", [] {
-                     AchievementsModel m;
-                     m.buildBaby = 4;
-                     m.cards = {{1, "第一个孩子 / First Child", "家族迎来第一个孩子", 10, 1},
-                                {2, "双胞胎 / Twins", "累计诞生 5 个孩子后，可能生下双胞胎 / Twins become possible", 5, 5},
-                                {3, "人丁兴旺 / A Big Family", "累计诞生 10 个孩子", 2, 10},
-                                {4, "三个孩子 / Three Children", "累计诞生 3 个孩子", 1, 3}};
-                     ShowAchievements(m);
+                     // The shipped table against four children born: some reached, some not.
+                     PlayerPrefsMgr::Instance().roleSaveAcheve->BuildBaby = 4;
+                     AchSystem::Instance().Show();
                    }});
   shots.push_back({"ad_rewarded", [] { AdsSDK::Instance().ShowReward([] {}, [] {}); }});
   return shots;

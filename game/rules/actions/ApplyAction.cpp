@@ -4,7 +4,10 @@
 #include "game/rules/buildings/Posts.h"
 #include "game/rules/buildings/Residents.h"
 #include "game/rules/buildings/Trade.h"
+#include "game/rules/actions/MemberBoost.h"
 #include "game/rules/economy/AdReward.h"
+#include "game/rules/family/FamilyName.h"
+#include "game/rules/settings/SoundSwitches.h"
 #include "game/rules/People.h"
 
 namespace hl {
@@ -25,6 +28,12 @@ ActionResult Applied(EventForm answered = EventForm::None, EventStep step = Even
 ActionResult Traded(buildings::TradeRefusal why) {
   ActionResult r = why == buildings::TradeRefusal::None ? Applied() : ActionResult{};
   r.refusal = why;
+  return r;
+}
+
+ActionResult Slot(saveslots::SlotRefusal why) {
+  ActionResult r = why == saveslots::SlotRefusal::None ? Applied() : ActionResult{};
+  r.slotRefusal = why;
   return r;
 }
 
@@ -83,11 +92,17 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       return Applied();
     }
     case ActionKind::RenameFamily:
-      if (a.text.empty()) return {};
-      s.values.SetResertRoleFamilyName(a.text);
+      if (family_rules::CheckFamilyName(a.text) != family_rules::FamilyNameProblem::None) return {};
+      // Written only when it differs: the store's every write is a disk sync.
+      if (s.values.ResertRoleFamilyName() != a.text) s.values.SetResertRoleFamilyName(a.text);
       return Applied();
     case ActionKind::AdReward:
+      if (a.post != 0) return BoostMemberStat(s, a.post, a.index, a.value) ? Applied() : ActionResult{};
       economy::ReflushStatsInfo(s, a.index, a.value);
+      return Applied();
+    case ActionKind::SwitchSetting:
+      if (a.index != 0 && a.index != 1) return {};
+      settings::Toggle(s.values, static_cast<settings::SoundSwitch>(a.index));
       return Applied();
     case ActionKind::BuyLoveOffer: {
       if (!s.save || !t.outcome || a.index < 0 || a.index >= static_cast<int>(s.save->loveEvent.size())) return {};
@@ -116,6 +131,12 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       if (!Alive(s, a.value)) return {};
       buildings::HoseAddHomeRoleID(s, a.value, a.post == 1);
       return Applied();
+    case ActionKind::UnlockSaveSlot:
+      if (!t.slots || (a.value != 1 && a.value != 2)) return {};
+      return Slot(a.value == 1 ? saveslots::AdWatched(s, *t.slots, a.index) : saveslots::Buy(s, *t.slots, a.index));
+    case ActionKind::SwitchSaveSlot:
+      if (!t.slots) return {};
+      return Slot(saveslots::SwitchTo(s, *t.slots, a.index));
   }
   return {};
 }

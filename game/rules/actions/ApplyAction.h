@@ -9,6 +9,7 @@
 #include "game/rules/events/EventRun.h"
 #include "game/rules/love/LoveOffers.h"
 #include "game/rules/newgame/NewGame.h"
+#include "game/rules/saveslots/SaveSlots.h"
 
 namespace hl {
 
@@ -20,6 +21,7 @@ struct ActionTarget {
   rules::EventRun* run = nullptr;
   OutcomeState* outcome = nullptr;
   newgame::MakeSave makeSave;  // a new family's save (the save service owns person ids)
+  saveslots::SlotStore* slots = nullptr;  // the save slots' files (the save service's)
 };
 
 struct ActionResult {
@@ -28,6 +30,7 @@ struct ActionResult {
   rules::EventStep step = rules::EventStep::StayOpen;  // what an option tap or an advertisement led to
   LovePurchase purchase;                                // a love offer bought
   buildings::TradeRefusal refusal = buildings::TradeRefusal::None;  // why a building was not traded
+  saveslots::SlotRefusal slotRefusal = saveslots::SlotRefusal::None;  // why a slot was not unlocked or switched
 };
 
 ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a);

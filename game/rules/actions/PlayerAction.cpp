@@ -7,7 +7,7 @@ namespace hl {
 
 namespace {
 
-constexpr std::array<std::pair<ActionKind, std::string_view>, 14> kNames{{
+constexpr std::array<std::pair<ActionKind, std::string_view>, 17> kNames{{
     {ActionKind::TapOption, "TapOption"},
     {ActionKind::AdWatched, "AdWatched"},
     {ActionKind::ConfirmResult, "ConfirmResult"},
@@ -22,6 +22,9 @@ constexpr std::array<std::pair<ActionKind, std::string_view>, 14> kNames{{
     {ActionKind::StaffPost, "StaffPost"},
     {ActionKind::LeavePost, "LeavePost"},
     {ActionKind::MoveHome, "MoveHome"},
+    {ActionKind::SwitchSetting, "SwitchSetting"},
+    {ActionKind::UnlockSaveSlot, "UnlockSaveSlot"},
+    {ActionKind::SwitchSaveSlot, "SwitchSaveSlot"},
 }};
 
 }  // namespace

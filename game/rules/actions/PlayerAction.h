@@ -15,7 +15,8 @@ enum class ActionKind {
   PressStop,      // the stop button
   StartFamily,    // value: the founder's sex (0 boy, 1 girl)
   RenameFamily,   // text: the family's new name
-  AdReward,       // index: the AdsAddStats kind (hearts or money), value: the amount
+  AdReward,       // index: the AdsAddStats kind, value: the amount; post: the person whose stat
+                  // it raises (hearts and money go to the family)
   BuyLoveOffer,   // index: which of the year's love offers
   BuyBuilding,    // index: the slot bought on the building map
   RaiseBuilding,  // index: the building's unit, one level up
@@ -23,6 +24,9 @@ enum class ActionKind {
   StaffPost,      // index: the business's unit, value: the person, post: the post
   LeavePost,      // value: the person who leaves their post
   MoveHome,       // value: the person, post: 1 moves into a home, 0 moves out
+  SwitchSetting,  // index: 0 the sound effects, 1 the music; on becomes off, off on
+  UnlockSaveSlot, // index: the slot, value: 1 one advertisement watched, 2 bought with money
+  SwitchSaveSlot, // index: the slot whose family becomes the game
 };
 
 struct PlayerAction {

@@ -15,7 +15,7 @@ class NoAdService final : public ADBase {
   void ShowInter(std::function<void()> action) override {
     if (action) action();
   }
-  void ShowReward(std::function<void()>, std::function<void()> fail) override {
+  void ShowReward(std::function<void()>, std::function<void()> fail, std::function<void()>) override {
     if (fail) fail();
   }
   void ShowToast(const std::string&) override {}
@@ -37,9 +37,7 @@ void AdsSDK::InitSDK() {
 }
 
 void AdsSDK::Login() {
-  // The local sign-in answers at once; the loading screen polls this flag.
   Backend().Login();
-  isLogin = dBase->bLogin;
 }
 
 void AdsSDK::ShowInter(std::function<void()> action) {
@@ -47,8 +45,8 @@ void AdsSDK::ShowInter(std::function<void()> action) {
   Backend().ShowInter(std::move(action));
 }
 
-void AdsSDK::ShowReward(std::function<void()> success, std::function<void()> fail) {
-  Backend().ShowReward(std::move(success), std::move(fail));
+void AdsSDK::ShowReward(std::function<void()> success, std::function<void()> fail, std::function<void()> closed) {
+  Backend().ShowReward(std::move(success), std::move(fail), std::move(closed));
 }
 
 void AdsSDK::LogError(int v) {

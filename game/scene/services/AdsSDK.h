@@ -14,7 +14,6 @@ class AdsSDK : public Singleton<AdsSDK> {
  public:
   const char* typeName() const override { return "AdsSDK"; }
 
-  bool isLogin = false;  // the loading screen waits for it
   int interShown = 0;    // interstitials asked for (diagnostics)
   std::unique_ptr<ADBase> dBase;
   // Makes the backend on first use; the shell installs the local services.
@@ -22,8 +21,12 @@ class AdsSDK : public Singleton<AdsSDK> {
 
   void InitSDK();
   void Login();
+  // The backend's sign-in flag: signed in and the playtime check passed (the
+  // loading screen waits for it). False before the backend exists.
+  bool IsLogin() const { return dBase && dBase->bLogin; }
   void ShowInter(std::function<void()> action = {});
-  void ShowReward(std::function<void()> success, std::function<void()> fail);
+  // Without `closed`, an advertisement closed early runs `fail`.
+  void ShowReward(std::function<void()> success, std::function<void()> fail, std::function<void()> closed = {});
   // The failure toast; for 2 with the "myhscy" text.
   void LogError(int v);
 

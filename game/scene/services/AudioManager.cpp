@@ -11,11 +11,12 @@ void AudioManager::onCreate() {
   audioEffect = std::make_unique<eng::AudioSource>(engine()->audio(), 1);
 }
 
+// Only 1 is on: a setting never written (0) or holding anything else is off.
 void AudioManager::PlayBackgroundMusic() {
   if (!audioback) return;
   if (!backClip) backClip = engine()->clip("audio/bjaudio");
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (prefs.ResertRoleSettingMusic() != 0) {
+  if (prefs.ResertRoleSettingMusic() == 1) {
     audioback->clip = backClip;
     audioback->volume = GameConfigSetting::AudioBackgroundVolume;
     audioback->loop = GameConfigSetting::AudioBackgroundLoop;
@@ -33,7 +34,7 @@ void AudioManager::PlayEffectAudio() {
   if (!audioEffect) return;
   if (!effectClip) effectClip = engine()->clip("audio/effectaudio");
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (prefs.ResertRoleSettingAudio() != 0) {
+  if (prefs.ResertRoleSettingAudio() == 1) {
     audioEffect->clip = effectClip;
     audioEffect->volume = GameConfigSetting::AudioEffectVolume;
     audioEffect->loop = false;

@@ -45,10 +45,10 @@ class FamilyPrefs : public FamilyValues {
   void SetResertRoleFamilyGold(int value) override;
   int ResertRoleFamilyLove() const override;
   void SetResertRoleFamilyLove(int value) override;
-  int ResertRoleSettingAudio() const;
-  void SetResertRoleSettingAudio(int value);
-  int ResertRoleSettingMusic() const;
-  void SetResertRoleSettingMusic(int value);
+  int ResertRoleSettingAudio() const override;
+  void SetResertRoleSettingAudio(int value) override;
+  int ResertRoleSettingMusic() const override;
+  void SetResertRoleSettingMusic(int value) override;
   int RestartSaveFileState() const;
   int GetSaveFileState(int id) const;
   int GetRoleFamilyTime(int saveID) const;

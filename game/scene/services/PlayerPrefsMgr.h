@@ -104,6 +104,8 @@ class PlayerPrefsMgr : public Singleton<PlayerPrefsMgr>,
   void ReportWriteFailure(const std::string& file, const std::string& reason, bool kept = false);
 
  private:
+  // Switching slots reads another slot's file and adopts its family as a load does.
+  friend class SaveSlotStore;
   // Writes the file (keeping the previous one as the backup) unless it already
   // holds this text: an unchanged write would turn the backup into a copy of
   // the current file.

@@ -1,27 +1,25 @@
 #include "game/ui/achievements/ViewAch.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/FindComponent.h"
 #include "engine/ui/Image.h"
-#include "game/ui/achievements/AchSystem.h"
+#include "game/rules/achievements/Achievements.h"
 #include "game/scene/services/LoadGameCfg.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/achievements/AchSystem.h"
 #include "game/ui/parts/DialogParts.h"
 
 namespace hl {
 
 namespace {
 const char* const kContent = "roleback/uiPanel/uiScroll/uiContent";
-}  // namespace
+const char* const kTemplate = "roleback/uiPanel/uiAchChild";
 
-std::vector<AchievementCard> ListingOrder(const AchievementsModel& model) {
-  std::vector<AchievementCard> cards = model.cards;
-  std::stable_partition(cards.begin(), cards.end(),
-                        [&](const AchievementCard& c) { return model.buildBaby < c.threshold; });
-  return cards;
+// A record's text form, for the log line of a record without its row.
+std::string RecordText(const AcheveData& d) {
+  return "{\"AcheveID\":" + std::to_string(d.AcheveID) + ",\"AcheveNum\":" + std::to_string(d.AcheveNum) + "}";
 }
+}  // namespace
 
 const char* AchievementIcon(int type) {
   static const char* const kIcons[] = {"icons/ach_love",     "icons/ach_home",     "icons/ach_yaoji",
@@ -32,64 +30,55 @@ const char* AchievementIcon(int type) {
 }
 
 void ViewAch::onCreate() {
-  ui::OnTap(*node(), "roleback/uiPanel/btnClose", [this] {
-    ui::Click();
-    if (model_.onClose) model_.onClose();
-    else AchSystem::Instance().Hide();
-  });
+  ui::OnTap(*node(), "roleback/uiPanel/btnClose", [this] { OnBtnClose(); });
 }
 
-AchievementsModel ViewAch::FromTables() const {
-  AchievementsModel m;
-  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (prefs.roleSaveAcheve) m.buildBaby = prefs.roleSaveAcheve->BuildBaby;
-  for (const GameAcheve& row : LoadGameCfg::Instance().gameAcheve.datas)
-    m.cards.push_back({row.ID, row.AcheveTitle, row.AcheveText, row.AcheveType, row.AcheveNum});
-  return m;
+void ViewAch::OnBtnClose() {
+  ui::Click();
+  AchSystem::Instance().Hide();
 }
 
-void ViewAch::DeleteCentorChild() { ui::ClearChildren(node()->find(kContent)); }
+void ViewAch::DeleteCentorChild() {
+  ++showing_;
+  ui::ClearChildren(node()->find(kContent));
+}
 
 void ViewAch::InitPanel() {
-  // A model handed in serves one showing; the main screen's button opens on the tables.
-  if (!hasModel_) model_ = FromTables();
-  hasModel_ = false;
+  ui::SetActive(*node(), kTemplate, false);
   DeleteCentorChild();
-  CreaterScollViewChild();
 }
 
 void ViewAch::CreaterScollViewChild() {
   eng::Node* holder = node()->find(kContent);
-  const eng::Node* tmpl = node()->find("roleback/uiPanel/uiAchChild");
-  std::vector<AchievementCard> cards = ListingOrder(model_);
+  const eng::Node* tmpl = node()->find(kTemplate);
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  const int buildBaby = prefs.roleSaveAcheve ? prefs.roleSaveAcheve->BuildBaby : 0;
+  auto cards = rules::CardOrder(AchSystem::Instance().acheveDatas, LoadGameCfg::Instance(), buildBaby);
   ui::BuildOneByOne(node(), static_cast<int>(cards.size()), 3,
-                    [this, holder, tmpl, cards, showing = ++showing_](int i) -> eng::Node* {
+                    [this, holder, tmpl, cards, buildBaby, showing = showing_](int i) -> eng::Node* {
     if (showing != showing_) return nullptr;
     eng::Node* card = ui::CloneTemplate(tmpl, holder, "card" + std::to_string(i + 1));
-    if (card) InitAcheve(*card, cards[i]);
+    if (card && cards[i]) InitAcheve(*card, *cards[i], buildBaby);
     return card;
   });
 }
 
-void ViewAch::InitAcheve(eng::Node& card, const AchievementCard& data) {
-  if (data.threshold < 1) {
-    eng::logError("成就配置错误ID：" + std::to_string(data.id));
+void ViewAch::InitAcheve(eng::Node& card, const AcheveData& data, int buildBaby) {
+  const GameAcheve* row = LoadGameCfg::Instance().GetAcheveConfig(data.AcheveID);
+  if (!row) {
+    eng::logError("成就配置错误ID：" + RecordText(data));
     return;
   }
-  const bool reached = model_.buildBaby >= data.threshold;
+  const bool reached = rules::IsReached(*row, buildBaby);
   if (auto* bg = card.getComponent<eng::Image>()) bg->setSprite(reached ? "ui/card_done" : "ui/card");
-  ui::SetText(card, "uiTitle", data.title);
-  ui::SetText(card, "uiText", data.text);
-  if (const char* icon = AchievementIcon(data.type); *icon) ui::SetSprite(card, "uiIcon", icon);
-  ui::SetText(card, "uiProgress", std::to_string(model_.buildBaby) + "/" + std::to_string(data.threshold));
-  if (auto* bar = eng::findComponent<eng::Image>(card, "uiBarTrack/uiBar"))
-    bar->fillAmount = std::min(1.0f, float(model_.buildBaby) / float(data.threshold));
+  ui::SetText(card, "uiTitle", row->AcheveTitle);
+  ui::SetText(card, "uiText", row->AcheveText);
+  if (const char* icon = AchievementIcon(row->AcheveType); *icon) ui::SetSprite(card, "uiIcon", icon);
+  ui::SetSprite(card, "uiSmallIcon", AchievementIcon(10));
+  ui::SetText(card, "uiProgress", rules::ProgressText(*row, buildBaby));
+  if (auto* bar = eng::findComponent<eng::Image>(card, "uiBarTrack/uiBar")) bar->fillAmount = rules::ProgressFill(*row, buildBaby);
   ui::SetActive(card, "uiReached", reached);
   ui::SetActive(card, "uiLock", !reached);
-}
-
-bool ShowAchievements(AchievementsModel model) {
-  return ui::OpenWithModel<ViewAch>(AchSystem::Instance(), std::move(model), "AchSystem Init Panel is null!");
 }
 
 }  // namespace hl

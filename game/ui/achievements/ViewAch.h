@@ -1,9 +1,11 @@
 #pragma once
-// The achievements screen's view: one card per achievement with its progress,
-// built one after another; the close button hands back to the model.
+// The achievements screen's view: one card per saved achievement record, in
+// the rules' order (unreached first), built one after another.
+#include <memory>
+
 #include "engine/scene/Component.h"
+#include "game/model/SaveRecords.h"
 #include "game/ui/panels/BaseView.h"
-#include "game/ui/achievements/AchievementsModel.h"
 
 namespace hl {
 
@@ -11,24 +13,21 @@ class ViewAch : public eng::Cloneable<ViewAch, BaseView> {
  public:
   const char* typeName() const override { return "ViewAch"; }
 
-  void SetModel(AchievementsModel model) { model_ = std::move(model); hasModel_ = true; }
-  const AchievementsModel& model() const { return model_; }
-
   void onCreate() override;
+  // Hides the card template and removes the cards of the last showing.
   void InitPanel() override;
   void Hide() override { DeleteCentorChild(); }
   void DeleteCentorChild();
+  void OnBtnClose();
+  // The cards of AchSystem's list, against the children ever born.
+  void CreaterScollViewChild();
 
  private:
-  void CreaterScollViewChild();
-  void InitAcheve(eng::Node& card, const AchievementCard& data);
-  // With nothing handed in, the screen lists the table against the saved count.
-  AchievementsModel FromTables() const;
-  AchievementsModel model_;
-  bool hasModel_ = false;
+  void InitAcheve(eng::Node& card, const AcheveData& data, int buildBaby);
   int showing_ = 0;  // counts showings, so a list still being built for an old one stops
 };
 
-bool ShowAchievements(AchievementsModel model);
+// The icon of an achievement type ("" for an unknown type: the template's stays).
+const char* AchievementIcon(int type);
 
 }  // namespace hl

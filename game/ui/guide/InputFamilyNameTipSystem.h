@@ -1,12 +1,13 @@
 #pragma once
+// The family name dialog: a new name, granted for a rewarded advertisement.
 #include "game/ui/panels/BaseSystem.h"
 
 namespace hl {
 
-// Only the common dialog behaviour so far; its own screen comes with its feature.
 class InputFamilyNameTipSystem : public PopupSystem<InputFamilyNameTipSystem> {
  public:
   const char* className() const override { return "InputFamilyNameTipSystem"; }
+  void InitData(eng::Node* panel) override { BindPanel(panel, "roleback"); }
 };
 
 }  // namespace hl

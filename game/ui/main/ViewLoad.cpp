@@ -91,8 +91,7 @@ void ViewLoad::StartLoading() {
 
 void ViewLoad::WaitForLogin() {
   anim::afterSeconds(node(), 0.2f, [this] {
-    AdsSDK& ads = AdsSDK::Instance();
-    if (ads.isLogin)
+    if (AdsSDK::Instance().IsLogin())
       FillStep();
     else
       WaitForLogin();

@@ -15,7 +15,14 @@
 #include "game/scene/services/AudioManager.h"
 #include "game/scene/services/EventCenter.h"
 #include "game/scene/services/PlayerPrefsMgr.h"
+#include "game/ui/parts/DialogParts.h"
+#include "game/ui/parts/FitText.h"
+#include "game/ui/guide/InputFamilyNameTipSystem.h"
+#include "game/ui/guide/SettingSystem.h"
+#include "game/ui/guide/StatisticsTipSystem.h"
+#include "game/ui/guide/UpStatsToAdsTipSystem.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/PanelManager.h"
 
 namespace hl {
 
@@ -27,13 +34,41 @@ void ViewMain::onCreate() {
   txtLog = findComponent<eng::Text>(root, "txtLog");
   monIncome = findComponent<eng::Text>(root, "top/monIncome");
   uiLoveCount = findComponent<eng::Text>(root, "top/hearts/uiLoveCount");
-  input = findComponent<eng::Text>(root, "top/familyName");
+  input = findComponent<eng::Text>(root, "top/familyName/label");
   uiMaxOrMinProgress = findComponent<eng::Text>(root, "zoom/uiMaxOrMinProgress");
   if (auto* slider = findComponent<eng::Slider>(root, "zoom/uiScrollMaxOrMin"))
     slider->onValueChanged.push_back([this](float v) { UpdataScrollMaxOrMin(v); });
   stopMark = root.find("btnStop/stopMark");
   btnStop = findComponent<eng::Button>(root, "btnStop");
   if (btnStop) btnStop->onClick.push_back([this] { OnBtnClickStopDay(); });
+  ui::OnTap(root, "side/btnAcheve", [this] { OnBtnAcheve(); });
+  ui::OnTap(root, "side/btnSave", [this] { OnBtnSave(); });
+  ui::OnTap(root, "side/btnStatistics", [this] { OnBtnClickStatisticsTip(); });
+  ui::OnTap(root, "side/btnSetting", [this] { OnBtnCLickShowSetting(); });
+  ui::OnTap(root, "top/hearts/btnAddLove", [this] { OnBtnCkilckAddLove(); });
+  ui::OnTap(root, "top/familyName", [this] { OnBtnInputFamilyName(); });
+}
+
+void ViewMain::OnBtnClickStatisticsTip() {
+  ui::Click();
+  StatisticsTipSystem::Instance().Show();
+}
+
+void ViewMain::OnBtnCLickShowSetting() {
+  ui::Click();
+  SettingSystem::Instance().Show();
+}
+
+void ViewMain::OnBtnCkilckAddLove() {
+  ui::Click();
+  UpStatsToAdsTipSystem& boost = UpStatsToAdsTipSystem::Instance();
+  boost.ShowID = static_cast<int>(AdsAddStats::Love);
+  boost.Show([](int kind, int amount) { MainSystem::Instance().ReflushStatsInfo(kind, amount); });
+}
+
+void ViewMain::OnBtnInputFamilyName() {
+  ui::Click();
+  InputFamilyNameTipSystem::Instance().Show();
 }
 
 void ViewMain::update(float dt) { TickClock(dt); }
@@ -68,6 +103,30 @@ void ViewMain::OnBtnClickStopDay() {
   GameContext::current().Apply(PlayerAction::Of(ActionKind::PressStop));
 }
 
+namespace {
+// A side panel by its panel's name, through the shell's dialog table: the main
+// view opens every screen without reaching into their folders.
+void OpenDialog(std::string_view panel) {
+  for (const DialogRow& row : PanelManager::Instance().dialogs().rows)
+    if (row.system && panel == row.panel) {
+      row.system().Show();
+      return;
+    }
+}
+}  // namespace
+
+void ViewMain::OnBtnAcheve() {
+  ui::Click();
+  OpenDialog("uiViewAcheve");
+}
+
+void ViewMain::OnBtnSave() {
+  // A family cannot be left in the middle of its event (as the love tab waits too).
+  if (EventCenter::Instance().triggerEvent) return;
+  ui::Click();
+  OpenDialog("uiViewSave");
+}
+
 void ViewMain::RefreshStopMark() {
   if (stopMark) stopMark->setActive(MainSystem::Instance().isPaused);
 }
@@ -92,7 +151,10 @@ void ViewMain::WriteMoneyLabels() {
   MainSystem& m = MainSystem::Instance();
   RefreshStopMark();
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (input) input->text = prefs.ResertRoleFamilyName();
+  if (input) {
+    input->text = prefs.ResertRoleFamilyName();
+    if (auto* fit = input->node()->getComponent<FitText>()) fit->Fit();
+  }
   if (uiLoveCount) uiLoveCount->text = std::to_string(prefs.ResertRoleFamilyLove());
   int income = m.GetCurrentAllIncome();
   if (monIncome) {

@@ -24,6 +24,13 @@ class ViewMain : public eng::Cloneable<ViewMain, BaseView> {
   // One frame of `dt` game seconds for the clock; the date label follows a day.
   void TickClock(float dt);
   void OnBtnClickStopDay();
+  // The side panels: statistics, settings, the hearts boost and the family name.
+  void OnBtnClickStatisticsTip();
+  void OnBtnCLickShowSetting();
+  void OnBtnCkilckAddLove();
+  void OnBtnInputFamilyName();
+  void OnBtnAcheve();
+  void OnBtnSave();
   void ReflushAddFamilyMoney();
   // The rules' message log, newest line on top.
   void ReflushMoneyLog();

@@ -50,7 +50,6 @@ void LocalAdService::CheckPlaytime() {
   switch (a.reaction) {
     case PlaytimeReaction::Play:
       bLogin = true;
-      AdsSDK::Instance().isLogin = true;
       LoadAD();
       break;
     case PlaytimeReaction::SwitchAccount:
@@ -90,7 +89,8 @@ void LocalAdService::ShowInter(std::function<void()> action) {
   if (action) action();
 }
 
-void LocalAdService::ShowReward(std::function<void()> success, std::function<void()> fail) {
+void LocalAdService::ShowReward(std::function<void()> success, std::function<void()> fail,
+                                std::function<void()> closed) {
   const AdOutcome outcome = Outcome();
   if (outcome == AdOutcome::Instant) {
     if (success) success();
@@ -98,7 +98,7 @@ void LocalAdService::ShowReward(std::function<void()> success, std::function<voi
   }
   // Closing early grants nothing and says nothing; a video that could not play
   // says so.
-  auto closed = fail;
+  if (!closed) closed = fail;
   auto failed = [this, fail = std::move(fail)] {
     if (fail) fail();
     ShowToast(ui::Lang("loadadserror"));

@@ -18,7 +18,8 @@ class LocalAdService : public ADBase {
   void InitAD() override;
   void Login() override;
   void ShowInter(std::function<void()> action) override;
-  void ShowReward(std::function<void()> success, std::function<void()> fail) override;
+  void ShowReward(std::function<void()> success, std::function<void()> fail,
+                  std::function<void()> closed) override;
   void ShowToast(const std::string& text) override;
 
   // The overlay, made the first time an advertisement or toast is shown.
