@@ -84,8 +84,9 @@ bool replayFolder(const AppOptions& options, fs::path& data) {
 }
 
 int runGame(const AppOptions& options, const fs::path& executable, const hl::ActionRecord* replay) {
-  // A game that plays itself logs every month and tap: quiet unless asked for.
-  if (!options.autoplay.empty() && options.log != "info") eng::setLogEcho(false);
+  // The game logs every month, tap and decision for its developers: a player's
+  // terminal stays quiet unless they are asked for.
+  eng::setLogEcho(options.log == "info" || std::getenv("HEARTHLINE_LOG") != nullptr);
   // A bad script stops the run before anything starts.
   std::optional<ScriptRunner> runner;
   Script script;
@@ -103,6 +104,7 @@ int runGame(const AppOptions& options, const fs::path& executable, const hl::Act
   sdl::SdlGraphicsOptions gopt;
   eng::Settings settings = readRunSettings(assets, data);
   gopt.fontFile = options.font.empty() ? fontFromSettings(settings, assets) : options.font;
+  gopt.iconFile = assets / "icon" / "hearthline.svg";
   // Self-played years keep to folders of their own: they may run beside the player's game.
   if (options.years > 0) return runSelfPlay(options, assets, gopt.fontFile);
   DataLock lock(data);

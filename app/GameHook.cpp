@@ -11,6 +11,8 @@
 #include "game/shell/Game.h"
 #include "game/shell/ReplayPlayer.h"
 #include "game/ui/main/MainSystem.h"
+#include "game/ui/panels/EscapeClose.h"
+#include "game/ui/panels/PanelManager.h"
 
 namespace app {
 
@@ -27,6 +29,7 @@ struct GameRun : GameHandle {
     return prefs.SaveAcheveJsonToFile() && ok;
   }
   void beforeFrame(eng::Engine& engine) override {
+    if (engine.input().escapePressed()) hl::CloseTopDialog(hl::PanelManager::Instance());
     if (autoplay) autoplay->BeforeFrame(engine);
     if (replay) replay->BeforeFrame(engine);
   }

@@ -83,7 +83,7 @@ void declare(CLI::App& cli, AppOptions& o, std::string& seedText) {
       ->check(quiet(CLI::IsMember({"first", "random", "greedy"})))
       ->type_name("first|random|greedy");
   cli.add_option("--log", o.log,
-                 "info: show every log line (self-played and autoplayed runs are quiet otherwise)")
+                 "info: show the game's developer log lines in the terminal (quiet otherwise)")
       ->check(quiet(CLI::IsMember({"info"})))
       ->type_name("info");
   cli.add_option(

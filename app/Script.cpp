@@ -99,6 +99,9 @@ bool parseScript(std::string_view text, const std::string& name, Script& out, st
       s.kind = ScriptStep::Kind::Type;
       s.text = restOfLine(line, kind);
       if (s.text.empty()) return fail("type needs the text to type: type TEXT");
+    } else if (kind == "escape") {
+      s.kind = ScriptStep::Kind::Escape;
+      if (!args(0, 0, "escape takes nothing after it")) return false;
     } else if (kind == "enter") {
       s.kind = ScriptStep::Kind::Enter;
       if (!args(0, 0, "enter takes nothing after it")) return false;

@@ -7,6 +7,7 @@
 //   wheel N             scroll N notches (+ away from the user)
 //   type TEXT           type the rest of the line
 //   enter               press Enter
+//   escape              press Escape (closes the top dialog)
 //   backspace [N]       press Backspace N times (default 1)
 //   screenshot FILE     save what the last frame showed
 #include <filesystem>
@@ -19,7 +20,7 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Wait, Tap, TapXY, Drag, Wheel, Type, Enter, Backspace, Screenshot };
+  enum class Kind { Wait, Tap, TapXY, Drag, Wheel, Type, Enter, Escape, Backspace, Screenshot };
   Kind kind = Kind::Wait;
   int line = 0;      // 1-based line in the file, for messages
   int count = 0;     // wait: frames; drag: frames; backspace: presses

@@ -112,6 +112,10 @@ ScriptRunner::Result ScriptRunner::beforeFrame(eng::Engine& engine) {
         in.pressEnter();
         next();
         return Result::Frame;
+      case K::Escape:
+        in.pressEscape();
+        next();
+        return Result::Frame;
       case K::Backspace:
         for (int i = 0; i < s.count; ++i) in.addBackspace();
         next();

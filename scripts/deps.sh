@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-cjk fontconfig
-  nlohmann-json3-dev libssl-dev openssl libsqlite3-dev libcli11-dev libspdlog-dev
+  nlohmann-json3-dev libssl-dev openssl libsqlite3-dev libcli11-dev libspdlog-dev libunibreak-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth vorbis-tools
 )

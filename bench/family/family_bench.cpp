@@ -11,6 +11,7 @@
 
 #include "FamilyRun.h"
 #include "MakeTree.h"
+#include "engine/world/OrthoCamera.h"
 #include "game/scene/GameContext.h"
 #include "game/scene/tree/Family.h"
 #include "game/scene/tree/FamilyMgr.h"
@@ -183,10 +184,11 @@ std::string OpenPanels(eng::Engine& engine) {
 
 // A family of `people` drawn to the software image, in one of the views a
 // player sees: the clock running in the default view or zoomed out as far as
-// the slider goes, or with an event dialog open. Every timed frame is the same
+// the slider goes, the whole tree in view while a finger drags it, the wheel
+// zooming in and out, or with an event dialog open. Every timed frame is the same
 // kind: nothing is left queued, and a frame that slips out of its kind stops
 // the benchmark with the panel it found.
-enum class FrameKind { ClockRunning, ZoomedOut, DialogOpen };
+enum class FrameKind { ClockRunning, ZoomedOut, WholeTreeDragged, WheelZooming, DialogOpen };
 
 struct HeldFrame {
   Family fam{true};
@@ -201,7 +203,26 @@ struct HeldFrame {
     }
     if (kind == FrameKind::DialogOpen) OpenDialog();
     for (int i = 0; i < 30; ++i) Step();  // open and fly-in animations end
+    if (kind == FrameKind::WholeTreeDragged) {
+      hl::ZoomCamera::Instance().FitWholeTree();
+      fam.run.engine->input().pointerPress(TreeMiddle());
+    }
   }
+  eng::Vec2 TreeMiddle() const {
+    eng::Rect vp = fam.run.engine->camera().viewport();
+    return {vp.x + vp.w / 2, vp.y + vp.h / 2};
+  }
+  // Each frame the finger moves or the wheel turns, one way then back.
+  void MoveInput() {
+    eng::Input& in = fam.run.engine->input();
+    const float way = (++moves_ % 2) ? 1.0f : -1.0f;
+    if (kind == FrameKind::WholeTreeDragged) in.pointerMove(TreeMiddle() + eng::Vec2{8 * way, 5 * way});
+    if (kind == FrameKind::WheelZooming) {
+      in.pointerMove(TreeMiddle());
+      in.addWheel(way);
+    }
+  }
+  int moves_ = 0;
   bool clockRuns() const { return !hl::MainSystem::Instance().isPaused; }
   // Queues an event for today and runs frames until its dialog holds the clock.
   void OpenDialog() {
@@ -222,12 +243,15 @@ struct HeldFrame {
       GameDate& date = hl::GameContext::current().clock().date;
       if (date.month == 12) date.month = 1;
     }
+    MoveInput();
     fam.run.frame();
   }
   // Empty when the frame was of its kind, else what it found instead.
   std::string slipped() const {
     if (kind == FrameKind::DialogOpen)
       return clockRuns() ? "the dialog closed" : std::string();
+    if (kind == FrameKind::WholeTreeDragged && !hl::ZoomCamera::Instance().IsFitted())
+      return "the whole-tree view was left";
     return clockRuns() ? std::string() : "the clock stopped; open: " + OpenPanels(*fam.run.engine);
   }
   static void QueueEventToday();
@@ -264,6 +288,12 @@ BENCHMARK(BM_FrameClockRunning)->Arg(100)->Arg(1000)->Unit(benchmark::kMilliseco
 
 void BM_FrameZoomedOut(benchmark::State& state) { HoldFrame(state, FrameKind::ZoomedOut); }
 BENCHMARK(BM_FrameZoomedOut)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWholeTreeDragged(benchmark::State& state) { HoldFrame(state, FrameKind::WholeTreeDragged); }
+BENCHMARK(BM_FrameWholeTreeDragged)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWheelZooming(benchmark::State& state) { HoldFrame(state, FrameKind::WheelZooming); }
+BENCHMARK(BM_FrameWheelZooming)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_FrameDialogOpen(benchmark::State& state) { HoldFrame(state, FrameKind::DialogOpen); }
 BENCHMARK(BM_FrameDialogOpen)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@ void Input::beginFrame() {
   text_.clear();
   backspaces_ = 0;
   enter_ = false;
+  escape_ = false;
 }
 
 void Input::touchPress(int id, Vec2 pos) {

@@ -31,6 +31,7 @@ class Input {
   const std::string& textTyped() const { return text_; }
   int backspaces() const { return backspaces_; }
   bool enterPressed() const { return enter_; }
+  bool escapePressed() const { return escape_; }  // Escape, or a phone's back key
 
   // --- fed by the backend or a script, between frames
   void beginFrame();  // clears per-frame edges, ends released touches
@@ -44,6 +45,7 @@ class Input {
   void addText(const std::string& utf8) { text_ += utf8; }
   void addBackspace() { ++backspaces_; }
   void pressEnter() { enter_ = true; }
+  void pressEscape() { escape_ = true; }
 
  private:
   Touch* find(int id);
@@ -54,6 +56,7 @@ class Input {
   std::string text_;
   int backspaces_ = 0;
   bool enter_ = false;
+  bool escape_ = false;
   int pointerTouch_ = 0;  // touch that drives the pointer while held
 };
 

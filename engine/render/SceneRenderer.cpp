@@ -43,12 +43,14 @@ float SceneRenderer::advance(char32_t c, int pixelSize, int face) {
 }
 
 const std::vector<LaidOutLine>& SceneRenderer::laidOut(std::string_view text, bool rich, Color color,
-                                                       float wrapWidth, int pixelSize, int face) {
+                                                       float wrapWidth, int pixelSize, int face,
+                                                       OverlongWords overlong) {
   // The text, then its settings at a fixed width: no two keys can run together.
   struct Params {
     float r, g, b, a, wrap;
-    int32_t px, face, rich;
-  } s{color.r, color.g, color.b, color.a, wrapWidth, pixelSize, face, rich ? 1 : 0};
+    int32_t px, face, rich, split;
+  } s{color.r, color.g, color.b, color.a, wrapWidth, pixelSize, face, rich ? 1 : 0,
+      overlong == OverlongWords::Split ? 1 : 0};
   std::string key(text);
   key.append(reinterpret_cast<const char*>(&s), sizeof s);
   if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
@@ -59,7 +61,7 @@ const std::vector<LaidOutLine>& SceneRenderer::laidOut(std::string_view text, bo
     IGraphics& g = engine_.graphics();
     lines = layoutLines(
         text, rich, color, wrapWidth, [&](char32_t c) { return advance(c, pixelSize, face); },
-        [&](std::string_view run) { return g.textWidth(run, pixelSize, face); });
+        [&](std::string_view run) { return g.textWidth(run, pixelSize, face); }, overlong);
   }
   return layouts_.emplace(std::move(key), std::move(lines)).first->second;
 }
@@ -92,7 +94,8 @@ void SceneRenderer::drawWorld(DrawList& out) {
     static void run(const Node& n, const WorldTransform& xf, std::vector<Item>& items) {
       if (!n.activeSelf()) return;
       for (auto& c : n.components()) {
-        if (!c->enabled) continue;
+        // Behaviours and colliders draw nothing: one cast tells them apart.
+        if (!c->enabled || !dynamic_cast<const Graphic*>(c.get())) continue;
         int order = 0;
         if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) order = s->sortingOrder;
         else if (auto* t = dynamic_cast<TextMesh*>(c.get())) order = t->sortingOrder;
@@ -108,7 +111,8 @@ void SceneRenderer::drawWorld(DrawList& out) {
 
   OrthoCamera& cam = engine_.camera();
   float ppu = cam.pixelsPerUnit();
-  Clip clip{true, out.viewport};
+  // Only the part of the canvas the world shows through: nothing under the controls.
+  Clip clip{true, cam.viewport().intersected(out.viewport)};
   for (const Item& it : items) {
     Vec3 wp = it.xf.position;
     Vec3 ws = it.xf.scale;
@@ -135,7 +139,13 @@ void SceneRenderer::drawWorld(DrawList& out) {
       if (l->color.a <= 0 || l->points.size() < 2) continue;
       // The camera only scales and shifts the plane, so the kept shape maps
       // straight onto the screen.
-      const std::vector<Vec2>& shape = l->worldTriangles();
+      // Far out, a line's fine steps shrink below a pixel: fewer do, at least
+      // eight of them, about three pixels each.
+      const Vec3 span = l->points.back() - l->points.front();
+      const float stepPx = Vec2{span.x, span.z}.length() / static_cast<float>(l->points.size() - 1) * ppu;
+      const int most = std::max(1, static_cast<int>(l->points.size() - 1) / 8);
+      const int every = stepPx > 0 ? std::clamp(static_cast<int>(3.0f / stepPx), 1, most) : 1;
+      const std::vector<Vec2>& shape = l->worldTriangles(every);
       const Vec2 origin = cam.worldToScreen({0, 0, 0});
       const Vec2 unit = cam.worldToScreen({1, 0, 1}) - origin;
       DrawCmd cmd{DrawCmd::Kind::Triangles, {}, {}, {}, clip.on, clip.rect};
@@ -237,15 +247,52 @@ void SceneRenderer::drawText(const Node& n, const Text& t, const Affine2& m, con
   oc.a *= t.color.a;
   int opx = t.outline.enabled ? std::max(1, static_cast<int>(std::lround(t.outline.width))) : 0;
   textNode_ = &n;
-  emitText(t.text, t.richText, t.color, px, t.alignment, t.lineSpacing, box, wrap, oc, opx, clip, out, caret);
+  OverlongWords overlong = OverlongWords::Keep;
+  if (wrap > 0 && t.shrinkToFit) px = fittedPixelSize(t, px, box, wrap, overlong);
+  emitText(t.text, t.richText, t.color, px, t.alignment, t.lineSpacing, box, wrap, oc, opx, clip, out, caret, overlong);
+}
+
+int SceneRenderer::fittedPixelSize(const Text& t, int px, Rect box, float wrap, OverlongWords& overlong) {
+  IGraphics& g = engine_.graphics();
+  const int face = engine_.fontFace();
+  const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(px) * Text::kMinShrink)));
+  auto fits = [&](int size) {
+    const std::vector<LaidOutLine>& lines = laidOut(t.text, t.richText, t.color, wrap, size, face);
+    for (const LaidOutLine& l : lines)
+      if (l.overlong) return false;
+    // A single line may stand taller than a tight box; only wrapped lines that
+    // run out of it call for a smaller size.
+    if (lines.size() < 2 || box.h <= 0) return true;
+    float lh = g.lineHeight(size, face);
+    return lh * t.lineSpacing * static_cast<float>(lines.size() - 1) + lh <= box.h + 0.5f;
+  };
+  int size = px;
+  if (!fits(px)) {
+    // The largest size that fits, or the smallest allowed.
+    int lo = minPx, hi = px - 1;
+    size = minPx;
+    while (lo <= hi) {
+      int mid = (lo + hi) / 2;
+      if (fits(mid)) {
+        size = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  bool anyOverlong = false;
+  for (const LaidOutLine& l : laidOut(t.text, t.richText, t.color, wrap, size, face)) anyOverlong |= l.overlong;
+  overlong = anyOverlong ? OverlongWords::Split : OverlongWords::Keep;
+  return size;
 }
 
 void SceneRenderer::emitText(std::string_view text, bool rich, Color color, int px, TextAnchor anchor,
                              float lineSpacing, Rect box, float wrapWidth, Color outlineColor, int outlinePx,
-                             const Clip& clip, DrawList& out, bool caret) {
+                             const Clip& clip, DrawList& out, bool caret, OverlongWords overlong) {
   IGraphics& g = engine_.graphics();
   int face = engine_.fontFace();
-  const std::vector<LaidOutLine>& lines = laidOut(text, rich, color, wrapWidth, px, face);
+  const std::vector<LaidOutLine>& lines = laidOut(text, rich, color, wrapWidth, px, face, overlong);
   float lh = g.lineHeight(px, face);
   float step = lh * lineSpacing;
   float total = lines.empty() ? 0 : step * static_cast<float>(lines.size() - 1) + lh;

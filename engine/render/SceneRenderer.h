@@ -37,11 +37,15 @@ class SceneRenderer {
   // Text block inside a screen rect (or around a point when the rect is empty).
   void emitText(std::string_view text, bool rich, Color color, int pixelSize, TextAnchor anchor, float lineSpacing,
                 Rect box, float wrapWidth, Color outlineColor, int outlinePx, const Clip& clip, DrawList& out,
-                bool caret = false);
+                bool caret = false, OverlongWords overlong = OverlongWords::Keep);
+  // The size a wrapped label is drawn at: its own, or smaller until no word is
+  // wider than the box and its lines fit the box's height. `overlong` says
+  // whether a word must still be split at the smallest size.
+  int fittedPixelSize(const Text& t, int px, Rect box, float wrap, OverlongWords& overlong);
   float advance(char32_t c, int pixelSize, int face);
   // Lines of a label, laid out once while it stays on screen unchanged.
   const std::vector<LaidOutLine>& laidOut(std::string_view text, bool rich, Color color, float wrapWidth,
-                                          int pixelSize, int face);
+                                          int pixelSize, int face, OverlongWords overlong = OverlongWords::Keep);
 
   Engine& engine_;
   float scale_ = 1;  // canvas units -> output pixels

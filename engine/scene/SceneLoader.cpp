@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldViewport.h"
 #include "engine/world/Collider.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -219,6 +220,7 @@ std::unique_ptr<Component> readText(Reader& r) {
   r.getBool("richText", t->richText);
   r.getFloat("lineSpacing", t->lineSpacing);
   r.getEnum("horizontalOverflow", kOverflow, t->horizontalOverflow);
+  r.getBool("shrinkToFit", t->shrinkToFit);
   r.getBool("raycastTarget", t->raycastTarget);
   if (auto o = r.object("outline", "{\"color\", \"width\"}")) {
     t->outline.enabled = true;
@@ -383,7 +385,8 @@ const std::unordered_map<std::string, BuiltIn>& builtIns() {
       {"PointerHandler", readPointerHandler}, {"DragHandler", readDragHandler},
       {"LayoutGroup", readLayoutGroup},
       {"SpriteRenderer", readSpriteRenderer}, {"TextMesh", readTextMesh},
-      {"LineRenderer", readLineRenderer}, {"Collider", readCollider}};
+      {"LineRenderer", readLineRenderer}, {"Collider", readCollider},
+      {"WorldViewport", [](Reader&) -> std::unique_ptr<Component> { return std::make_unique<WorldViewport>(); }}};
   return table;
 }
 

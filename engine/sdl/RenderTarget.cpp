@@ -499,7 +499,7 @@ void RenderTarget::drawTriangles(const TrianglesCmd& t) {
   if (t.vertices.size() < 3) return;
   const Color c = t.vertices.front().color;
   const bool oneColour = std::all_of(t.vertices.begin(), t.vertices.end(),
-                                     [&](const Vertex& v) { return packed(v.color) == packed(c); });
+                                     [&](const Vertex& v) { return v.color == c; });
   if (image_ && oneColour) {
     // The tree's lines: filled straight into the image.
     SDL_RenderFlush(renderer_);

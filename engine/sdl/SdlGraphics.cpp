@@ -15,6 +15,7 @@
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/WindowSize.h"
 
 namespace eng::sdl {
 
@@ -93,11 +94,20 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
                          (driver ? driver : "none") + "\" video driver." + kHeadlessHint);
   g->initFonts(options);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  g->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.windowWidth, options.windowHeight,
+  int width = options.windowWidth, height = options.windowHeight;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    Vec2 size = comfortableWindowSize({static_cast<float>(usable.w), static_cast<float>(usable.h)},
+                                      options.canvasSize, {450, 800});
+    width = static_cast<int>(size.x);
+    height = static_cast<int>(size.y);
+  }
+  g->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!g->window_)
     throw NoDisplayError(std::string("Cannot open a window: ") + SDL_GetError() + "." + kHeadlessHint);
+  g->setWindowIcon(options.iconFile);
   SDL_Renderer* r = SDL_CreateRenderer(g->window_, -1, SDL_RENDERER_ACCELERATED);
   if (!r) {
     logInfo(std::string("No hardware renderer (") + SDL_GetError() + "): drawing in software");
@@ -108,6 +118,21 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createWindow(const SdlGraphicsOptions&
   g->chooseSvgScale(options);
   SDL_StartTextInput();
   return g;
+}
+
+void SdlGraphics::setWindowIcon(const std::filesystem::path& file) {
+  if (file.empty()) return;
+  // Desktops show window icons at up to 128 pixels; an SVG is drawn at that size.
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  SDL_Surface* icon = nullptr;
+  if (rw) icon = file.extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    logWarning("The window icon " + file.string() + " cannot be read: " + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 std::unique_ptr<SdlGraphics> SdlGraphics::createSoftware(Vec2 size, const SdlGraphicsOptions& options) {

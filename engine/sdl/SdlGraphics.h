@@ -28,8 +28,10 @@ struct SdlGraphicsOptions {
   float svgScale = 0;
   Vec2 canvasSize{720, 1280};  // the canvas's reference size, for that scale
   std::string title = "Hearthline";
-  int windowWidth = 450;
-  int windowHeight = 800;
+  // 0: as large as the display comfortably allows at the canvas's proportions.
+  int windowWidth = 0;
+  int windowHeight = 0;
+  std::filesystem::path iconFile;  // the window's icon (PNG or SVG); empty: none
 };
 
 // No display to open a window on; the message says what to do instead.
@@ -66,6 +68,7 @@ class SdlGraphics : public IGraphics {
   SDL_Surface* image() const;
 
  private:
+  void setWindowIcon(const std::filesystem::path& file);
   SdlGraphics();
   void initFonts(const SdlGraphicsOptions& options);
   void chooseSvgScale(const SdlGraphicsOptions& options);

@@ -69,6 +69,8 @@ PumpResult pumpSdlEvents(Input& input, const SdlGraphics& graphics) {
           input.addBackspace();
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
           input.pressEnter();
+        else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+          input.pressEscape();
         break;
       default:
         break;

@@ -1,6 +1,18 @@
 #include "engine/ui/LineBreaker.h"
 
-#include <algorithm>
+#include <mutex>
+
+#if __has_include(<linebreak.h>)
+#include <linebreak.h>
+#define HL_UNIBREAK 1
+#else
+// The browser build has no libunibreak: a smaller rule set of the same answers
+// for the scripts the game shows (Chinese between characters except around
+// punctuation, Latin after spaces and hyphens).
+#define LINEBREAK_MUSTBREAK 0
+#define LINEBREAK_ALLOWBREAK 1
+#define LINEBREAK_NOBREAK 2
+#endif
 
 namespace eng {
 
@@ -67,81 +79,107 @@ bool isWideChar(char32_t c) {
          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-bool isNoBreakBefore(char32_t c) {
-  static constexpr std::u32string_view set =
-      U"，。！？、；：）」』】》〉〕｝］〗〙〛”’…‥・ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-      U"！），．：；？］｝｠｡､,.!?;:)]}%";
-  return set.find(c) != std::u32string_view::npos;
-}
-
-bool isNoBreakAfter(char32_t c) {
-  static constexpr std::u32string_view set = U"（「『【《〈〔｛［〖〘〚“‘（［｛｟([{";
-  return set.find(c) != std::u32string_view::npos;
-}
-
 namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-
-// May a new line start at text[i] (between i-1 and i)?
-bool canBreakBefore(std::u32string_view t, size_t i) {
-  char32_t prev = t[i - 1], cur = t[i];
-  if (isSpace(cur)) return false;
-  if (isSpace(prev)) return true;
-  if (!isWideChar(prev) && !isWideChar(cur)) return false;
-  return !isNoBreakBefore(cur) && !isNoBreakAfter(prev);
-}
 
 size_t trimEnd(std::u32string_view t, size_t begin, size_t end) {
   while (end > begin && isSpace(t[end - 1]) && t[end - 1] != 0x3000) --end;
   return end;
 }
 
+// breaks[i]: may a line end after text[i]? One of LINEBREAK_MUSTBREAK,
+// LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK.
+#ifdef HL_UNIBREAK
+std::vector<char> breakOpportunities(std::u32string_view text) {
+  static std::once_flag once;
+  std::call_once(once, init_linebreak);
+  std::vector<char> breaks(text.size());
+  if (!text.empty()) {
+    static_assert(sizeof(utf32_t) == sizeof(char32_t));
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
+  }
+  return breaks;
+}
+#else
+bool closes(char32_t c) {
+  static constexpr std::u32string_view set = U"，。！？、；：）」』】》〉〕｝］”’…・ー々,.!?;:)]}%";
+  return set.find(c) != std::u32string_view::npos;
+}
+bool opens(char32_t c) {
+  static constexpr std::u32string_view set = U"（「『【《〈〔｛［“‘([{";
+  return set.find(c) != std::u32string_view::npos;
+}
+std::vector<char> breakOpportunities(std::u32string_view t) {
+  std::vector<char> breaks(t.size(), LINEBREAK_NOBREAK);
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    const char32_t a = t[i], b = t[i + 1];
+    bool allow = false;
+    if (isSpace(b)) allow = false;
+    else if (isSpace(a) || a == U'-') allow = !closes(b);
+    else if (isWideChar(a) || isWideChar(b)) allow = !closes(b) && !opens(a);
+    breaks[i] = allow ? LINEBREAK_ALLOWBREAK : LINEBREAK_NOBREAK;
+  }
+  if (!t.empty()) breaks.back() = LINEBREAK_MUSTBREAK;
+  return breaks;
+}
+#endif
+
+bool isNewline(char32_t c) { return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029; }
+
 }  // namespace
 
-std::vector<LineRange> breakLines(std::u32string_view text, float maxWidth, const AdvanceFn& advance) {
+std::vector<LineRange> breakLines(std::u32string_view text, float maxWidth, const AdvanceFn& advance,
+                                  OverlongWords overlong) {
+  const std::vector<char> breaks = breakOpportunities(text);
   std::vector<LineRange> lines;
-  size_t para = 0;
-  while (true) {
-    size_t nl = text.find(U'\n', para);
-    size_t paraEnd = nl == std::u32string_view::npos ? text.size() : nl;
-    size_t ls = para;
-    if (maxWidth > 0) {
-      float w = 0;
-      size_t bp = ls;      // last place a line may start
-      float wAtBp = 0;     // width of [ls, bp)
-      for (size_t i = para; i < paraEnd; ++i) {
-        if (i > ls && canBreakBefore(text, i)) {
-          bp = i;
-          wAtBp = w;
-        }
-        float a = advance(text[i]);
-        w += a;
-        if (w <= maxWidth || i == ls || isSpace(text[i])) continue;
-        if (bp > ls) {
-          lines.push_back({ls, trimEnd(text, ls, bp)});
-          ls = bp;
-          w -= wAtBp;
-        } else {
-          // A word longer than the line: break it by character.
-          lines.push_back({ls, trimEnd(text, ls, i)});
-          ls = i;
-          w = a;
-        }
-        bp = ls;
-        wAtBp = 0;
-        // Spaces that ended the previous line do not start this one.
-        while (ls < i && isSpace(text[ls])) {
-          w -= advance(text[ls]);
-          ++ls;
-          bp = ls;
-        }
+  size_t ls = 0;     // start of the current line
+  size_t bp = 0;     // last place after ls where the line may end (0: none yet)
+  float w = 0;       // width of [ls, i)
+  float wAtBp = 0;   // width of [ls, bp)
+  bool wide = false;  // the current line holds a word wider than maxWidth
+  auto endLine = [&](size_t end, size_t next) {
+    lines.push_back({ls, trimEnd(text, ls, end), wide});
+    ls = next;
+    bp = 0;
+    w = 0;
+    wAtBp = 0;
+    wide = false;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (isNewline(c)) {
+      // "\r\n" is one break.
+      size_t next = c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n' ? i + 2 : i + 1;
+      endLine(i, next);
+      i = next - 1;
+      continue;
+    }
+    const float a = advance(c);
+    if (maxWidth > 0 && w + a > maxWidth && !isSpace(c) && i > ls && !wide) {
+      if (bp > ls) {
+        // Back to the last break: the word in progress starts the next line.
+        // Breaks come after spaces, so the new line starts on the word itself.
+        const float carried = w - wAtBp;
+        endLine(bp, bp);
+        w = carried;
+      }
+      if (w + a > maxWidth && i > ls) {
+        if (overlong == OverlongWords::Split) endLine(i, i);
+        else wide = true;
       }
     }
-    lines.push_back({ls, trimEnd(text, ls, paraEnd)});
-    if (nl == std::u32string_view::npos) break;
-    para = nl + 1;
+    w += a;
+    if (breaks[i] == LINEBREAK_ALLOWBREAK && i + 1 < text.size()) {
+      bp = i + 1;
+      wAtBp = w;
+      if (maxWidth > 0 && wide) {
+        // The overlong word ends here: it keeps its line to itself.
+        endLine(bp, bp);
+      }
+    }
   }
+  lines.push_back({ls, trimEnd(text, ls, text.size()), wide});
   return lines;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A label on the canvas, laid out with our own line breaker inside the node's rect.
+// A label on the canvas, its lines broken by the Unicode rules inside the node's rect.
 #include <string>
 
 #include "engine/scene/Graphic.h"
@@ -31,6 +31,10 @@ class Text : public Cloneable<Text, Graphic> {
   TextOutline outline;
   float lineSpacing = 1;  // multiple of the font's line height
   HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+  // A wrapped label whose words or lines do not fit its rect is drawn smaller
+  // (down to kMinShrink of its size) rather than cutting a word or spilling out.
+  bool shrinkToFit = true;
+  static constexpr float kMinShrink = 0.55f;
   // Labels rarely catch taps; a label over a button is its child and bubbles anyway.
   bool raycastTarget = false;
 };

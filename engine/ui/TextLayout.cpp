@@ -5,7 +5,8 @@
 namespace eng {
 
 std::vector<LaidOutLine> layoutLines(std::string_view text, bool rich, Color base, float maxWidth,
-                                     const AdvanceFn& advance, const MeasureFn& measure) {
+                                     const AdvanceFn& advance, const MeasureFn& measure,
+                                     OverlongWords overlong) {
   std::vector<RichSpan> spans = rich ? parseRichText(text, base) : std::vector<RichSpan>{{std::string(text), base}};
   std::u32string chars;
   std::vector<size_t> spanOf;  // colour span of each character
@@ -15,8 +16,9 @@ std::vector<LaidOutLine> layoutLines(std::string_view text, bool rich, Color bas
     spanOf.insert(spanOf.end(), part.size(), s);
   }
   std::vector<LaidOutLine> out;
-  for (const LineRange& r : breakLines(chars, maxWidth, advance)) {
+  for (const LineRange& r : breakLines(chars, maxWidth, advance, overlong)) {
     LaidOutLine line;
+    line.overlong = r.overlong;
     size_t i = r.begin;
     while (i < r.end) {
       size_t j = i;

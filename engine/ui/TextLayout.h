@@ -1,6 +1,6 @@
 #pragma once
-// Lines and colour runs of a label: rich text parsed, lines broken with our own
-// breaker, each run measured as a whole (kerning included).
+// Lines and colour runs of a label: rich text parsed, lines broken by the Unicode
+// rules, each run measured as a whole (kerning included).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,11 +21,13 @@ struct LaidOutRun {
 struct LaidOutLine {
   std::vector<LaidOutRun> runs;
   float width = 0;
+  bool overlong = false;  // holds a word wider than the line
 };
 
 using MeasureFn = std::function<float(std::string_view)>;
 
 std::vector<LaidOutLine> layoutLines(std::string_view text, bool rich, Color base, float maxWidth,
-                                     const AdvanceFn& advance, const MeasureFn& measure);
+                                     const AdvanceFn& advance, const MeasureFn& measure,
+                                     OverlongWords overlong = OverlongWords::Keep);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/world/LineRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -82,17 +83,22 @@ std::vector<Vec2> polylineTriangles(const std::vector<Vec2>& input, float startW
   return out;
 }
 
-const std::vector<Vec2>& LineRenderer::worldTriangles() const {
-  if (points != shapedPoints_ || startWidth != shapedStart_ || endWidth != shapedEnd_) {
+const std::vector<Vec2>& LineRenderer::worldTriangles(int every) const {
+  every = std::max(1, every);
+  Shape& s = every == 1 ? fine_ : coarse_;
+  if (points != s.points || startWidth != s.start || endWidth != s.end || every != s.every) {
     std::vector<Vec2> flat;
-    flat.reserve(points.size());
-    for (const Vec3& p : points) flat.push_back({p.x, p.z});
-    triangles_ = polylineTriangles(flat, startWidth, endWidth);
-    shapedPoints_ = points;
-    shapedStart_ = startWidth;
-    shapedEnd_ = endWidth;
+    flat.reserve(points.size() / static_cast<size_t>(every) + 2);
+    for (size_t i = 0; i < points.size(); i += static_cast<size_t>(every)) flat.push_back({points[i].x, points[i].z});
+    if (!points.empty() && (points.size() - 1) % static_cast<size_t>(every) != 0)
+      flat.push_back({points.back().x, points.back().z});
+    s.triangles = polylineTriangles(flat, startWidth, endWidth);
+    s.points = points;
+    s.start = startWidth;
+    s.end = endWidth;
+    s.every = every;
   }
-  return triangles_;
+  return s.triangles;
 }
 
 }  // namespace eng

@@ -18,12 +18,18 @@ class LineRenderer : public Cloneable<LineRenderer, Graphic> {
 
   // The line's triangles on the x-z plane (x, z), worked out again only when
   // the points or the widths change: the camera moves them, not their shape.
-  const std::vector<Vec2>& worldTriangles() const;
+  // every > 1: through every n-th point only (the last always), for a line seen
+  // from so far that its fine steps would be smaller than a pixel.
+  const std::vector<Vec2>& worldTriangles(int every = 1) const;
 
  private:
-  mutable std::vector<Vec3> shapedPoints_;
-  mutable float shapedStart_ = -1, shapedEnd_ = -1;
-  mutable std::vector<Vec2> triangles_;
+  struct Shape {
+    std::vector<Vec3> points;
+    float start = -1, end = -1;
+    int every = 0;
+    std::vector<Vec2> triangles;
+  };
+  mutable Shape fine_, coarse_;
 };
 
 // Triangles of a polyline in screen space, widths in pixels (pure, for tests).

@@ -21,11 +21,23 @@ void OrthoCamera::setFieldOfView(float degrees) {
   orthographicSize = std::fabs(position.y) * std::tan(degrees * 0.5f * kDegToRad);
 }
 
-Rect OrthoCamera::viewport() const { return engine_.canvasViewport(); }
+Rect OrthoCamera::viewport() const {
+  Rect whole = engine_.canvasViewport();
+  if (canvasView.w <= 0 || canvasView.h <= 0) return whole;
+  const float scale = whole.w / engine_.canvasSize().x;
+  Vec2 tl = engine_.canvasToScreen({canvasView.x, canvasView.y + canvasView.h});
+  return {tl.x, tl.y, canvasView.w * scale, canvasView.h * scale};
+}
 
 float OrthoCamera::pixelsPerUnit() const {
+  Rect whole = engine_.canvasViewport();
+  return orthographicSize > 0 ? whole.h / (2 * orthographicSize) : 1;
+}
+
+Vec2 OrthoCamera::visibleHalfSize() const {
   Rect vp = viewport();
-  return orthographicSize > 0 ? vp.h / (2 * orthographicSize) : 1;
+  float ppu = pixelsPerUnit();
+  return {vp.w * 0.5f / ppu, vp.h * 0.5f / ppu};
 }
 
 Vec2 OrthoCamera::worldToScreen(Vec3 w) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The world camera: orthographic, looking straight down -y onto the x-z plane.
-// Screen right = +x, screen up = +z. It draws into the canvas viewport.
+// Screen right = +x, screen up = +z. It draws into a part of the canvas (all of it
+// unless the game narrows it to the space its controls leave free).
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -20,8 +21,16 @@ class OrthoCamera {
   float fieldOfView() const;
   void setFieldOfView(float degrees);
 
-  Rect viewport() const;           // output pixels
+  // The part of the canvas the world shows through, canvas units (y up); an
+  // empty rect: the whole canvas.
+  Rect canvasView;
+
+  Rect viewport() const;           // output pixels of canvasView, centred on `position`
+  // From the whole canvas height, so a narrower view shows less of the world
+  // at the same scale instead of shrinking it.
   float pixelsPerUnit() const;
+  // Half the width and height of what the view shows, world units.
+  Vec2 visibleHalfSize() const;
   Vec2 worldToScreen(Vec3 world) const;
   Vec3 screenToWorld(Vec2 screen) const;  // on the plane y = 0
   // Topmost collider under the point whose node layer is in the mask

@@ -49,9 +49,10 @@ SystemBase* OpenDialog() {
 }  // namespace
 
 eng::Node* AutoPlayer::PickEventOption(const std::vector<eng::Node*>& buttons) {
-  const rules::EventRun& run = Game::current().system<EventFlow>().run();
-  if (run.form() != rules::EventForm::Options && run.form() != rules::EventForm::Interview) return nullptr;
-  const size_t i = rules::PickAnswer(choice_, run, GameContext::current().state().tables, rng_);
+  const rules::EventRun* run = Game::current().system<EventFlow>().run();
+  if (!run || (run->form() != rules::EventForm::Options && run->form() != rules::EventForm::Interview))
+    return nullptr;
+  const size_t i = rules::PickAnswer(choice_, *run, GameContext::current().state().tables, rng_);
   for (eng::Node* b : buttons)
     if (b->name() == "option" + std::to_string(i + 1)) return b;
   return nullptr;

@@ -29,8 +29,8 @@ void FrameDemoFamily() {
   // The root stands over the middle of its children: put it at the top middle,
   // a quarter of the view below the top, with its descendants below it.
   cam.ResettingCameraInitialPoint();
-  float size = GameContext::current().engine().camera().orthographicSize;
-  cam.UpdataDragPoint(0, 0, -size / 2);
+  float halfHeight = GameContext::current().engine().camera().visibleHalfSize().y;
+  cam.UpdataDragPoint(0, 0, -halfHeight / 2);
 }
 
 void GrowDemoFamily(int n, unsigned seed) {

@@ -16,8 +16,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kMaxStillFrames = 900;
 
 bool EventOver() {
-  const rules::EventRun& run = Game::current().system<EventFlow>().run();
-  return !run.running() && !PanelManager::Instance().ShowOtherUI();
+  const rules::EventRun* run = Game::current().system<EventFlow>().run();
+  return !(run && run->running()) && !PanelManager::Instance().ShowOtherUI();
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ FramePlayResult PlayFrames(eng::Engine& engine, AutoPlayer& player, int years) {
   int still = 0;
   int taps = player.taps();
   while (!(main.PackedDate() >= target && !main.isPaused && EventOver())) {
-    if (Game::current().system<EventFlow>().run().form() == rules::EventForm::GameOver) {
+    const rules::EventRun* run = Game::current().system<EventFlow>().run();
+    if (run && run->form() == rules::EventForm::GameOver) {
       out.gameOver = true;
       break;
     }

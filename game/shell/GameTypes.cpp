@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/scene/services/TextLanguage.h"
+#include "game/ui/main/TreeFitButton.h"
 #include "game/ui/main/ViewLoad.h"
 #include "game/ui/main/ViewMain.h"
 #include "game/ui/panels/AnimatedImage.h"
@@ -25,6 +26,7 @@ void RegisterGameComponentTypes() {
   plain<PlainView>("PlainView");
   plain<ViewMain>("ViewMain");
   plain<ViewLoad>("ViewLoad");
+  plain<TreeFitButton>("TreeFitButton");
   plain<AnimatedImage>("AnimatedImage");
   TextLanguage::Register();
   RegisterDialogViewTypes();

@@ -50,6 +50,22 @@ TEST_F(AppRun, HeadlessFramesScreenshotAndDump) {
   EXPECT_NE(dump.find("\"world\""), std::string::npos);
 }
 
+TEST_F(AppRun, DeveloperLogLinesStayOutOfTheTerminalUnlessAskedFor) {
+  if (std::getenv("HEARTHLINE_LOG")) GTEST_SKIP() << "HEARTHLINE_LOG asks for the log";
+  auto said = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless", "--frames", "40"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(args), 0);
+    return ::testing::internal::GetCapturedStderr();
+  };
+  const std::string quiet = said({});
+  EXPECT_EQ(quiet.find("[I]"), std::string::npos) << quiet;
+  EXPECT_EQ(quiet.find("[W]"), std::string::npos) << quiet;
+  EXPECT_NE(said({"--log", "info"}).find("[I]"), std::string::npos);
+  eng::setLogEcho(false);
+}
+
 TEST_F(AppRun, SelfPlayedYearsWriteTheBalanceReportAndLeaveTheSavesAlone) {
   const fs::path report = dir / "report";
   EXPECT_EQ(run({"--headless", "--years", "3", "--seeds", "2", "--seed", "7", "--report", report.string()}),

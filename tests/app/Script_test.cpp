@@ -35,7 +35,8 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
       "backspace\n"
       "backspace 3\n"
       "screenshot out/shot 1.png\r\n"
-      "wait 0";
+      "wait 0\n"
+      "escape";
   Script s;
   std::string error;
   ASSERT_TRUE(app::parseScript(text, "s.txt", s, error)) << error;
@@ -52,6 +53,7 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
       step(K::Backspace, 12, 3),
       step(K::Screenshot, 13, 0, "out/shot 1.png"),
       step(K::Wait, 14, 0),
+      step(K::Escape, 15),
   };
   ASSERT_EQ(s.steps.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(s.steps[i], want[i]) << "step " << i;
@@ -88,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wheel up\n", "script.txt:1: wheel: \"up\" is not a number"},
                       BadLine{"type   \n", "script.txt:1: type needs the text to type: type TEXT"},
                       BadLine{"enter now\n", "script.txt:1: enter takes nothing after it"},
+                      BadLine{"escape 2\n", "script.txt:1: escape takes nothing after it"},
                       BadLine{"backspace 0\n", "script.txt:1: backspace: \"0\" is not a count (1 or more)"},
                       BadLine{"screenshot\n", "script.txt:1: screenshot needs a file name: screenshot FILE"},
                       BadLine{"wait 1\nTap x\n", "script.txt:2: unknown step \"Tap\""}));

@@ -7,6 +7,9 @@
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/panels/BaseSystem.h"
 #include "game/ui/guide/SettingSystem.h"
+#include "game/ui/guide/StatisticsTipSystem.h"
+#include "game/ui/events/WorkResultTipSystem.h"
+#include "game/ui/panels/EscapeClose.h"
 #include "tests/support/GameFixture.h"
 
 namespace hl::test {
@@ -54,6 +57,32 @@ TEST_F(PanelTest, EachRowOfTheDialogTableIsBoundAndItsDialogsHoldTheClock) {
     dialogs += row.otherDialog;
   }
   EXPECT_EQ(dialogs, 18);
+}
+
+// Escape closes the dialog on top and only that one; a dialog that waits for an
+// answer stays, and on the main screen it does nothing.
+TEST_F(PanelTest, EscapeClosesTheTopDialogOnly) {
+  MainSystem::Instance().isPaused = false;
+  EXPECT_FALSE(CloseTopDialog(pm())) << "nothing to close on the main screen";
+  EXPECT_TRUE(active("uiMain"));
+  EXPECT_FALSE(MainSystem::Instance().isPaused);
+
+  SettingSystem::Instance().Show();
+  StatisticsTipSystem::Instance().Show();
+  step(15);
+  EXPECT_TRUE(CloseTopDialog(pm()));
+  step(30);
+  EXPECT_FALSE(active("uiStatisticsTip"));
+  EXPECT_TRUE(active("uiSetting")) << "only the top one";
+  EXPECT_TRUE(MainSystem::Instance().isPaused) << "the settings still hold the clock";
+  EXPECT_TRUE(CloseTopDialog(pm()));
+  step(30);
+  EXPECT_FALSE(active("uiSetting"));
+  EXPECT_FALSE(MainSystem::Instance().isPaused) << "the clock runs again";
+
+  WorkResultTipSystem::Instance().uiPanel->setActive(true);
+  EXPECT_FALSE(CloseTopDialog(pm())) << "a result waits for its OK";
+  EXPECT_TRUE(active("uiWorkResultTip"));
 }
 
 TEST_F(PanelTest, CloseFadesThenRestoresColoursAndLanguageTexts) {

@@ -194,6 +194,45 @@ TEST_F(RenderTest, ALabelChangedAfterItWasDrawnIsLaidOutAgain) {
   }
 }
 
+// A word is never cut while the label can shrink; a label whose wrapped lines
+// run out of its rect shrinks too; a box that fits keeps the panel's size.
+TEST_F(RenderTest, ALabelShrinksRatherThanCutAWordOrSpillOut) {
+  Node* n = engine().canvas().createChild("label");
+  n->position = {0, 1080, 0};
+  auto* t = n->addComponent<Text>();
+  t->fontSize = 20;  // Latin 11 px a letter, CJK 20 px with the headless measure
+  struct Case {
+    const char* what;
+    const char* text;
+    Vec2 box;
+    bool shrink;
+    std::vector<std::string> lines;
+    int px;
+  } cases[] = {
+      {"fits as it is", "Charm", {100, 40}, true, {"Charm"}, 20},
+      {"overlong word shrinks whole", "Intelligence", {100, 40}, true, {"Intelligence"}, 15},
+      {"words wrap before anything shrinks", "Intelligence up", {150, 200}, true, {"Intelligence", "up"}, 20},
+      {"wrapped lines taller than the box", "一二三四五六七", {100, 30}, true, {"一二三四五六七"}, 14},
+      {"a single line in a tight box keeps its size", "一二", {100, 10}, true, {"一二"}, 20},
+      {"too long even at the smallest size: split", "Intelligenceeeeeeeeeeeeeeeeeeeeeeee", {100, 400}, true,
+       {"Intelligenceeeee", "eeeeeeeeeeeeeeee", "eee"}, 11},
+      {"shrinking turned off", "Intelligence", {100, 40}, false, {"Intelligence"}, 20},
+  };
+  for (const Case& c : cases) {
+    n->rect = {{0, 0}, {0, 0}, {0, 0}, c.box};
+    t->text = c.text;
+    t->shrinkToFit = c.shrink;
+    std::vector<std::string> lines;
+    int px = 0;
+    for (const DrawCmd* cmd : of(draw(), DrawCmd::Kind::Text)) {
+      lines.push_back(cmd->text.utf8);
+      px = cmd->text.pixelSize;
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+    EXPECT_EQ(px, c.px) << c.what;
+  }
+}
+
 TEST_F(RenderTest, ScrollViewClipsItsContent) {
   Node* sv = engine().canvas().createChild("list");
   sv->rect = {{0, 0}, {0, 0}, {0, 0}, {300, 200}};
@@ -253,6 +292,23 @@ TEST_F(RenderTest, LinesFollowTheCameraAndTheirOwnChanges) {
   EXPECT_EQ(span(), (Rect{310, 635, 200, 10})) << "a point moved";
   line->startWidth = line->endWidth = 0.2f;
   EXPECT_EQ(span(), (Rect{310, 630, 200, 20})) << "the width changed";
+}
+
+// Seen from far out a line is drawn through fewer of its points, end to end.
+TEST(Polyline, ACoarseLineKeepsItsEnds) {
+  LineRenderer l;
+  for (int i = 0; i <= 200; ++i) l.points.push_back({i * 0.05f, 0, -0.02f * i});
+  auto extent = [](const std::vector<Vec2>& tris) {
+    float lo = 1e9f, hi = -1e9f;
+    for (Vec2 v : tris) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+    return std::pair{lo, hi};
+  };
+  const auto fine = l.worldTriangles();
+  const auto coarse = l.worldTriangles(30);  // 200 is no multiple of 30: the last point is added
+  EXPECT_LT(coarse.size() * 10, fine.size());
+  EXPECT_NEAR(extent(coarse).first, extent(fine).first, 1e-3);
+  EXPECT_NEAR(extent(coarse).second, extent(fine).second, 1e-3);
+  EXPECT_EQ(l.worldTriangles().size(), fine.size()) << "both shapes stay cached";
 }
 
 TEST(Polyline, SharpTurnsGetABevelInsteadOfASpike) {

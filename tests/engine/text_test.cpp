@@ -26,7 +26,8 @@ TEST(LineBreaker, Table) {
       {"full stop stays with its word", "今天下雨。明天晴", 40, {"今天下", "雨。明天", "晴"}},
       {"latin at spaces", "the quick brown fox", 50, {"the quick", "brown fox"}},
       {"spaces do not start a line", "aaaa    bbbb", 30, {"aaaa", "bbbb"}},
-      {"overlong word by character", "abcdefghij", 20, {"abcd", "efgh", "ij"}},
+      {"an overlong word keeps its own line whole", "ab Intelligence cd", 30, {"ab", "Intelligence", "cd"}},
+      {"hyphenated words break after the hyphen", "well-being", 30, {"well-", "being"}},
       {"mixed latin and chinese", "Hello世界abc", 40, {"Hello世", "界abc"}},
       {"latin word stays whole next to chinese", "世界Hello", 40, {"世界", "Hello"}},
       {"newline always breaks", "ab\n\ncd", 100, {"ab", "", "cd"}},
@@ -36,6 +37,22 @@ TEST(LineBreaker, Table) {
       {"latin comma after chinese", "好的, yes", 25, {"好的,", "yes"}},
   };
   for (const auto& c : cases) EXPECT_EQ(breakLinesUtf8(c.text, c.width, adv), c.lines) << c.name;
+}
+
+// A word wider than the line is marked so the label can shrink; split by
+// character only when asked, as the last resort at the smallest size.
+TEST(LineBreaker, OverlongWords) {
+  std::u32string text = U"ab Intelligence cd";
+  auto kept = breakLines(text, 30, adv);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_FALSE(kept[0].overlong);
+  EXPECT_TRUE(kept[1].overlong);
+  EXPECT_FALSE(kept[2].overlong);
+  EXPECT_EQ(breakLinesUtf8("abcdefghij", 20, adv), (std::vector<std::string>{"abcdefghij"}));
+  std::vector<std::string> split;
+  for (const auto& r : breakLines(U"abcdefghij", 20, adv, OverlongWords::Split))
+    split.push_back(encodeUtf8(std::u32string_view(U"abcdefghij").substr(r.begin, r.end - r.begin)));
+  EXPECT_EQ(split, (std::vector<std::string>{"abcd", "efgh", "ij"}));
 }
 
 TEST(LineBreaker, Utf8RoundTripAndInvalidBytes) {

@@ -1,8 +1,10 @@
 // The camera over the tree: zoom, pinch, wheel, pan, recentre and the glide to
 // a member; and the tap on a member node.
 #include "engine/Engine.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/OrthoCamera.h"
+#include "game/scene/tree/FamilyMgr.h"
 #include "game/scene/tree/ZoomCamera.h"
 #include "tests/family/LiveFamily.h"
 
@@ -73,17 +75,107 @@ TEST_F(CameraTest, PanAndRecentre) {
 
 TEST_F(CameraTest, DragOnTheTreeMovesTheWorldWithTheFinger) {
   eng::Input& in = engine().input();
-  in.pointerPress({360, 300});  // empty tree, away from the founder
+  in.pointerPress({360, 800});  // empty tree, below the founder
   step();
-  eng::Vec3 w0 = ortho().screenToWorld({360, 300});
-  in.pointerMove({400, 340});
+  eng::Vec3 w0 = ortho().screenToWorld({360, 800});
+  in.pointerMove({400, 840});
   step();
-  eng::Vec3 w1 = ortho().screenToWorld({400, 340});
-  in.pointerRelease({400, 340});
+  eng::Vec3 w1 = ortho().screenToWorld({400, 840});
+  in.pointerRelease({400, 840});
   step();
   // The point of the tree under the finger stays under it.
   EXPECT_NEAR(w1.x, w0.x, 1e-3);
   EXPECT_NEAR(w1.z, w0.z, 1e-3);
+}
+
+// The tree is seen only through the space the main screen's controls leave free.
+TEST_F(CameraTest, TheTreeViewEndsWhereTheControlsBegin) {
+  step();
+  const eng::Rect view = ortho().canvasView;
+  EXPECT_GT(view.h, 600) << "most of the screen stays the tree's";
+  EXPECT_EQ(view.w, 720);
+  for (const char* control : {"uiMain/top", "uiMain/toolbar", "uiMain/side/btnStatistics", "uiMain/side/btnSetting",
+                              "uiMain/btnStop", "uiMain/btnFit", "uiMain/zoom", "uiMain/zoomBand", "uiMain/tabs"}) {
+    ASSERT_NE(node(control), nullptr) << control;
+    eng::Rect c = eng::layout::canvasBounds(*node(control));
+    eng::Rect overlap = c.intersected(view);
+    EXPECT_TRUE(overlap.w <= 0.5f || overlap.h <= 0.5f) << control << " covers the tree";
+  }
+  // The camera looks at the middle of that space, at the zoom's own scale.
+  eng::Vec2 centre = ortho().worldToScreen(ortho().position);
+  eng::Rect vp = ortho().viewport();
+  EXPECT_NEAR(centre.x, vp.x + vp.w / 2, 0.5f);
+  EXPECT_NEAR(centre.y, vp.y + vp.h / 2, 0.5f);
+  EXPECT_FLOAT_EQ(ortho().pixelsPerUnit(), engine().canvasViewport().h / (2 * ortho().orthographicSize));
+}
+
+TEST(FitSize, TheWiderOrTallerSideDecides) {
+  const eng::Rect view{0, 0, 720, 640};
+  struct {
+    const char* what;
+    eng::Vec2 lo, hi;
+    float size;
+  } cases[] = {
+      {"wide tree: its width", {-360, -10}, {360, 10}, 360 * 1280 / 720.0f},
+      {"deep tree: its depth", {-10, -320}, {10, 320}, 320 * 1280 / 640.0f},
+      {"small tree: no closer than the slider allows", {-1, -1}, {1, 1}, 10},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(ZoomCamera::FitSize(c.lo, c.hi, view, 1280, 10), c.size) << c.what;
+}
+
+class FitTest : public CameraTest {
+ public:
+  void SetUp() override {
+    CameraTest::SetUp();
+    for (int i = 0; i < 14; ++i) rootNode()->ShowChildToWorld();
+    step();
+  }
+  bool allInView() {
+    eng::Rect vp = ortho().viewport();
+    for (const auto& e : fm()._DicFamily)
+      if (!vp.contains(screenOf(e.node))) return false;
+    return true;
+  }
+};
+
+TEST_F(FitTest, TheWholeTreeComesIntoViewAndGoesBack) {
+  cam().UpdataDragPoint(2, 0, -3);
+  const eng::Vec3 before = ortho().position;
+  ASSERT_FALSE(allInView()) << "fixture: 15 members are wider than the slider's widest view";
+  ASSERT_TRUE(tap("uiMain/btnFit"));
+  EXPECT_TRUE(cam().IsFitted());
+  EXPECT_TRUE(allInView());
+  EXPECT_GT(ortho().orthographicSize, cam().SizeForZoom(0)) << "beyond the slider's range";
+  EXPECT_TRUE(active("uiMain/btnFit/backIcon"));
+  EXPECT_FALSE(active("uiMain/btnFit/icon"));
+  ASSERT_TRUE(tap("uiMain/btnFit"));
+  EXPECT_FALSE(cam().IsFitted());
+  EXPECT_EQ(ortho().position, before);
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 10);
+  EXPECT_TRUE(active("uiMain/btnFit/icon"));
+}
+
+TEST_F(FitTest, TheSliderOrATapOnTheTreeLeavesTheWholeTreeView) {
+  cam().FitWholeTree();
+  slider().setValue(0.5f);
+  EXPECT_FALSE(cam().IsFitted());
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 15);
+  step();
+  EXPECT_TRUE(active("uiMain/btnFit/icon"));
+
+  // A tap on the tree in the whole view zooms in on that spot.
+  cam().FitWholeTree();
+  eng::Rect vp = ortho().viewport();
+  eng::Vec2 at{vp.x + vp.w * 0.8f, vp.y + vp.h * 0.9f};  // below the members
+  eng::Vec3 spot = ortho().screenToWorld(at);
+  engine().input().pointerPress(at);
+  step();
+  engine().input().pointerRelease(at);
+  step();
+  EXPECT_FALSE(cam().IsFitted());
+  EXPECT_FLOAT_EQ(ortho().orthographicSize, 15);
+  EXPECT_NEAR(ortho().position.x, spot.x, 1e-3);
+  EXPECT_NEAR(ortho().position.z, spot.z, 1e-3);
 }
 
 TEST_F(CameraTest, GlideToAMemberTakesAThirdOfASecond) {

@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/sdl/WindowSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -495,3 +496,17 @@ TEST(WindowMode, NoDisplayPointsToHeadless) {
 }
 
 }  // namespace
+
+// The window opens as large as the display comfortably allows, at the phone's proportions.
+TEST(WindowSize, AsLargeAsTheDisplayAllowsAtThePhonesShape) {
+  struct {
+    const char* what;
+    eng::Vec2 usable, size;
+  } cases[] = {
+      {"a landscape desktop: the height decides", {1920, 1040}, {538, 956}},
+      {"a narrow display: the width decides", {500, 1400}, {460, 817}},
+      {"no display size: the fallback", {0, 0}, {450, 800}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(eng::sdl::comfortableWindowSize(c.usable, {720, 1280}, {450, 800}), c.size) << c.what;
+}

@@ -327,6 +327,26 @@ def g_zoom(s):
     s.path("M76 76 L102 102", stroke=P.INK, stroke_width=12, stroke_linecap="round", fill="none")
 
 
+def g_corners(s, inward):
+    # Four corner marks: pointing out to show the whole tree, in to go back.
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        cx, cy = 64 - sx * 40, 64 - sy * 40
+        if inward:
+            cx, cy = 64 - sx * 16, 64 - sy * 16
+        d = 20 * (-1 if inward else 1)
+        s.path(f"M{f(cx)} {f(cy + sy * d)} L{f(cx)} {f(cy)} L{f(cx + sx * d)} {f(cy)}", fill="none", stroke=P.INK,
+               stroke_width=10, stroke_linecap="round", stroke_linejoin="round")
+
+
+def g_fit(s, inward):
+    # A small family tree inside the corner marks.
+    if not inward:
+        s.path("M64 48 L46 74 M64 48 L82 74", stroke=P.INK, stroke_width=6, stroke_linecap="round", fill="none")
+        for x, y, col in ((64, 46, P.SKY), (46, 78, P.ROSE), (82, 78, P.TEAL)):
+            s.circle(x, y, 11, fill=col, stroke=P.INK, stroke_width=4)
+    g_corners(s, inward)
+
+
 def g_city(s):
     for x, w, h, c in ((18, 30, 56, P.SKY), (50, 30, 78, P.TEAL), (82, 28, 46, P.CORAL)):
         s.path(rrect_path(x, 106 - h, w, h, 4), fill=c, stroke=darker(c, 0.3), stroke_width=4)
@@ -434,6 +454,8 @@ ICONS = {
     "icons/clock": g_clock,
     "icons/calendar": g_calendar,
     "icons/zoom": g_zoom,
+    "icons/fit_all": lambda s: g_fit(s, False),
+    "icons/fit_back": lambda s: g_fit(s, True),
     "icons/loading_ring": loading_ring,
     "guide/hand": hand,
 }

@@ -33,6 +33,9 @@ hearthline_web_library(SDL2_image::SDL2_image LIBS libSDL2_image.a INCLUDES SDL2
 hearthline_web_library(SDL2_mixer::SDL2_mixer LIBS libSDL2_mixer.a INCLUDES SDL2 DEPS SDL2::SDL2)
 hearthline_web_library(OpenSSL::Crypto LIBS libcrypto.a)
 hearthline_web_library(SQLite::SQLite3 LIBS libsqlite3.a)
+# The package archive holds no libunibreak source to build for the browser: its
+# labels break by the engine's own smaller rules (engine/ui/LineBreaker.cpp).
+hearthline_web_library(PkgConfig::UNIBREAK)
 hearthline_web_library(nlohmann_json::nlohmann_json)
 hearthline_web_library(CLI11::CLI11)
 # spdlog and fmt from their headers alone: no compiled library to build for the browser.

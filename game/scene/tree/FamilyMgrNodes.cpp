@@ -56,7 +56,8 @@ void FamilyMgr::CullToView() {
   if (vp.h <= 0) return;
   // Half the view in world units, and a margin for labels and line widths. The
   // camera culls again whenever it moves or zooms, so the view is never stale.
-  const float halfZ = cam.orthographicSize, halfX = halfZ * vp.w / vp.h, margin = 2.5f;
+  const eng::Vec2 half = cam.visibleHalfSize();
+  const float halfZ = half.y, halfX = half.x, margin = 2.5f;
   const eng::Vec3 base = FamilyRoot()->worldPosition();
   const float x0 = cam.position.x - halfX - margin, x1 = cam.position.x + halfX + margin;
   const float z0 = cam.position.z - halfZ - margin, z1 = cam.position.z + halfZ + margin;

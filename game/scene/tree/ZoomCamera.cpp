@@ -48,9 +48,55 @@ float ZoomCamera::SizeForZoom(float v) const {
 }
 
 void ZoomCamera::ResettingCameraFieldOfView(float v) {
+  fitted_ = false;
   progressmax = static_cast<int>(v);
   eng_().camera().orthographicSize = SizeForZoom(v);
   Sync();
+}
+
+float ZoomCamera::FitSize(eng::Vec2 lo, eng::Vec2 hi, eng::Rect view, float wholeHeight, float atLeast) {
+  if (view.w <= 0 || view.h <= 0) return atLeast;
+  // What a view shows across is view / ppu with ppu = wholeHeight / (2 size).
+  const float halfW = (hi.x - lo.x) * 0.5f, halfH = (hi.y - lo.y) * 0.5f;
+  return std::max({atLeast, halfW * wholeHeight / view.w, halfH * wholeHeight / view.h});
+}
+
+void ZoomCamera::FitWholeTree() {
+  FamilyMgr& fm = FamilyMgr::Instance();
+  if (fm._DicFamily.empty()) return;
+  // A member's picture, name plate and spouse reach about this far from its centre.
+  constexpr float kMargin = 3.0f;
+  eng::Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (const auto& e : fm._DicFamily) {
+    if (!e.node) continue;
+    eng::Vec3 p = e.node->worldPosition();
+    lo = {std::min(lo.x, p.x - kMargin), std::min(lo.y, p.z - kMargin)};
+    hi = {std::max(hi.x, p.x + kMargin), std::max(hi.y, p.z + kMargin)};
+  }
+  if (lo.x > hi.x) return;
+  eng::OrthoCamera& cam = eng_().camera();
+  if (!fitted_) {
+    beforeFit_ = node()->position;
+    beforeFitSize_ = cam.orthographicSize;
+  }
+  if (glide_) eng_().tweens().kill(glide_);
+  glide_ = 0;
+  cam.orthographicSize = FitSize(lo, hi, cam.viewport(), eng_().canvasViewport().h, minFOV);
+  eng::Vec3 centre{(lo.x + hi.x) * 0.5f, InitialPos.y, (lo.y + hi.y) * 0.5f};
+  SetPosition(centre, {centre.x, backgroundInitialPos.y, centre.z});
+  fitted_ = true;
+}
+
+void ZoomCamera::ReturnFromFit() {
+  if (!fitted_) return;
+  fitted_ = false;
+  eng_().camera().orthographicSize = beforeFitSize_;
+  SetPosition(beforeFit_, {beforeFit_.x, backgroundInitialPos.y, beforeFit_.z});
+}
+
+void ZoomCamera::ZoomInAt(eng::Vec3 world) {
+  ResettingCameraFieldOfView(static_cast<float>(progressmax));
+  SetPosition({world.x, InitialPos.y, world.z}, {world.x, backgroundInitialPos.y, world.z});
 }
 
 void ZoomCamera::UpdataDragPoint(float x, float y, float z) {
@@ -73,6 +119,9 @@ void ZoomCamera::MoveToRolePoint(eng::Node* member, std::function<void()> action
     if (action) action();
     return;
   }
+  // A member the event happens to is shown at the slider's zoom, not as a dot
+  // of the whole tree.
+  if (fitted_) ResettingCameraFieldOfView(static_cast<float>(progressmax));
   eng::Vec3 p = member->worldPosition();
   eng::Vec3 to{p.x, InitialPos.y, p.z};
   eng::Vec3 bgTo{p.x, backgroundInitialPos.y, p.z};
@@ -103,19 +152,28 @@ void ZoomCamera::update(float) {
   // A drag that starts on the tree's background, not on a panel or a member,
   // pans the camera so that the tree follows the finger.
   if (in.pointerDown()) {
-    bool blocked = e.events().isPointerOverUI() || GameContext::current().links().DialogOpen();
+    bool blocked = e.events().isPointerOverUI() || GameContext::current().links().DialogOpen() ||
+                   !e.camera().viewport().contains(in.pointerPosition());
     FamilyMgr& fm = FamilyMgr::Instance();
     if (!blocked && !(fm.PressedMemberNode())) {
       isDragging = true;
-      mouseOffset = in.pointerPosition();
+      mouseOffset = pressAt_ = in.pointerPosition();
+      pressWander_ = 0;
     }
   }
+  if (isDragging) pressWander_ = std::max(pressWander_, (in.pointerPosition() - pressAt_).length());
+  // In the whole-tree view a tap on the tree zooms in there, to find a member.
+  constexpr float kTapSlop = 12;  // screen pixels
+  if (isDragging && in.pointerUp() && fitted_ && pressWander_ <= kTapSlop)
+    ZoomInAt(e.camera().screenToWorld(in.pointerPosition()));
   if (isDragging && in.pointerHeld()) {
     eng::Vec2 p = in.pointerPosition();
     eng::Vec2 delta = p - mouseOffset;
     mouseOffset = p;
     float ppu = e.camera().pixelsPerUnit();
-    if ((delta.x != 0 || delta.y != 0) && ppu > 0) UpdataDragPoint(-delta.x / ppu, 0, delta.y / ppu);
+    // The world follows the finger: the screen's y runs down, the plane's z up.
+    const float k = GC::MouseSlideSpeed / ppu;
+    if ((delta.x != 0 || delta.y != 0) && ppu > 0) UpdataDragPoint(-delta.x * k, 0, delta.y * k);
   }
   if (in.pointerUp() || !in.pointerHeld()) isDragging = false;
   Sync();

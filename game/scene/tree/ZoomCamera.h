@@ -38,11 +38,28 @@ class ZoomCamera : public Singleton<ZoomCamera> {
   float SizeForZoom(float v) const;
   eng::Vec3 Position() const;
 
+  // Beyond the zoom slider's range: the whole tree in view, centred, and back
+  // to the view it left. A zoom from the slider, the wheel or a pinch also
+  // leaves the whole-tree view (at the slider's zoom, where the camera is).
+  void FitWholeTree();
+  void ReturnFromFit();
+  // From the whole-tree view to the slider's zoom, centred on a point of the tree.
+  void ZoomInAt(eng::Vec3 world);
+  bool IsFitted() const { return fitted_; }
+  // The orthographic size and centre that show every member with a margin, for
+  // a view of the camera's present shape.
+  static float FitSize(eng::Vec2 treeMin, eng::Vec2 treeMax, eng::Rect view, float wholeHeight, float atLeast);
+
  private:
   void SetPosition(eng::Vec3 camera, eng::Vec3 background);
   void Sync();
-  uint64_t glide_ = 0;
-  float syncedSize_ = 0;  // the tween of the glide, 0 when none
+  uint64_t glide_ = 0;  // the tween of the glide, 0 when none
+  float syncedSize_ = 0;
+  bool fitted_ = false;
+  eng::Vec3 beforeFit_;        // the camera's place before the whole-tree view
+  float beforeFitSize_ = 0;
+  eng::Vec2 pressAt_;          // where a drag on the tree began, screen pixels
+  float pressWander_ = 0;      // how far it has moved since
 };
 
 // Zoom by pinching (two touches) and by the mouse wheel, through the zoom

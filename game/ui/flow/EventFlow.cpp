@@ -86,20 +86,25 @@ struct EventFlow::World {
 EventFlow::EventFlow() = default;
 EventFlow::~EventFlow() = default;
 
-rules::EventRun& EventFlow::run() {
-  if (!world_) world_ = std::make_unique<World>();
-  return world_->run;
-}
+const rules::EventRun* EventFlow::run() { return WorldForNow() ? &world_->run : nullptr; }
 
-void EventFlow::WorldForNow() {
+bool EventFlow::WorldForNow() {
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  if (!playing_ && (!prefs.roleSaveData || !prefs.roleSaveAcheve)) {
+    // Before the first family (or while a damaged one is replaced) there are no
+    // records for an event to work on: only the new family's own actions apply.
+    world_.reset();
+    return false;
+  }
   if (!playing_ && (!world_ || world_->Stale())) world_ = std::make_unique<World>();
   world_->outcome.language = GameMgr::Instance().languageType;
+  return true;
 }
 
 ActionTarget EventFlow::Target() {
-  WorldForNow();
-  return {GameContext::current().state(), &GameContext::current().clock(), &world_->run, &world_->outcome,
-          [](int sex) { return PlayerPrefsMgr::Instance().StartNewSave(sex); }};
+  const bool world = WorldForNow();
+  return {GameContext::current().state(), &GameContext::current().clock(), world ? &world_->run : nullptr,
+          world ? &world_->outcome : nullptr, [](int sex) { return PlayerPrefsMgr::Instance().StartNewSave(sex); }};
 }
 
 void EventFlow::ShowLovePurchase(const LovePurchase& bought) {
@@ -138,7 +143,7 @@ ActionResult EventFlow::Perform(const PlayerAction& a) {
 bool EventFlow::Start(const rules::Dispatch& d) {
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   if (!prefs.roleSaveData) return false;
-  WorldForNow();
+  if (!WorldForNow()) return false;
   GameMgr& gm = GameMgr::Instance();
   world_->run.testMode = gm.isTestEvent;
   GameClock& clock = GameContext::current().clock();

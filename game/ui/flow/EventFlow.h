@@ -29,7 +29,8 @@ class EventFlow {
   // entry was finished by the rules and the queue looks again).
   bool Start(const rules::Dispatch& d);
   bool playing() const { return playing_; }
-  rules::EventRun& run();
+  // The event run over the current records; null before there is a family.
+  const rules::EventRun* run();
   // Shows what a bought love offer changed (Game::Apply buys it through the love rules).
   void ShowLovePurchase(const LovePurchase& bought);
   // What player actions work on: the state, the clock, this run and its outcome state.
@@ -48,7 +49,8 @@ class EventFlow {
   eng::WaitAwaitable Await(ActionKind kind);
   std::pair<PlayerAction, ActionResult> TakeAnswer();
   ActionResult Perform(const PlayerAction& a);
-  void WorldForNow();
+  // Makes the event world for the current records; false when there are none yet.
+  bool WorldForNow();
   std::optional<ActionKind> awaiting_;
   std::optional<std::pair<PlayerAction, ActionResult>> answer_;
   std::unique_ptr<World> world_;
