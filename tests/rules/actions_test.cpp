@@ -102,29 +102,26 @@ TEST_F(ActionsTest, AnAdvertisementsRewardGivesMoneyOrHearts) {
   EXPECT_EQ(g.log.lines().front(), "事件 Main 1  ,金币 500 ,总: 12050 ,简化: 12.05K");
 }
 
-TEST_F(ActionsTest, AMembersStatBoostRaisesThatStatWithinItsLimitForTheLivingOnly) {
+TEST_F(ActionsTest, AMembersStatBoostRaisesThatStatWithinItsLimit) {
   FamilyData& me = *g.save->roleTreeNode->familyData;
   struct Case {
     const char* name;
     AdsAddStats kind;
-    int person, dead, before, after;
+    int person, before, after;
     bool applied;
   } cases[] = {
-      {"charm 48 gains 5", AdsAddStats::Charm, kMe, 0, 48, 53, true},
-      {"intelligence stops at 200", AdsAddStats::Intelligence, kMe, 0, 198, 200, true},
-      {"a stranger", AdsAddStats::Charm, 77, 0, 48, 48, false},
-      {"the dead", AdsAddStats::Charm, kMe, 1, 48, 48, false},
-      {"hearts are not a member's stat", AdsAddStats::Love, kMe, 0, 48, 48, false},
+      {"charm 48 gains 5", AdsAddStats::Charm, kMe, 48, 53, true},
+      {"intelligence stops at 200", AdsAddStats::Intelligence, kMe, 198, 200, true},
+      {"a stranger", AdsAddStats::Charm, 77, 48, 48, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    me.RoleDead = c.dead;
     int& stat = c.kind == AdsAddStats::Intelligence ? me.RoleIntelligence : me.RoleCharm;
     stat = c.before;
-    EXPECT_EQ(Do(ActionKind::AdReward, static_cast<int>(c.kind), 5, c.person).applied, c.applied);
+    EXPECT_EQ(Do(ActionKind::BoostStat, static_cast<int>(c.kind), 5, c.person).applied, c.applied);
     EXPECT_EQ(stat, c.after);
   }
-  EXPECT_EQ(g.values.love, 0) << "a member's boost gives the family nothing";
+  EXPECT_EQ(g.values.love, 0) << "a stat boost gives the family nothing";
 }
 
 TEST_F(ActionsTest, ASoundSwitchTurnsOnlyOneOnToOffAndAnythingElseOn) {

@@ -4,7 +4,6 @@
 #include "game/rules/buildings/Posts.h"
 #include "game/rules/buildings/Residents.h"
 #include "game/rules/buildings/Trade.h"
-#include "game/rules/actions/MemberBoost.h"
 #include "game/rules/economy/AdReward.h"
 #include "game/rules/family/FamilyName.h"
 #include "game/rules/settings/SoundSwitches.h"
@@ -98,7 +97,6 @@ ActionResult ApplyAction(ActionTarget& t, const PlayerAction& a) {
       if (s.values.ResertRoleFamilyName() != a.text) s.values.SetResertRoleFamilyName(a.text);
       return Applied();
     case ActionKind::AdReward:
-      if (a.post != 0) return BoostMemberStat(s, a.post, a.index, a.value) ? Applied() : ActionResult{};
       economy::ReflushStatsInfo(s, a.index, a.value);
       return Applied();
     case ActionKind::SwitchSetting:

@@ -15,8 +15,7 @@ enum class ActionKind {
   PressStop,      // the stop button
   StartFamily,    // value: the founder's sex (0 boy, 1 girl)
   RenameFamily,   // text: the family's new name
-  AdReward,       // index: the AdsAddStats kind, value: the amount; post: the person whose stat
-                  // it raises (hearts and money go to the family)
+  AdReward,       // index: the AdsAddStats kind (hearts or money), value: the amount
   BuyLoveOffer,   // index: which of the year's love offers
   BuyBuilding,    // index: the slot bought on the building map
   RaiseBuilding,  // index: the building's unit, one level up
